@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/Prompts.h"
+
+// The prompts as the user sees them: QMessageBox and QInputDialog over the
+// active window.
+class MessageBoxPrompts final : public Prompts {
+public:
+    void message(const QString& text, const QString& title, Icon icon) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+};

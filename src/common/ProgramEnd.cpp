@@ -1,0 +1,7 @@
+#include "ProgramEnd.h"
+
+#include <QCoreApplication>
+
+void ApplicationEnd::end() {
+    QCoreApplication::exit(0);
+}

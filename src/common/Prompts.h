@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Message boxes and the text input dialog. Windows ask through this interface
+// so that a test can answer in place of the user and read what was shown.
+class Prompts {
+public:
+    enum class Icon { None, Critical, Warning, Information };
+
+    virtual ~Prompts() = default;
+
+    static QString programTitle() { return QStringLiteral("Quillmark"); }
+
+    // A box with an OK button.
+    virtual void message(const QString& text, const QString& title = programTitle(),
+                         Icon icon = Icon::None) = 0;
+
+    // A box with Yes and No, Yes being the default button; true for Yes.
+    virtual bool askYesNo(const QString& text, const QString& title = programTitle()) = 0;
+
+    // A text input dialog with OK and Cancel; Cancel gives an empty answer.
+    virtual QString askText(const QString& prompt, const QString& title = programTitle()) = 0;
+};

@@ -1,0 +1,95 @@
+#include "Regional.h"
+
+#include <cmath>
+
+namespace {
+
+bool isSpace(QChar c) {
+    // Locales put ordinary, non-breaking or narrow non-breaking spaces
+    // between the figure and the currency symbol.
+    return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
+}
+
+QString trimmed(QString text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isSpace(text.at(start)))
+        ++start;
+    while (end > start && isSpace(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+// Takes one sign (a minus, or a pair of parentheses) off either end of the text.
+QString takeSign(const QString& text, const QLocale& locale, bool& negative) {
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        return trimmed(text.mid(1, text.size() - 2));
+    }
+    for (const QString& sign : {locale.negativeSign(), QStringLiteral("-")}) {
+        if (text.startsWith(sign)) {
+            negative = true;
+            return trimmed(text.mid(sign.size()));
+        }
+        if (text.endsWith(sign)) {
+            negative = true;
+            return trimmed(text.left(text.size() - sign.size()));
+        }
+    }
+    return text;
+}
+
+QString takeCurrencySymbol(QString text, const QLocale& locale) {
+    for (const QString& symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
+                                  locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+        if (symbol.isEmpty())
+            continue;
+        if (text.startsWith(symbol))
+            return trimmed(text.mid(symbol.size()));
+        if (text.endsWith(symbol))
+            return trimmed(text.left(text.size() - symbol.size()));
+    }
+    return text;
+}
+
+} // namespace
+
+Regional::Regional(const QLocale& locale)
+    : m_locale(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                               : locale) {}
+
+QLocale Regional::systemLocale() {
+    return QLocale::system();
+}
+
+std::optional<double> Regional::toNumber(const QString& text) const {
+    bool negative = false;
+    QString rest = trimmed(text);
+    // The sign and the symbol may stand in either order: -$5, $-5, ($5.00), 5,00 €-.
+    rest = takeSign(rest, m_locale, negative);
+    rest = takeCurrencySymbol(rest, m_locale);
+    if (!negative)
+        rest = takeSign(rest, m_locale, negative);
+    else if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(m_locale.negativeSign()) ||
+             rest.startsWith(QLatin1Char('+')))
+        return std::nullopt; // a second sign, as in (-5)
+    if (rest.isEmpty())
+        return std::nullopt;
+
+    bool ok = false;
+    const double value = m_locale.toDouble(rest, &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+QString Regional::currency(double amount) const {
+    return m_locale.toCurrencyString(amount);
+}
+
+QString Regional::shortDateFormat() const {
+    QString format = m_locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}

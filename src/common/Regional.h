@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// The user's regional rules for amounts: reading a typed amount as a number
+// and showing an amount in the currency format. The C/POSIX locale counts as
+// en_US, which is what a machine without regional settings would show.
+class Regional {
+public:
+    explicit Regional(const QLocale& locale = systemLocale());
+
+    static QLocale systemLocale();
+
+    // Fixed texts that stay as they are whatever the locale.
+    static QString zeroAmountText() { return QStringLiteral("$0.00"); }
+    static QString emptySumText() { return QStringLiteral("$0.0"); }
+
+    const QLocale& locale() const { return m_locale; }
+
+    // A typed amount read as a finite number: the locale's digits, decimal
+    // separator and grouping, the currency symbol before or after the figure,
+    // and a negative amount written with a minus sign or in parentheses.
+    std::optional<double> toNumber(const QString& text) const;
+    bool isNumeric(const QString& text) const { return toNumber(text).has_value(); }
+
+    // The named "currency" format, for example $1,234.50 and ($20.00) in en_US.
+    QString currency(double amount) const;
+
+    // The short date format with a four-digit year, for date pickers.
+    QString shortDateFormat() const;
+
+private:
+    QLocale m_locale;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class ProgramEnd;
+class Prompts;
+class Regional;
+class WindowOpener;
+
+// What every window needs from outside: where the program's files live,
+// today's date, the user's regional rules, the message boxes, how windows
+// are opened and how the program ends. The program builds the real ones;
+// a test builds pinned and scripted ones.
+struct Services {
+    QString programFolder;
+    Clock* clock = nullptr;
+    Regional* regional = nullptr;
+    Prompts* prompts = nullptr;
+    WindowOpener* opener = nullptr;
+    ProgramEnd* programEnd = nullptr;
+
+    QString databasePath() const { return programFolder + QStringLiteral("/Quillmark.mdb"); }
+    QString programFile(const QString& name) const {
+        return programFolder + QLatin1Char('/') + name;
+    }
+};

@@ -1,0 +1,7 @@
+#include "WindowOpener.h"
+
+#include <QDialog>
+
+int WindowOpener::showModal(QDialog& window) {
+    return window.exec();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class QDialog;
+
+// Shows a window modally and returns when the user has closed it. Every
+// window that opens another goes through here, so that a test can drive the
+// opened window while it is shown.
+class WindowOpener {
+public:
+    virtual ~WindowOpener() = default;
+    virtual int showModal(QDialog& window);
+};

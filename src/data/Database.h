@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/EngineError.h"
+#include "data/Recordset.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantList>
+
+// One open use of the program's database file. Every operation opens the
+// file, does its reads or writes and closes it again, so that nothing holds
+// the file between user actions and it can be copied in between.
+//
+// Opening never creates a file: a missing one is error 3024. A file that is
+// not a healthy Quillmark database is refused with another error number.
+class Database final {
+public:
+    Database();
+    ~Database();
+    Q_DISABLE_COPY_MOVE(Database)
+
+    bool open(const QString& path);
+    bool isOpen() const { return m_open; }
+    void close();
+
+    const EngineError& lastError() const { return m_error; }
+    QString path() const { return m_path; }
+
+    // A recordset on a whole table, in the order the rows were added,
+    // positioned on its first row; rows can be added and changed.
+    Recordset openTable(const QString& table);
+    // A read-only recordset on a SELECT statement with bound values.
+    Recordset openQuery(const QString& select, const QVariantList& values = {});
+    // An UPDATE or DELETE statement with bound values.
+    bool execute(const QString& statement, const QVariantList& values = {});
+
+    QSqlDatabase connection() const;
+
+    // Turns an SQLite failure into the layer's error.
+    static EngineError translate(const QSqlError& error, const QString& path);
+
+private:
+    bool fail(EngineError error);
+    bool checkIsQuillmarkDatabase();
+
+    QString m_connectionName;
+    QString m_path;
+    bool m_open = false;
+    EngineError m_error;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/EngineError.h"
+
+#include <QString>
+
+// Looks at a database file before SQLite opens it, so that a missing file is
+// never created and a file that is not an SQLite database, or has lost its
+// tail, is told apart from a healthy one without reading the whole file.
+namespace DatabaseFile {
+
+EngineError inspect(const QString& path);
+
+} // namespace DatabaseFile

@@ -1,0 +1,100 @@
+#include "DeliveredDatabase.h"
+
+#include "data/Schema.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QStringList DeliveredDatabase::incomeCategories() {
+    return {QStringLiteral("Sales"),
+            QStringLiteral("Services"),
+            QStringLiteral("Consulting Fees"),
+            QStringLiteral("Repairs"),
+            QStringLiteral("Rental Income"),
+            QStringLiteral("Interest Income"),
+            QStringLiteral("Refunds Received"),
+            QStringLiteral("Other Income")};
+}
+
+QStringList DeliveredDatabase::expenseCategories() {
+    return {QStringLiteral("Advertising"),
+            QStringLiteral("Bank Charges"),
+            QStringLiteral("Car and Truck"),
+            QStringLiteral("Contract Labor"),
+            QStringLiteral("Subscriptions"),
+            QStringLiteral("Insurance"),
+            QStringLiteral("Inventory Purchases"),
+            QStringLiteral("Professional Fees"),
+            QStringLiteral("Meals"),
+            QStringLiteral("Office Supplies"),
+            QStringLiteral("Postage"),
+            QStringLiteral("Rent"),
+            QStringLiteral("Repairs"),
+            QStringLiteral("Taxes and Licenses"),
+            QStringLiteral("Telephone"),
+            QStringLiteral("Travel"),
+            QStringLiteral("Utilities"),
+            QStringLiteral("Wages"),
+            QStringLiteral("Other Expenses")};
+}
+
+namespace {
+
+QString fill(QSqlDatabase& db) {
+    if (QString failure = Schema::create(db); !failure.isEmpty())
+        return failure;
+
+    QSqlQuery query(db);
+    if (!db.transaction())
+        return db.lastError().text();
+    const auto insertAll = [&query](const QString& statement, const QStringList& names) {
+        query.prepare(statement);
+        for (const QString& name : names) {
+            query.addBindValue(name);
+            if (!query.exec())
+                return false;
+        }
+        return true;
+    };
+    const bool filled =
+        insertAll(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+                  DeliveredDatabase::incomeCategories()) &&
+        insertAll(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES (?)"),
+                  DeliveredDatabase::expenseCategories()) &&
+        query.exec(
+            QStringLiteral("INSERT INTO \"Type\" (\"Show\", \"With\", \"Monthly\", \"Qrtly\", "
+                           "\"BiAnn\", \"Ann\") VALUES (0, 0, -1, 0, 0, 0)"));
+    if (!filled) {
+        const QString failure = query.lastError().text();
+        db.rollback();
+        return failure;
+    }
+    return db.commit() ? QString() : db.lastError().text();
+}
+
+} // namespace
+
+QString DeliveredDatabase::create(const QString& path) {
+    if (QFile::exists(path))
+        return QStringLiteral("'%1' already exists.").arg(path);
+
+    const QString partial = path + QStringLiteral(".partial");
+    QFile::remove(partial);
+    const QString connectionName = QStringLiteral("quillmark-delivered");
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
+        db.setDatabaseName(partial);
+        failure = db.open() ? fill(db) : db.lastError().text();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+
+    if (failure.isEmpty() && !QFile::rename(partial, path))
+        failure = QStringLiteral("Cannot write '%1'.").arg(path);
+    if (!failure.isEmpty())
+        QFile::remove(partial);
+    return failure;
+}

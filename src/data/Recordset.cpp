@@ -1,0 +1,237 @@
+#include "Recordset.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlField>
+
+namespace {
+
+const QString rowIdColumn = QStringLiteral("quillmark_rowid");
+
+// The value as the column stores it: Yes/No as -1 or 0, dates as ISO text.
+QVariant storedValue(const QString& table, const QString& column, const QVariant& value) {
+    if (value.isNull())
+        return value;
+    if (Schema::isYesNoField(table, column)) {
+        const bool yes = value.typeId() == QMetaType::Bool ? value.toBool() : value.toDouble() != 0;
+        return yes ? -1 : 0;
+    }
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(Qt::ISODate);
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date().toString(Qt::ISODate);
+    return value;
+}
+
+} // namespace
+
+Recordset Recordset::forTable(Database& database, const QString& table) {
+    Recordset recordset;
+    recordset.m_database = &database;
+    recordset.m_table = Schema::canonicalTable(table);
+    if (recordset.m_table.isEmpty()) {
+        recordset.fail(EngineError::TableNotFound,
+                       QStringLiteral("Cannot find the table '%1'.").arg(table));
+        return recordset;
+    }
+    const QSqlRecord columns = database.connection().record(recordset.m_table);
+    for (int i = 0; i < columns.count(); ++i)
+        recordset.m_columns << columns.fieldName(i);
+    recordset.run();
+    return recordset;
+}
+
+Recordset Recordset::forQuery(Database& database, const QString& select,
+                              const QVariantList& values) {
+    Recordset recordset;
+    recordset.m_database = &database;
+    recordset.m_select = select;
+    recordset.m_values = values;
+    recordset.run();
+    return recordset;
+}
+
+bool Recordset::fail(EngineError::Number number, const QString& description) {
+    m_error = EngineError{number, description};
+    return false;
+}
+
+bool Recordset::failWith(const EngineError& error) {
+    m_error = error;
+    return false;
+}
+
+bool Recordset::run(qint64 fromRowId) {
+    m_open = false;
+    m_eof = true;
+    if (!m_database || !m_database->isOpen())
+        return fail(EngineError::Other, QStringLiteral("The database is not open."));
+
+    m_query = QSqlQuery(m_database->connection());
+    m_query.setForwardOnly(true);
+    const QString select =
+        m_table.isEmpty()
+            ? m_select
+            : QStringLiteral("SELECT rowid AS %1, * FROM %2 WHERE rowid >= ? ORDER BY rowid")
+                  .arg(rowIdColumn, Schema::quoted(m_table));
+    if (!m_query.prepare(select))
+        return failWith(Database::translate(m_query.lastError(), m_database->path()));
+    if (m_table.isEmpty()) {
+        for (const QVariant& value : std::as_const(m_values))
+            m_query.addBindValue(value);
+    } else {
+        m_query.addBindValue(fromRowId);
+    }
+    if (!m_query.exec())
+        return failWith(Database::translate(m_query.lastError(), m_database->path()));
+
+    m_record = m_query.record();
+    m_fieldIndex.clear();
+    for (int i = 0; i < m_record.count(); ++i)
+        m_fieldIndex.insert(m_record.fieldName(i).toLower(), i);
+    m_open = true;
+    m_error = EngineError::none();
+    const bool fetched = fetch();
+    if (fromRowId == 0)
+        m_empty = m_eof;
+    return fetched;
+}
+
+bool Recordset::fetch() {
+    if (m_query.next()) {
+        m_eof = false;
+        if (!m_table.isEmpty())
+            m_rowId = m_query.value(0).toLongLong();
+        return true;
+    }
+    m_eof = true;
+    if (m_query.lastError().isValid())
+        return failWith(Database::translate(m_query.lastError(), m_database->path()));
+    return true;
+}
+
+bool Recordset::moveFirst() {
+    return run();
+}
+
+bool Recordset::moveNext() {
+    if (eof())
+        return fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+    return fetch();
+}
+
+int Recordset::fieldIndex(const QString& field) const {
+    return m_fieldIndex.value(field.trimmed().toLower(), -1);
+}
+
+QVariant Recordset::value(const QString& field) {
+    if (eof()) {
+        fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+        return QVariant();
+    }
+    const int index = fieldIndex(field);
+    if (index < 0 || field.compare(rowIdColumn, Qt::CaseInsensitive) == 0) {
+        fail(EngineError::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+        return QVariant();
+    }
+    m_error = EngineError::none();
+    return m_query.value(index);
+}
+
+bool Recordset::addNew() {
+    if (m_table.isEmpty() || !m_open)
+        return fail(EngineError::Other, QStringLiteral("Rows can only be added to a table."));
+    m_mode = Mode::Adding;
+    m_pending.clear();
+    return true;
+}
+
+bool Recordset::edit() {
+    if (m_table.isEmpty() || !m_open)
+        return fail(EngineError::Other, QStringLiteral("Only rows of a table can be changed."));
+    if (eof())
+        return fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+    m_mode = Mode::Editing;
+    m_pending.clear();
+    return true;
+}
+
+bool Recordset::setValue(const QString& field, const QVariant& value) {
+    if (m_mode == Mode::None)
+        return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
+    for (const QString& column : std::as_const(m_columns)) {
+        if (column.compare(field.trimmed(), Qt::CaseInsensitive) == 0) {
+            m_pending.insert(column, storedValue(m_table, column, value));
+            return true;
+        }
+    }
+    return fail(EngineError::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+}
+
+bool Recordset::update() {
+    if (m_mode == Mode::None)
+        return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
+    const Mode mode = m_mode;
+    m_mode = Mode::None;
+    const bool wasAtEnd = eof();
+
+    QStringList columns;
+    QVariantList values;
+    for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it) {
+        columns << Schema::quoted(it.key());
+        values << it.value();
+    }
+    m_pending.clear();
+
+    QString statement;
+    if (mode == Mode::Adding) {
+        statement =
+            columns.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Schema::quoted(m_table))
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(Schema::quoted(m_table), columns.join(QStringLiteral(", ")),
+                           QStringList(columns.size(), QStringLiteral("?"))
+                               .join(QStringLiteral(", ")));
+    } else {
+        if (columns.isEmpty())
+            return true;
+        statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                        .arg(Schema::quoted(m_table), columns.join(QStringLiteral(" = ?, ")));
+        values << m_rowId;
+    }
+
+    // The read statement is finished first: while it runs, SQLite would hold
+    // back the commit of this write.
+    m_query.finish();
+    QSqlQuery write(m_database->connection());
+    bool stored = write.prepare(statement);
+    if (stored) {
+        for (const QVariant& value : std::as_const(values))
+            write.addBindValue(value);
+        stored = write.exec();
+    }
+    const EngineError error =
+        stored ? EngineError::none() : Database::translate(write.lastError(), m_database->path());
+    write.finish();
+
+    // Back to the row that was current before the write.
+    if (!wasAtEnd)
+        run(m_rowId);
+    if (!stored)
+        return failWith(error);
+    if (mode == Mode::Adding)
+        m_empty = false;
+    return true;
+}
+
+void Recordset::close() {
+    m_query.finish();
+    m_query = QSqlQuery();
+    m_open = false;
+    m_eof = true;
+    m_mode = Mode::None;
+}

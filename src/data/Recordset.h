@@ -1,0 +1,76 @@
+#pragma once
+
+#include "data/EngineError.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+class Database;
+
+// Rows of a table or of a SELECT, read one at a time from the first to the
+// last. Field names are matched without regard to letter case. A table
+// recordset also adds rows (addNew, setValue, update) and changes the
+// current one (edit, setValue, update).
+class Recordset final {
+public:
+    Recordset() = default;
+    Recordset(Recordset&&) = default;
+    Recordset& operator=(Recordset&&) = default;
+    Q_DISABLE_COPY(Recordset)
+
+    bool isOpen() const { return m_open; }
+    bool eof() const { return !m_open || m_eof; }
+    // True when the recordset holds no row at all (both ends meet).
+    bool bof() const { return !m_open || m_empty; }
+
+    bool moveFirst();
+    bool moveNext();
+
+    // The value of a field of the current row; an invalid QVariant and an
+    // error when there is no current row or no such field.
+    QVariant value(const QString& field);
+
+    bool addNew();
+    bool edit();
+    bool setValue(const QString& field, const QVariant& value);
+    bool update();
+    void cancelUpdate() { m_mode = Mode::None; }
+
+    void close();
+
+    const EngineError& lastError() const { return m_error; }
+
+private:
+    friend class Database;
+    enum class Mode { None, Adding, Editing };
+
+    static Recordset forTable(Database& database, const QString& table);
+    static Recordset forQuery(Database& database, const QString& select,
+                              const QVariantList& values);
+
+    bool run(qint64 fromRowId = 0);
+    bool fetch();
+    bool fail(EngineError::Number number, const QString& description);
+    bool failWith(const EngineError& error);
+    int fieldIndex(const QString& field) const;
+
+    Database* m_database = nullptr;
+    QString m_table; // empty for a SELECT
+    QString m_select;
+    QVariantList m_values;
+    QSqlQuery m_query;
+    QSqlRecord m_record;
+    QHash<QString, int> m_fieldIndex; // lower-case name -> index in m_record
+    QStringList m_columns;            // the table's columns, for writes
+    qint64 m_rowId = 0;
+    bool m_open = false;
+    bool m_eof = true;
+    bool m_empty = true;
+    Mode m_mode = Mode::None;
+    QHash<QString, QVariant> m_pending; // canonical column -> value
+    EngineError m_error;
+};

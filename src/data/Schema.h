@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QSqlDatabase;
+
+// The tables of the program's database file and the marks that tell it
+// apart from any other SQLite file.
+namespace Schema {
+
+// "QMRK": written into the file header so that a foreign SQLite file is
+// never taken for ours.
+constexpr int applicationId = 0x514D524B;
+// The layout version of the tables, kept in PRAGMA user_version.
+constexpr int version = 1;
+
+// Longest texts the fields hold; a longer value is refused whole.
+constexpr int descriptionSize = 50;
+constexpr int categorySize = 50; // Transaction, IncTran and ExpTran agree
+constexpr int reasonSize = 100;
+
+// The four tables, in their canonical spelling.
+QStringList tableNames();
+
+// The canonical spelling of a table name given in any letter case, or an
+// empty text when the database has no such table.
+QString canonicalTable(const QString& name);
+
+// True for the Yes/No fields (stored as -1 or 0) of a table.
+bool isYesNoField(const QString& table, const QString& field);
+
+// Creates the tables, the index and the file marks on an empty database.
+// Returns an empty text on success, otherwise what went wrong.
+QString create(QSqlDatabase& connection);
+
+// An identifier quoted for SQL: several field names are SQL keywords.
+QString quoted(const QString& identifier);
+
+} // namespace Schema

@@ -1,0 +1,33 @@
+#include "CategoryNames.h"
+
+#include "data/Database.h"
+
+namespace {
+
+// Appends the names of one table; returns the error that stopped the walk.
+EngineError readNames(Database& database, const QString& select, const QString& field,
+                      QStringList& names) {
+    Recordset rows = database.openQuery(select);
+    while (!rows.lastError().isError() && !rows.eof()) {
+        const QVariant name = rows.value(field);
+        if (!name.isNull())
+            names << name.toString();
+        rows.moveNext();
+    }
+    return rows.lastError();
+}
+
+} // namespace
+
+CategoryNames CategoryNames::read(Database& database) {
+    CategoryNames names;
+    names.error =
+        readNames(database, QStringLiteral("SELECT * FROM \"IncomeTran\" ORDER BY \"IncTran\""),
+                  QStringLiteral("IncTran"), names.income);
+    const EngineError expenses =
+        readNames(database, QStringLiteral("SELECT * FROM \"ExpenseTran\" ORDER BY \"ExpTran\""),
+                  QStringLiteral("ExpTran"), names.expenses);
+    if (!names.error.isError())
+        names.error = expenses;
+    return names;
+}

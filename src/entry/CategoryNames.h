@@ -1,0 +1,17 @@
+#pragma once
+
+#include "data/EngineError.h"
+
+#include <QStringList>
+
+class Database;
+
+// The income and expense category names, in the order the lists show them:
+// ascending by name, letter case ignored. Rows without a name are left out.
+struct CategoryNames {
+    QStringList income;
+    QStringList expenses;
+    EngineError error; // set when a table could not be read
+
+    static CategoryNames read(Database& database);
+};

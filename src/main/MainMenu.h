@@ -1,0 +1,53 @@
+#pragma once
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+// The menu bar of the main window, every item under the name other code and
+// the tests use for it. Commands are connected by the main window.
+struct MainMenu {
+    QMenu* mmuFile = nullptr;
+    QAction* mmuFileExit = nullptr;
+
+    QMenu* mmuMilage = nullptr;
+    QAction* mmuEnterMileage = nullptr;
+
+    QMenu* mmuEdit = nullptr;
+    QAction* mmuEditTran = nullptr;
+    QAction* mmuEditMiles = nullptr;
+
+    QMenu* mmuReports = nullptr;
+    QAction* mmuTotIncYTD = nullptr;
+    QAction* mmuTotExpYTD = nullptr;
+    QAction* mmuTotMileYTD = nullptr;
+    QAction* mmuSumRep = nullptr;
+    QAction* mmuMonExRep = nullptr;
+    QAction* mmuUnd = nullptr;
+    QMenu* mmuLastYrToDate = nullptr;
+    QAction* mmuTotIncLY = nullptr;
+    QAction* mmuTotExpLY = nullptr;
+    QAction* mmuTotMileLY = nullptr;
+    QAction* mmuSummaryLY = nullptr;
+
+    QMenu* mmuPeriodic = nullptr;
+    QAction* mmuArchive = nullptr;
+    QAction* mmuUnarchive = nullptr;
+    QAction* mmuPurge = nullptr;
+
+    QMenu* mmuMaint = nullptr;
+    QAction* mmuEdtInc = nullptr;
+    QAction* mmuEdtExp = nullptr;
+    QAction* mmuBackup = nullptr;
+    QAction* mmuRestore = nullptr;
+    QAction* mmuChgTax = nullptr;
+
+    QMenu* mmuHelp = nullptr;
+    QAction* mmuContents = nullptr;
+    QAction* mmuIndex = nullptr;
+    QAction* mmuSearch = nullptr;
+    QAction* mmuAbout = nullptr;
+
+    // Builds the whole tree on the bar, captions and shortcuts included.
+    void build(QMenuBar* bar);
+};

@@ -1,0 +1,247 @@
+#include "frmMain.h"
+
+#include "common/Clock.h"
+#include "common/KeyedStatusBar.h"
+#include "common/ProgramEnd.h"
+#include "common/Prompts.h"
+#include "common/Regional.h"
+#include "common/Services.h"
+#include "common/Twips.h"
+#include "common/WindowPlacement.h"
+#include "data/Database.h"
+#include "entry/CategoryNames.h"
+#include "options/OptionsRecord.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+
+namespace {
+
+// The client area below the menu bar and above the status bar: the width of
+// the window and room for the description box with a margin below it.
+constexpr int clientWidthTwips = 10935;
+constexpr int clientHeightTwips = 4920;
+
+template <typename Widget>
+Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
+QLabel* placeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
+                   int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = place<QLabel>(parent, name, left, top, width, height);
+    label->setText(QString::fromUtf8(caption));
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A caption wider than its label at this screen's fonts grows around its
+// centre rather than being cut off.
+void fitCaption(QLabel* label) {
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+    if (needed <= label->width())
+        return;
+    QRect place = label->geometry();
+    place.adjust(-(needed - place.width()) / 2, 0, 0, 0);
+    place.setWidth(needed);
+    label->setGeometry(place);
+}
+
+} // namespace
+
+frmMain::frmMain(Services& services, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowIcon(QIcon(QStringLiteral(":/quillmark/icon.png")));
+    // A fixed single border without a maximize button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    buildControls();
+    menu.build(menuBar());
+    setTabOrder();
+    connectCommands();
+
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips::size(clientWidthTwips, clientHeightTwips));
+    client->setFont(timesNewRoman(14.25, true));
+    setCentralWidget(client);
+
+    const QFont listFont = timesNewRoman(12, true);
+    const auto centred = Qt::AlignHCenter | Qt::AlignTop;
+
+    Label1 = placeLabel(client, "Label1", "Income", 120, 120, 2655, 375, centred);
+    lstIncome = place<QListWidget>(client, "lstIncome", 120, 480, 2655, 3195);
+    lstIncome->setFont(listFont);
+    lstIncome->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Label13 = placeLabel(client, "Label13", "Transaction Amount", 2880, 480, 2055, 255);
+    Label13->setFont(listFont);
+    txtAmt = place<QLineEdit>(client, "txtAmt", 3120, 840, 1455, 450);
+
+    Label12 = placeLabel(client, "Label12", "Transaction Date", 3000, 1440, 1935, 255);
+    Label12->setFont(listFont);
+    dtpDate = place<QDateEdit>(client, "dtpDate", 3120, 1800, 1575, 375);
+    dtpDate->setCalendarPopup(true);
+    // At the window's 14.25 pt a four-digit year does not fit the picker.
+    dtpDate->setFont(listFont);
+    dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
+    dtpDate->setToolTip(QStringLiteral("Use the mouse to select the transaction date"));
+
+    fmTaxes = place<QGroupBox>(client, "fmTaxes", 3120, 2520, 1575, 1095);
+    fmTaxes->setTitle(QStringLiteral("Tax Status"));
+    fmTaxes->setVisible(false);
+    const QFont taxFont = timesNewRoman(11.25, true);
+    optTax[0] = place<QRadioButton>(fmTaxes, "optTax(0)", 120, 360, 1215, 330);
+    optTax[0]->setText(QStringLiteral("Taxed"));
+    optTax[1] = place<QRadioButton>(fmTaxes, "optTax(1)", 120, 720, 1335, 330);
+    optTax[1]->setText(QStringLiteral("Exempt"));
+    for (QRadioButton* option : optTax)
+        option->setFont(taxFont);
+
+    Label2 = placeLabel(client, "Label2", "Expenses", 5040, 120, 2415, 375, centred);
+    lstExpenses = place<QListWidget>(client, "lstExpenses", 5040, 480, 2775, 3195);
+    lstExpenses->setFont(listFont);
+    lstExpenses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    Label3 = placeLabel(client, "Label3", "Enter A Brief Description Here", 840, 3960, 6735, 375,
+                        centred);
+    txtDesc = place<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
+
+    buildTotalsPanel(client);
+    for (QLabel* label : client->findChildren<QLabel*>())
+        fitCaption(label);
+
+    sbrMain = new KeyedStatusBar(this);
+    sbrMain->setObjectName(QStringLiteral("sbrMain"));
+    sbrMain->setFixedHeight(Twips::toPixels(375));
+    sbrMain->addTextPanel(QStringLiteral("msg"), 1);
+    sbrMain->addTimePanel(QStringLiteral("time"), *m_services.clock);
+    setStatusBar(sbrMain);
+}
+
+void frmMain::buildTotalsPanel(QWidget* client) {
+    const QFont figureFont = timesNewRoman(9.75, true);
+    const auto row = [&](const char* labelName, const char* caption, int top, const char* boxName,
+                         int boxHeight) {
+        QLabel* label = placeLabel(client, labelName, caption, 8280, top, 975, 255);
+        label->setFont(figureFont);
+        auto* box = place<QLineEdit>(client, boxName, 9360, top, 1215, boxHeight);
+        box->setReadOnly(true);
+        box->setFont(figureFont);
+        return std::pair{label, box};
+    };
+
+    Label4 = placeLabel(client, "Label4", "Current Year", 8640, 240, 1695, 375);
+    std::tie(Label5, txtCYIncome) = row("Label5", "Income", 720, "txtCYIncome", 285);
+    std::tie(Label6, txtCYExpenses) = row("Label6", "Expenses", 1080, "txtCYExpenses", 330);
+    std::tie(Label7, txtCYProfit) = row("Label7", "Profit/Loss", 1440, "txtCYProfit", 330);
+
+    Label11 = placeLabel(client, "Label11", "Last Year To Date", 8280, 1920, 2415, 375);
+    std::tie(Label10, txtLYIncome) = row("Label10", "Income", 2400, "txtLYIncome", 285);
+    std::tie(Label9, txtLYExpenses) = row("Label9", "Expenses", 2760, "txtLYExpenses", 330);
+    std::tie(Label8, txtLYProfit) = row("Label8", "Profit/Loss", 3120, "txtLYProfit", 330);
+}
+
+void frmMain::setTabOrder() {
+    const QList<QWidget*> order{txtAmt,      dtpDate,       txtDesc,     lstIncome,     lstExpenses,
+                                optTax[0],   optTax[1],     txtCYIncome, txtCYExpenses, txtCYProfit,
+                                txtLYIncome, txtLYExpenses, txtLYProfit};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void frmMain::connectCommands() {
+    connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool frmMain::startUp() {
+    Tax = YesNo::No;
+
+    Database database;
+    database.open(m_services.databasePath());
+    const OptionsRecord options = OptionsRecord::read(database);
+    if (OptionsRecord::isNo(options.show))
+        showOptionsWindow();
+    if (OptionsRecord::isYes(options.with)) {
+        Tax = YesNo::Yes;
+        fmTaxes->setVisible(true);
+        menu.mmuMonExRep->setVisible(true);
+        menu.mmuMonExRep->setText(options.salesTaxReportCaption(menu.mmuMonExRep->text()));
+    }
+    database.close();
+
+    if (!LoadList())
+        return false;
+
+    resetEntryFields();
+    blnRestore = YesNo::No;
+    sbrMain->setPanelText(QStringLiteral("msg"),
+                          QStringLiteral("Enter the amount of the transaction."));
+    HelpFile = m_services.programFile(QStringLiteral("Quillmark.qhc"));
+
+    centreOnScreen(this);
+    txtAmt->setFocus();
+    return true;
+}
+
+void frmMain::showOptionsWindow() {
+    // The options window is opened here, before the main window is shown.
+}
+
+void frmMain::resetEntryFields() {
+    txtAmt->setText(Regional::zeroAmountText());
+    dtpDate->setDate(m_services.clock->today());
+    txtAmt->setSelection(0, static_cast<int>(txtAmt->text().size()));
+}
+
+bool frmMain::LoadList() {
+    Database database;
+    if (!database.open(m_services.databasePath())) {
+        if (database.lastError().number == EngineError::FileNotFound) {
+            m_services.prompts->message(
+                QStringLiteral("Database was not found.  Please try re-installing the program."));
+            m_services.programEnd->end();
+            return false;
+        }
+        m_services.prompts->message(QStringLiteral("The category lists could not be loaded.\n\n%1")
+                                        .arg(database.lastError().description));
+        return true;
+    }
+
+    const CategoryNames names = CategoryNames::read(database);
+    database.close();
+    lstIncome->addItems(names.income);
+    lstExpenses->addItems(names.expenses);
+    if (names.error.isError()) {
+        m_services.prompts->message(
+            QStringLiteral("The category lists could not be loaded from %1.\n\n%2")
+                .arg(m_services.databasePath(), names.error.description));
+    }
+    return true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_services.programEnd->end();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "common/YesNo.h"
+#include "main/MainMenu.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class KeyedStatusBar;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+struct Services;
+
+// The main window: the two category lists, the entry fields, the tax status,
+// the year totals, the menu bar and the status bar. It is the start-up
+// window and lives for the whole run; the program ends when it closes.
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(Services& services, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Runs before the window is first shown: reads the options, applies the
+    // sales-tax mode, fills the lists and prepares the entry fields. Returns
+    // false when the program has ended instead (the database is missing).
+    bool startUp();
+
+    // Appends both category lists from the database. Returns false when the
+    // database file is missing: the user has been told and the program ends.
+    bool LoadList();
+
+    // Public state other windows read or set.
+    qint16 Tax = YesNo::No;        // sales-tax mode on
+    qint16 blnRestore = YesNo::No; // the backup window serves a restore
+    QString HelpFile;              // the help collection beside the program
+
+    // Controls, under the names the rest of the program uses.
+    QLabel* Label1 = nullptr;
+    QListWidget* lstIncome = nullptr;
+    QLabel* Label13 = nullptr;
+    QLineEdit* txtAmt = nullptr;
+    QLabel* Label12 = nullptr;
+    QDateEdit* dtpDate = nullptr;
+    QGroupBox* fmTaxes = nullptr;
+    std::array<QRadioButton*, 2> optTax{};
+    QLabel* Label2 = nullptr;
+    QListWidget* lstExpenses = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* txtDesc = nullptr;
+
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLineEdit* txtCYIncome = nullptr;
+    QLabel* Label6 = nullptr;
+    QLineEdit* txtCYExpenses = nullptr;
+    QLabel* Label7 = nullptr;
+    QLineEdit* txtCYProfit = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLineEdit* txtLYIncome = nullptr;
+    QLabel* Label9 = nullptr;
+    QLineEdit* txtLYExpenses = nullptr;
+    QLabel* Label8 = nullptr;
+    QLineEdit* txtLYProfit = nullptr;
+
+    KeyedStatusBar* sbrMain = nullptr;
+    MainMenu menu;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildTotalsPanel(QWidget* client);
+    void setTabOrder();
+    void connectCommands();
+    void showOptionsWindow();
+    void resetEntryFields();
+
+    Services& m_services;
+};

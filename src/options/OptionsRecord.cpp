@@ -1,0 +1,42 @@
+#include "OptionsRecord.h"
+
+#include "data/Database.h"
+
+namespace {
+
+std::optional<bool> readYesNo(Recordset& row, const QString& field) {
+    const QVariant value = row.value(field);
+    if (row.lastError().isError() || value.isNull())
+        return std::nullopt;
+    return value.toInt() != 0;
+}
+
+} // namespace
+
+OptionsRecord OptionsRecord::read(Database& database) {
+    OptionsRecord options;
+    if (!database.isOpen())
+        return options;
+    Recordset row = database.openTable(QStringLiteral("Type"));
+    options.show = readYesNo(row, QStringLiteral("Show"));
+    options.with = readYesNo(row, QStringLiteral("With"));
+    options.monthly = readYesNo(row, QStringLiteral("Monthly"));
+    options.qrtly = readYesNo(row, QStringLiteral("Qrtly"));
+    options.biAnn = readYesNo(row, QStringLiteral("BiAnn"));
+    options.ann = readYesNo(row, QStringLiteral("Ann"));
+    row.close();
+    return options;
+}
+
+QString OptionsRecord::salesTaxReportCaption(const QString& current) const {
+    QString caption = current;
+    if (isYes(monthly))
+        caption = QStringLiteral("Monthly Sales Tax Report");
+    if (isYes(qrtly))
+        caption = QStringLiteral("Quarterly Sales Tax Report");
+    if (isYes(biAnn))
+        caption = QStringLiteral("Bi-Annual Sales Tax Report");
+    if (isYes(ann))
+        caption = QStringLiteral("Annual Sales Tax Report");
+    return caption;
+}

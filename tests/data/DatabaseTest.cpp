@@ -1,0 +1,316 @@
+#include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+class DatabaseTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+
+    void missingFileIsError3024AndIsNotCreated();
+    void refusesFilesThatAreNotHealthyQuillmarkDatabases_data();
+    void refusesFilesThatAreNotHealthyQuillmarkDatabases();
+    void reportsAFileLockedByAnotherProgram();
+
+    void tableRecordsetWalksRowsAndSeesAnEmptyTable();
+    void fieldNamesIgnoreLetterCase();
+    void newRowYesNoFieldsReadNoAndTrueStoresMinusOne();
+    void refusesATextLongerThanItsFieldWhole_data();
+    void refusesATextLongerThanItsFieldWhole();
+    void editChangesTheCurrentRow();
+    void sumOverNoRowsGivesOneNullRow();
+    void executeBindsItsValues();
+    void unknownTableAndFieldAreErrors();
+
+private:
+    QString copyOfDelivered();
+    QVariantList column(const QString& select);
+
+    QTemporaryDir m_folder;
+    QString m_path;
+};
+
+void DatabaseTest::init() {
+    m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
+    QFile::remove(m_path);
+    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QVariantList DatabaseTest::column(const QString& select) {
+    Database db;
+    if (!db.open(m_path))
+        return {};
+    QVariantList values;
+    Recordset rows = db.openQuery(select);
+    for (; !rows.eof(); rows.moveNext())
+        values << rows.value(QStringLiteral("v"));
+    return values;
+}
+
+void DatabaseTest::missingFileIsError3024AndIsNotCreated() {
+    const QString missing = m_folder.filePath(QStringLiteral("nowhere/Quillmark.mdb"));
+    const QString missingHere = m_folder.filePath(QStringLiteral("Other.mdb"));
+    for (const QString& path : {missing, missingHere}) {
+        Database db;
+        QVERIFY(!db.open(path));
+        QCOMPARE(db.lastError().number, int(EngineError::FileNotFound));
+        QVERIFY(db.lastError().description.contains(path));
+        QVERIFY(!QFile::exists(path));
+    }
+}
+
+void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("number");
+    QTest::newRow("zero bytes") << "empty" << int(EngineError::NotQuillmarkDatabase);
+    QTest::newRow("garbage") << "garbage" << int(EngineError::NotQuillmarkDatabase);
+    QTest::newRow("another SQLite file") << "foreign" << int(EngineError::NotQuillmarkDatabase);
+    QTest::newRow("ours without a table") << "tableless" << int(EngineError::NotQuillmarkDatabase);
+    QTest::newRow("truncated") << "truncated" << int(EngineError::Damaged);
+}
+
+void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases() {
+    QFETCH(QString, kind);
+    QFETCH(int, number);
+
+    QFile file(m_path);
+    if (kind == QStringLiteral("empty")) {
+        QVERIFY(file.resize(0));
+    } else if (kind == QStringLiteral("garbage")) {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray(4096, 'x'));
+        file.close();
+    } else if (kind == QStringLiteral("truncated")) {
+        QVERIFY(file.resize(file.size() - 4096));
+    } else {
+        if (kind == QStringLiteral("foreign"))
+            QVERIFY(QFile::remove(m_path));
+        QSqlDatabase raw =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        raw.setDatabaseName(m_path);
+        QVERIFY(raw.open());
+        QSqlQuery query(raw);
+        QVERIFY(query.exec(kind == QStringLiteral("foreign")
+                               ? QStringLiteral("CREATE TABLE Income (x)")
+                               : QStringLiteral("DROP TABLE ExpenseTran")));
+        query = QSqlQuery();
+        raw.close();
+        raw = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+    const QByteArray before = [this] {
+        QFile f(m_path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+
+    Database db;
+    QVERIFY(!db.open(m_path));
+    QCOMPARE(db.lastError().number, number);
+    QVERIFY2(db.lastError().description.contains(m_path), qPrintable(db.lastError().description));
+
+    QFile after(m_path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+void DatabaseTest::reportsAFileLockedByAnotherProgram() {
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(m_path);
+    QVERIFY(other.open());
+    {
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("DELETE FROM IncomeTran")));
+
+        Database db;
+        const bool opened = db.open(m_path);
+        const bool read = opened && !db.openTable(QStringLiteral("Type")).lastError().isError();
+        QVERIFY(!read);
+        QCOMPARE(db.lastError().number, int(EngineError::FileInUse));
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+
+    Database db;
+    QVERIFY(db.open(m_path));
+}
+
+void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(db.execute(QStringLiteral("DELETE FROM IncomeTran")));
+    QVERIFY(db.execute(QStringLiteral("INSERT INTO IncomeTran (IncTran) VALUES ('b'), ('a')")));
+
+    Recordset rows = db.openTable(QStringLiteral("IncomeTran"));
+    QVERIFY(!rows.bof());
+    QStringList names;
+    for (; !rows.eof(); rows.moveNext())
+        names << rows.value(QStringLiteral("IncTran")).toString();
+    QCOMPARE(names, QStringList({QStringLiteral("b"), QStringLiteral("a")}));
+    QVERIFY(!rows.moveNext());
+    QCOMPARE(rows.lastError().number, int(EngineError::NoCurrentRecord));
+    QVERIFY(rows.moveFirst());
+    QCOMPARE(rows.value(QStringLiteral("IncTran")).toString(), QStringLiteral("b"));
+    rows.close();
+
+    QVERIFY(db.execute(QStringLiteral("DELETE FROM Income")));
+    Recordset empty = db.openTable(QStringLiteral("Income"));
+    QVERIFY(empty.bof());
+    QVERIFY(empty.eof());
+    QVERIFY(!empty.value(QStringLiteral("TranAmt")).isValid());
+    QCOMPARE(empty.lastError().number, int(EngineError::NoCurrentRecord));
+}
+
+void DatabaseTest::fieldNamesIgnoreLetterCase() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    Recordset income = db.openTable(QStringLiteral("income"));
+    QVERIFY(income.addNew());
+    QVERIFY(income.setValue(QStringLiteral("Trandate"), QDate(2008, 2, 29)));
+    QVERIFY(income.setValue(QStringLiteral("mileTran"), true));
+    QVERIFY(income.setValue(QStringLiteral("TRANAMT"), -50.0));
+    QVERIFY(income.update());
+    income.close();
+
+    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM Income"));
+    QCOMPARE(rows.value(QStringLiteral("trandate")).toString(), QStringLiteral("2008-02-29"));
+    QCOMPARE(rows.value(QStringLiteral("MILETRAN")).toInt(), -1);
+    QCOMPARE(rows.value(QStringLiteral("tranamt")).toDouble(), -50.0);
+
+    Recordset lists = db.openQuery(QStringLiteral("SELECT * FROM IncomeTran"));
+    QVERIFY(!lists.value(QStringLiteral("inctran")).toString().isEmpty());
+}
+
+void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne() {
+    {
+        Database db;
+        QVERIFY(db.open(m_path));
+        Recordset income = db.openTable(QStringLiteral("Income"));
+        QVERIFY(income.addNew());
+        QVERIFY(income.setValue(QStringLiteral("Transaction"), QStringLiteral("Sales")));
+        QVERIFY(income.setValue(QStringLiteral("IncomeTran"), true));
+        QVERIFY(income.setValue(QStringLiteral("Tax"), 1)); // a ticked box's state
+        QVERIFY(income.update());
+    }
+    const QVariantList flags = column(QStringLiteral(
+        "SELECT IncomeTran || ',' || ExpenseTran || ',' || MileTran || ',' || Tax || ',' || "
+        "Exempt || ',' || Archive AS v FROM Income"));
+    QCOMPARE(flags, QVariantList({QStringLiteral("-1,0,0,-1,0,0")}));
+
+    // Nothing but 0 and -1 reaches a Yes/No field.
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(!db.execute(QStringLiteral("UPDATE Income SET Archive = 1")));
+    QVERIFY(!db.execute(QStringLiteral("UPDATE Income SET Archive = NULL")));
+}
+
+void DatabaseTest::refusesATextLongerThanItsFieldWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("description of 50") << "Desc" << 50 << true;
+    QTest::newRow("description of 51") << "Desc" << 51 << false;
+    QTest::newRow("reason of 59") << "Reason" << 59 << true;
+    QTest::newRow("category of 50") << "Transaction" << 50 << true;
+    QTest::newRow("category of 51") << "Transaction" << 51 << false;
+    QTest::newRow("non-ASCII description of 50") << "Desc~" << 50 << true;
+}
+
+void DatabaseTest::refusesATextLongerThanItsFieldWhole() {
+    QFETCH(QString, field);
+    QFETCH(int, length);
+    QFETCH(bool, stored);
+
+    const bool accented = field.endsWith(QLatin1Char('~'));
+    field.remove(QLatin1Char('~'));
+    const QString text = QString(length, accented ? QChar(0x00E9) : QLatin1Char('x'));
+
+    Database db;
+    QVERIFY(db.open(m_path));
+    Recordset income = db.openTable(QStringLiteral("Income"));
+    QVERIFY(income.addNew());
+    QVERIFY(income.setValue(QStringLiteral("TranAmt"), 12.5));
+    QVERIFY(income.setValue(field, text));
+    QCOMPARE(income.update(), stored);
+    if (!stored)
+        QCOMPARE(income.lastError().number, int(EngineError::FieldTooSmall));
+    income.close();
+
+    Recordset rows = db.openQuery(
+        QStringLiteral("SELECT %1 AS v, TranAmt FROM Income").arg(Schema::quoted(field)));
+    if (stored) {
+        QCOMPARE(rows.value(QStringLiteral("v")).toString(), text);
+        QCOMPARE(rows.value(QStringLiteral("TranAmt")).toDouble(), 12.5);
+    } else {
+        QVERIFY(rows.eof()); // refused whole: not even the amount is kept
+    }
+}
+
+void DatabaseTest::editChangesTheCurrentRow() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    Recordset options = db.openTable(QStringLiteral("Type"));
+    QCOMPARE(options.value(QStringLiteral("With")).toInt(), 0);
+    QVERIFY(options.edit());
+    QVERIFY(options.setValue(QStringLiteral("With"), true));
+    QVERIFY(options.setValue(QStringLiteral("Monthly"), false));
+    QVERIFY(options.update());
+    // The recordset stays on its row and shows the stored values.
+    QCOMPARE(options.value(QStringLiteral("With")).toInt(), -1);
+    QCOMPARE(options.value(QStringLiteral("Monthly")).toInt(), 0);
+    options.close();
+
+    Recordset again = db.openTable(QStringLiteral("Type"));
+    QCOMPARE(again.value(QStringLiteral("With")).toInt(), -1);
+    QVERIFY(again.moveNext());
+    QVERIFY(again.eof());
+}
+
+void DatabaseTest::sumOverNoRowsGivesOneNullRow() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    Recordset sum = db.openQuery(
+        QStringLiteral("SELECT Sum(TranAmt) AS SumOfTranAmt FROM Income WHERE IncomeTran = -1"));
+    QVERIFY(!sum.eof());
+    QVERIFY(sum.value(QStringLiteral("SumOfTranAmt")).isNull());
+    QVERIFY(!sum.lastError().isError());
+}
+
+void DatabaseTest::executeBindsItsValues() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    const QString hostile = QStringLiteral("x'); DROP TABLE Income; --");
+    QVERIFY(db.execute(QStringLiteral("INSERT INTO ExpenseTran (ExpTran) VALUES (?)"), {hostile}));
+    Recordset rows = db.openQuery(
+        QStringLiteral("SELECT count(*) AS n FROM ExpenseTran WHERE ExpTran = ?"), {hostile});
+    QCOMPARE(rows.value(QStringLiteral("n")).toInt(), 1);
+    QVERIFY(!db.openTable(QStringLiteral("Income")).lastError().isError());
+}
+
+void DatabaseTest::unknownTableAndFieldAreErrors() {
+    Database db;
+    QVERIFY(db.open(m_path));
+    Recordset nothing = db.openTable(QStringLiteral("sqlite_master"));
+    QCOMPARE(nothing.lastError().number, int(EngineError::TableNotFound));
+    QVERIFY(nothing.eof());
+
+    Recordset options = db.openTable(QStringLiteral("Type"));
+    QVERIFY(!options.value(QStringLiteral("Colour")).isValid());
+    QCOMPARE(options.lastError().number, int(EngineError::ItemNotFound));
+    QVERIFY(options.edit());
+    QVERIFY(!options.setValue(QStringLiteral("Colour"), 1));
+    QCOMPARE(options.lastError().number, int(EngineError::ItemNotFound));
+}
+
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "DatabaseTest.moc"

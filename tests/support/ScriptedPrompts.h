@@ -1,0 +1,34 @@
+#pragma once
+
+#include "common/Prompts.h"
+
+#include <QList>
+#include <QQueue>
+
+// Prompts answered by the test: each question takes the next scripted answer
+// (No and an empty text when none is left), and everything shown is kept.
+class ScriptedPrompts final : public Prompts {
+public:
+    struct Shown {
+        enum class Kind { Message, YesNo, Text } kind;
+        QString text;
+        QString title;
+        Icon icon;
+    };
+
+    void message(const QString& text, const QString& title, Icon icon) override;
+    bool askYesNo(const QString& text, const QString& title) override;
+    QString askText(const QString& prompt, const QString& title) override;
+
+    void answerYesNo(bool yes) { m_yesNo.enqueue(yes); }
+    void answerText(const QString& text) { m_texts.enqueue(text); }
+
+    const QList<Shown>& shown() const { return m_shown; }
+    QStringList messages() const;
+    void clear() { m_shown.clear(); }
+
+private:
+    QList<Shown> m_shown;
+    QQueue<bool> m_yesNo;
+    QQueue<QString> m_texts;
+};

@@ -1,0 +1,70 @@
+#include "TestEnvironment.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTimer>
+
+int ScriptedOpener::showModal(QDialog& window) {
+    opened << window.objectName();
+    QTimer::singleShot(0, &window, [this, &window] {
+        if (whileOpen)
+            whileOpen(window);
+        if (window.isVisible())
+            window.close();
+    });
+    return window.exec();
+}
+
+TestEnvironment::TestEnvironment(bool withDatabase) {
+    services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd};
+    if (withDatabase) {
+        if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), databasePath()))
+            qFatal("cannot copy the delivered database");
+        QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+namespace {
+
+template <typename Body> void withConnection(const QString& path, Body body) {
+    const QString name = QStringLiteral("test-direct");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        if (!db.open())
+            qFatal("cannot open the test database");
+        body(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+    QSqlQuery query(db);
+    query.prepare(statement);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+    return query;
+}
+
+} // namespace
+
+void TestEnvironment::sql(const QString& statement, const QVariantList& values) {
+    withConnection(databasePath(), [&](QSqlDatabase& db) { run(db, statement, values); });
+}
+
+QVariantList TestEnvironment::column(const QString& select, const QVariantList& values) {
+    QVariantList result;
+    withConnection(databasePath(), [&](QSqlDatabase& db) {
+        QSqlQuery query = run(db, select, values);
+        while (query.next())
+            result << query.value(0);
+    });
+    return result;
+}

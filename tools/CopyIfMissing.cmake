@@ -1,0 +1,7 @@
+# cmake -DSOURCE=... -DTARGET=... -P CopyIfMissing.cmake
+if(NOT EXISTS "${TARGET}")
+  get_filename_component(folder "${TARGET}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  file(COPY_FILE "${SOURCE}" "${TARGET}")
+  message(STATUS "Installed the delivered database at ${TARGET}")
+endif()
