@@ -1,5 +1,6 @@
 #include "Clock.h"
 
-QDateTime SystemClock::now() const {
+QDateTime SystemClock::now() const
+{
     return QDateTime::currentDateTime();
 }

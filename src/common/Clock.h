@@ -22,9 +22,13 @@ public:
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(QDateTime moment)
-        : m_moment(std::move(moment)) {}
+        : m_moment(std::move(moment))
+    {
+    }
     explicit FixedClock(QDate day)
-        : m_moment(day, QTime(9, 30)) {}
+        : m_moment(day, QTime(9, 30))
+    {
+    }
     QDateTime now() const override { return m_moment; }
     void set(QDateTime moment) { m_moment = std::move(moment); }
 

@@ -5,12 +5,14 @@
 #include <QLocale>
 
 KeyedStatusBar::KeyedStatusBar(QWidget* parent)
-    : QStatusBar(parent) {
+    : QStatusBar(parent)
+{
     setSizeGripEnabled(false);
     connect(&m_timer, &QTimer::timeout, this, &KeyedStatusBar::showTime);
 }
 
-QLabel* KeyedStatusBar::addPanel(const QString& key, int stretch) {
+QLabel* KeyedStatusBar::addPanel(const QString& key, int stretch)
+{
     auto* panel = new QLabel(this);
     panel->setObjectName(key);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -20,11 +22,13 @@ QLabel* KeyedStatusBar::addPanel(const QString& key, int stretch) {
     return panel;
 }
 
-void KeyedStatusBar::addTextPanel(const QString& key, int stretch) {
+void KeyedStatusBar::addTextPanel(const QString& key, int stretch)
+{
     addPanel(key, stretch);
 }
 
-void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock) {
+void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock)
+{
     m_timePanel = addPanel(key, 0);
     m_timePanel->setAlignment(Qt::AlignCenter);
     m_clock = &clock;
@@ -32,16 +36,19 @@ void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock) {
     m_timer.start(1000);
 }
 
-void KeyedStatusBar::setPanelText(const QString& key, const QString& text) {
+void KeyedStatusBar::setPanelText(const QString& key, const QString& text)
+{
     if (QLabel* panel = m_panels.value(key))
         panel->setText(text);
 }
 
-QString KeyedStatusBar::panelText(const QString& key) const {
+QString KeyedStatusBar::panelText(const QString& key) const
+{
     const QLabel* panel = m_panels.value(key);
     return panel ? panel->text() : QString();
 }
 
-void KeyedStatusBar::showTime() {
+void KeyedStatusBar::showTime()
+{
     m_timePanel->setText(QLocale().toString(m_clock->now().time(), QLocale::ShortFormat));
 }

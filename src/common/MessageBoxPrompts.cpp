@@ -6,7 +6,8 @@
 
 namespace {
 
-QMessageBox::Icon boxIcon(Prompts::Icon icon) {
+QMessageBox::Icon boxIcon(Prompts::Icon icon)
+{
     switch (icon) {
     case Prompts::Icon::Critical:
         return QMessageBox::Critical;
@@ -22,21 +23,24 @@ QMessageBox::Icon boxIcon(Prompts::Icon icon) {
 
 } // namespace
 
-void MessageBoxPrompts::message(const QString& text, const QString& title, Icon icon) {
+void MessageBoxPrompts::message(const QString& text, const QString& title, Icon icon)
+{
     QMessageBox box(boxIcon(icon), title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
-bool MessageBoxPrompts::askYesNo(const QString& text, const QString& title) {
+bool MessageBoxPrompts::askYesNo(const QString& text, const QString& title)
+{
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
-                    QApplication::activeWindow());
+        QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 
-QString MessageBoxPrompts::askText(const QString& prompt, const QString& title) {
+QString MessageBoxPrompts::askText(const QString& prompt, const QString& title)
+{
     bool ok = false;
-    const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                                 QLineEdit::Normal, QString(), &ok);
+    const QString answer = QInputDialog::getText(
+        QApplication::activeWindow(), title, prompt, QLineEdit::Normal, QString(), &ok);
     return ok ? answer : QString();
 }

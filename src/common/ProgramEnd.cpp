@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
-void ApplicationEnd::end() {
+void ApplicationEnd::end()
+{
     QCoreApplication::exit(0);
 }

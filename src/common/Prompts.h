@@ -13,8 +13,9 @@ public:
     static QString programTitle() { return QStringLiteral("Quillmark"); }
 
     // A box with an OK button.
-    virtual void message(const QString& text, const QString& title = programTitle(),
-                         Icon icon = Icon::None) = 0;
+    virtual void message(
+        const QString& text, const QString& title = programTitle(), Icon icon = Icon::None)
+        = 0;
 
     // A box with Yes and No, Yes being the default button; true for Yes.
     virtual bool askYesNo(const QString& text, const QString& title = programTitle()) = 0;

@@ -4,13 +4,15 @@
 
 namespace {
 
-bool isSpace(QChar c) {
+bool isSpace(QChar c)
+{
     // Locales put ordinary, non-breaking or narrow non-breaking spaces
     // between the figure and the currency symbol.
     return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-QString trimmed(QString text) {
+QString trimmed(QString text)
+{
     qsizetype start = 0;
     qsizetype end = text.size();
     while (start < end && isSpace(text.at(start)))
@@ -21,7 +23,8 @@ QString trimmed(QString text) {
 }
 
 // Takes one sign (a minus, or a pair of parentheses) off either end of the text.
-QString takeSign(const QString& text, const QLocale& locale, bool& negative) {
+QString takeSign(const QString& text, const QLocale& locale, bool& negative)
+{
     if (text.size() >= 2 && text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
         negative = true;
         return trimmed(text.mid(1, text.size() - 2));
@@ -39,9 +42,10 @@ QString takeSign(const QString& text, const QLocale& locale, bool& negative) {
     return text;
 }
 
-QString takeCurrencySymbol(QString text, const QLocale& locale) {
+QString takeCurrencySymbol(QString text, const QLocale& locale)
+{
     for (const QString& symbol : {locale.currencySymbol(QLocale::CurrencySymbol),
-                                  locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
+             locale.currencySymbol(QLocale::CurrencyIsoCode)}) {
         if (symbol.isEmpty())
             continue;
         if (text.startsWith(symbol))
@@ -55,14 +59,22 @@ QString takeCurrencySymbol(QString text, const QLocale& locale) {
 } // namespace
 
 Regional::Regional(const QLocale& locale)
-    : m_locale(locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                               : locale) {}
+    : m_locale(
+        locale.language() == QLocale::C ? QLocale(QLocale::English, QLocale::UnitedStates) : locale)
+{
+}
 
-QLocale Regional::systemLocale() {
+QLocale Regional::systemLocale()
+{
     return QLocale::system();
 }
 
-std::optional<double> Regional::toNumber(const QString& text) const {
+std::optional<double> Regional::toNumber(const QString& text) const
+{
+    // The program's own fixed texts for "nothing" read back as zero everywhere.
+    if (text == zeroAmountText() || text == emptySumText())
+        return 0.0;
+
     bool negative = false;
     QString rest = trimmed(text);
     // The sign and the symbol may stand in either order: -$5, $-5, ($5.00), 5,00 €-.
@@ -70,8 +82,8 @@ std::optional<double> Regional::toNumber(const QString& text) const {
     rest = takeCurrencySymbol(rest, m_locale);
     if (!negative)
         rest = takeSign(rest, m_locale, negative);
-    else if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(m_locale.negativeSign()) ||
-             rest.startsWith(QLatin1Char('+')))
+    else if (rest.startsWith(QLatin1Char('-')) || rest.startsWith(m_locale.negativeSign())
+        || rest.startsWith(QLatin1Char('+')))
         return std::nullopt; // a second sign, as in (-5)
     if (rest.isEmpty())
         return std::nullopt;
@@ -83,11 +95,13 @@ std::optional<double> Regional::toNumber(const QString& text) const {
     return negative ? -value : value;
 }
 
-QString Regional::currency(double amount) const {
+QString Regional::currency(double amount) const
+{
     return m_locale.toCurrencyString(amount);
 }
 
-QString Regional::shortDateFormat() const {
+QString Regional::shortDateFormat() const
+{
     QString format = m_locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));

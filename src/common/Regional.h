@@ -23,6 +23,7 @@ public:
     // A typed amount read as a finite number: the locale's digits, decimal
     // separator and grouping, the currency symbol before or after the figure,
     // and a negative amount written with a minus sign or in parentheses.
+    // The fixed texts above read as zero.
     std::optional<double> toNumber(const QString& text) const;
     bool isNumeric(const QString& text) const { return toNumber(text).has_value(); }
 

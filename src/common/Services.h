@@ -21,7 +21,8 @@ struct Services {
     ProgramEnd* programEnd = nullptr;
 
     QString databasePath() const { return programFolder + QStringLiteral("/Quillmark.mdb"); }
-    QString programFile(const QString& name) const {
+    QString programFile(const QString& name) const
+    {
         return programFolder + QLatin1Char('/') + name;
     }
 };

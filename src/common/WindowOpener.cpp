@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
-int WindowOpener::showModal(QDialog& window) {
+int WindowOpener::showModal(QDialog& window)
+{
     return window.exec();
 }

@@ -5,14 +5,16 @@
 #include <QStyle>
 #include <QWidget>
 
-QFont timesNewRoman(double pointSize, bool bold) {
+QFont timesNewRoman(double pointSize, bool bold)
+{
     QFont font(QStringLiteral("Times New Roman"));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
 }
 
-void centreOnScreen(QWidget* window) {
+void centreOnScreen(QWidget* window)
+{
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

@@ -14,13 +14,15 @@ namespace {
 
 constexpr int busyTimeoutMs = 2000;
 
-QString nextConnectionName() {
+QString nextConnectionName()
+{
     static std::atomic<int> counter{0};
     return QStringLiteral("quillmark-%1").arg(++counter);
 }
 
 // A file: URI with mode=rw, so that SQLite never creates a missing file.
-QString openUri(const QString& path) {
+QString openUri(const QString& path)
+{
     const QString absolute = QFileInfo(path).absoluteFilePath();
     return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
 }
@@ -28,22 +30,28 @@ QString openUri(const QString& path) {
 } // namespace
 
 Database::Database()
-    : m_connectionName(nextConnectionName()) {}
+    : m_connectionName(nextConnectionName())
+{
+}
 
-Database::~Database() {
+Database::~Database()
+{
     close();
 }
 
-QSqlDatabase Database::connection() const {
+QSqlDatabase Database::connection() const
+{
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-bool Database::fail(EngineError error) {
+bool Database::fail(EngineError error)
+{
     m_error = std::move(error);
     return false;
 }
 
-bool Database::open(const QString& path) {
+bool Database::open(const QString& path)
+{
     close();
     m_path = path;
     m_error = DatabaseFile::inspect(path);
@@ -70,7 +78,8 @@ bool Database::open(const QString& path) {
     return true;
 }
 
-bool Database::checkIsQuillmarkDatabase() {
+bool Database::checkIsQuillmarkDatabase()
+{
     QSqlQuery query(connection());
     // Every write reaches the disk before it is reported stored.
     if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
@@ -80,13 +89,13 @@ bool Database::checkIsQuillmarkDatabase() {
         return fail(translate(query.lastError(), m_path));
     if (query.value(0).toInt() != Schema::applicationId)
         return fail({EngineError::NotQuillmarkDatabase,
-                     QStringLiteral("'%1' is not a Quillmark database file.").arg(m_path)});
+            QStringLiteral("'%1' is not a Quillmark database file.").arg(m_path)});
 
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return fail(translate(query.lastError(), m_path));
     if (query.value(0).toInt() > Schema::version)
         return fail({EngineError::NotQuillmarkDatabase,
-                     QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(m_path)});
+            QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(m_path)});
 
     if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
         return fail(translate(query.lastError(), m_path));
@@ -96,14 +105,14 @@ bool Database::checkIsQuillmarkDatabase() {
         missing.removeAll(canonical);
     }
     if (!missing.isEmpty())
-        return fail(
-            {EngineError::NotQuillmarkDatabase,
-             QStringLiteral("'%1' is not a Quillmark database file: the table %2 is missing.")
-                 .arg(m_path, missing.join(QStringLiteral(", ")))});
+        return fail({EngineError::NotQuillmarkDatabase,
+            QStringLiteral("'%1' is not a Quillmark database file: the table %2 is missing.")
+                .arg(m_path, missing.join(QStringLiteral(", ")))});
     return true;
 }
 
-void Database::close() {
+void Database::close()
+{
     m_open = false;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
@@ -114,19 +123,22 @@ void Database::close() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-Recordset Database::openTable(const QString& table) {
+Recordset Database::openTable(const QString& table)
+{
     Recordset recordset = Recordset::forTable(*this, table);
     m_error = recordset.lastError();
     return recordset;
 }
 
-Recordset Database::openQuery(const QString& select, const QVariantList& values) {
+Recordset Database::openQuery(const QString& select, const QVariantList& values)
+{
     Recordset recordset = Recordset::forQuery(*this, select, values);
     m_error = recordset.lastError();
     return recordset;
 }
 
-bool Database::execute(const QString& statement, const QVariantList& values) {
+bool Database::execute(const QString& statement, const QVariantList& values)
+{
     if (!m_open)
         return fail({EngineError::Other, QStringLiteral("The database is not open.")});
     QSqlQuery query(connection());
@@ -140,34 +152,35 @@ bool Database::execute(const QString& statement, const QVariantList& values) {
     return true;
 }
 
-EngineError Database::translate(const QSqlError& error, const QString& path) {
+EngineError Database::translate(const QSqlError& error, const QString& path)
+{
     const int code = error.nativeErrorCode().toInt() & 0xff;
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return {EngineError::FileInUse,
-                QStringLiteral("'%1' is in use by another program. Please try again.").arg(path)};
+            QStringLiteral("'%1' is in use by another program. Please try again.").arg(path)};
     case 8: // SQLITE_READONLY
         return {EngineError::ReadOnly,
-                QStringLiteral("Cannot update '%1': the file is read-only.").arg(path)};
+            QStringLiteral("Cannot update '%1': the file is read-only.").arg(path)};
     case 11: // SQLITE_CORRUPT
         return {EngineError::Damaged, QStringLiteral("'%1' is damaged: %2.").arg(path, detail)};
     case 13: // SQLITE_FULL
         return {EngineError::DiskFull,
-                QStringLiteral("There is not enough space on the disk for '%1'.").arg(path)};
+            QStringLiteral("There is not enough space on the disk for '%1'.").arg(path)};
     case 14: // SQLITE_CANTOPEN
         return {EngineError::CannotOpen, QStringLiteral("Cannot open '%1': %2.").arg(path, detail)};
     case 19: // SQLITE_CONSTRAINT
         if (detail.contains(QStringLiteral("_size")))
             return {EngineError::FieldTooSmall,
-                    QStringLiteral("The field is too small to accept the amount of data you "
-                                   "attempted to add.")};
+                QStringLiteral("The field is too small to accept the amount of data you "
+                               "attempted to add.")};
         return {EngineError::ValidationRule,
-                QStringLiteral("The value is not allowed in this field (%1).").arg(detail)};
+            QStringLiteral("The value is not allowed in this field (%1).").arg(detail)};
     case 26: // SQLITE_NOTADB
         return {EngineError::NotQuillmarkDatabase,
-                QStringLiteral("'%1' is not a Quillmark database file.").arg(path)};
+            QStringLiteral("'%1' is not a Quillmark database file.").arg(path)};
     default:
         break;
     }

@@ -8,29 +8,31 @@ namespace {
 
 constexpr qint64 headerSize = 100;
 
-EngineError error(EngineError::Number number, const QString& description) {
+EngineError error(EngineError::Number number, const QString& description)
+{
     return EngineError{number, description};
 }
 
 } // namespace
 
-EngineError DatabaseFile::inspect(const QString& path) {
+EngineError DatabaseFile::inspect(const QString& path)
+{
     const QFileInfo info(path);
     if (!info.exists())
-        return error(EngineError::FileNotFound,
-                     QStringLiteral("Could not find file '%1'.").arg(path));
+        return error(
+            EngineError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     if (!info.isFile())
         return error(EngineError::CannotOpen, QStringLiteral("'%1' is not a file.").arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return error(EngineError::CannotOpen,
-                     QStringLiteral("Cannot open '%1': %2.").arg(path, file.errorString()));
+            QStringLiteral("Cannot open '%1': %2.").arg(path, file.errorString()));
 
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return error(EngineError::NotQuillmarkDatabase,
-                     QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
+            QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
 
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
     qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);
@@ -41,20 +43,19 @@ EngineError DatabaseFile::inspect(const QString& path) {
     const quint32 validFor = qFromBigEndian<quint32>(bytes + 92);
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
         return error(EngineError::Damaged,
-                     QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));
+            QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));
 
     // A journal left by an interrupted write means SQLite will put the file
     // back together when it opens it; until then its size proves nothing.
-    if (QFileInfo(path + QStringLiteral("-journal")).size() > 0 ||
-        QFileInfo::exists(path + QStringLiteral("-wal")))
+    if (QFileInfo(path + QStringLiteral("-journal")).size() > 0
+        || QFileInfo::exists(path + QStringLiteral("-wal")))
         return EngineError::none();
 
     // The header's page count is trustworthy when the file was last written
     // by a version that keeps it (the two counters agree).
     const qint64 expected = changeCounter == validFor ? pageCount * pageSize : 0;
     if (info.size() < expected || info.size() % pageSize != 0)
-        return error(
-            EngineError::Damaged,
+        return error(EngineError::Damaged,
             QStringLiteral("'%1' is damaged: the file is shorter than its contents.").arg(path));
     return EngineError::none();
 }

@@ -7,42 +7,30 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-QStringList DeliveredDatabase::incomeCategories() {
-    return {QStringLiteral("Sales"),
-            QStringLiteral("Services"),
-            QStringLiteral("Consulting Fees"),
-            QStringLiteral("Repairs"),
-            QStringLiteral("Rental Income"),
-            QStringLiteral("Interest Income"),
-            QStringLiteral("Refunds Received"),
-            QStringLiteral("Other Income")};
+QStringList DeliveredDatabase::incomeCategories()
+{
+    return {QStringLiteral("Sales"), QStringLiteral("Services"), QStringLiteral("Consulting Fees"),
+        QStringLiteral("Repairs"), QStringLiteral("Rental Income"),
+        QStringLiteral("Interest Income"), QStringLiteral("Refunds Received"),
+        QStringLiteral("Other Income")};
 }
 
-QStringList DeliveredDatabase::expenseCategories() {
-    return {QStringLiteral("Advertising"),
-            QStringLiteral("Bank Charges"),
-            QStringLiteral("Car and Truck"),
-            QStringLiteral("Contract Labor"),
-            QStringLiteral("Subscriptions"),
-            QStringLiteral("Insurance"),
-            QStringLiteral("Inventory Purchases"),
-            QStringLiteral("Professional Fees"),
-            QStringLiteral("Meals"),
-            QStringLiteral("Office Supplies"),
-            QStringLiteral("Postage"),
-            QStringLiteral("Rent"),
-            QStringLiteral("Repairs"),
-            QStringLiteral("Taxes and Licenses"),
-            QStringLiteral("Telephone"),
-            QStringLiteral("Travel"),
-            QStringLiteral("Utilities"),
-            QStringLiteral("Wages"),
-            QStringLiteral("Other Expenses")};
+QStringList DeliveredDatabase::expenseCategories()
+{
+    return {QStringLiteral("Advertising"), QStringLiteral("Bank Charges"),
+        QStringLiteral("Car and Truck"), QStringLiteral("Contract Labor"),
+        QStringLiteral("Subscriptions"), QStringLiteral("Insurance"),
+        QStringLiteral("Inventory Purchases"), QStringLiteral("Professional Fees"),
+        QStringLiteral("Meals"), QStringLiteral("Office Supplies"), QStringLiteral("Postage"),
+        QStringLiteral("Rent"), QStringLiteral("Repairs"), QStringLiteral("Taxes and Licenses"),
+        QStringLiteral("Telephone"), QStringLiteral("Travel"), QStringLiteral("Utilities"),
+        QStringLiteral("Wages"), QStringLiteral("Other Expenses")};
 }
 
 namespace {
 
-QString fill(QSqlDatabase& db) {
+QString fill(QSqlDatabase& db)
+{
     if (QString failure = Schema::create(db); !failure.isEmpty())
         return failure;
 
@@ -58,12 +46,12 @@ QString fill(QSqlDatabase& db) {
         }
         return true;
     };
-    const bool filled =
-        insertAll(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
-                  DeliveredDatabase::incomeCategories()) &&
-        insertAll(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES (?)"),
-                  DeliveredDatabase::expenseCategories()) &&
-        query.exec(
+    const bool filled
+        = insertAll(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+              DeliveredDatabase::incomeCategories())
+        && insertAll(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES (?)"),
+            DeliveredDatabase::expenseCategories())
+        && query.exec(
             QStringLiteral("INSERT INTO \"Type\" (\"Show\", \"With\", \"Monthly\", \"Qrtly\", "
                            "\"BiAnn\", \"Ann\") VALUES (0, 0, -1, 0, 0, 0)"));
     if (!filled) {
@@ -76,7 +64,8 @@ QString fill(QSqlDatabase& db) {
 
 } // namespace
 
-QString DeliveredDatabase::create(const QString& path) {
+QString DeliveredDatabase::create(const QString& path)
+{
     if (QFile::exists(path))
         return QStringLiteral("'%1' already exists.").arg(path);
 

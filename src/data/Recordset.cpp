@@ -13,7 +13,8 @@ namespace {
 const QString rowIdColumn = QStringLiteral("quillmark_rowid");
 
 // The value as the column stores it: Yes/No as -1 or 0, dates as ISO text.
-QVariant storedValue(const QString& table, const QString& column, const QVariant& value) {
+QVariant storedValue(const QString& table, const QString& column, const QVariant& value)
+{
     if (value.isNull())
         return value;
     if (Schema::isYesNoField(table, column)) {
@@ -29,13 +30,14 @@ QVariant storedValue(const QString& table, const QString& column, const QVariant
 
 } // namespace
 
-Recordset Recordset::forTable(Database& database, const QString& table) {
+Recordset Recordset::forTable(Database& database, const QString& table)
+{
     Recordset recordset;
     recordset.m_database = &database;
     recordset.m_table = Schema::canonicalTable(table);
     if (recordset.m_table.isEmpty()) {
-        recordset.fail(EngineError::TableNotFound,
-                       QStringLiteral("Cannot find the table '%1'.").arg(table));
+        recordset.fail(
+            EngineError::TableNotFound, QStringLiteral("Cannot find the table '%1'.").arg(table));
         return recordset;
     }
     const QSqlRecord columns = database.connection().record(recordset.m_table);
@@ -45,8 +47,8 @@ Recordset Recordset::forTable(Database& database, const QString& table) {
     return recordset;
 }
 
-Recordset Recordset::forQuery(Database& database, const QString& select,
-                              const QVariantList& values) {
+Recordset Recordset::forQuery(Database& database, const QString& select, const QVariantList& values)
+{
     Recordset recordset;
     recordset.m_database = &database;
     recordset.m_select = select;
@@ -55,17 +57,20 @@ Recordset Recordset::forQuery(Database& database, const QString& select,
     return recordset;
 }
 
-bool Recordset::fail(EngineError::Number number, const QString& description) {
+bool Recordset::fail(EngineError::Number number, const QString& description)
+{
     m_error = EngineError{number, description};
     return false;
 }
 
-bool Recordset::failWith(const EngineError& error) {
+bool Recordset::failWith(const EngineError& error)
+{
     m_error = error;
     return false;
 }
 
-bool Recordset::run(qint64 fromRowId) {
+bool Recordset::run(qint64 fromRowId)
+{
     m_open = false;
     m_eof = true;
     if (!m_database || !m_database->isOpen())
@@ -73,11 +78,10 @@ bool Recordset::run(qint64 fromRowId) {
 
     m_query = QSqlQuery(m_database->connection());
     m_query.setForwardOnly(true);
-    const QString select =
-        m_table.isEmpty()
-            ? m_select
-            : QStringLiteral("SELECT rowid AS %1, * FROM %2 WHERE rowid >= ? ORDER BY rowid")
-                  .arg(rowIdColumn, Schema::quoted(m_table));
+    const QString select = m_table.isEmpty()
+        ? m_select
+        : QStringLiteral("SELECT rowid AS %1, * FROM %2 WHERE rowid >= ? ORDER BY rowid")
+              .arg(rowIdColumn, Schema::quoted(m_table));
     if (!m_query.prepare(select))
         return failWith(Database::translate(m_query.lastError(), m_database->path()));
     if (m_table.isEmpty()) {
@@ -101,7 +105,8 @@ bool Recordset::run(qint64 fromRowId) {
     return fetched;
 }
 
-bool Recordset::fetch() {
+bool Recordset::fetch()
+{
     if (m_query.next()) {
         m_eof = false;
         if (!m_table.isEmpty())
@@ -114,21 +119,25 @@ bool Recordset::fetch() {
     return true;
 }
 
-bool Recordset::moveFirst() {
+bool Recordset::moveFirst()
+{
     return run();
 }
 
-bool Recordset::moveNext() {
+bool Recordset::moveNext()
+{
     if (eof())
         return fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
     return fetch();
 }
 
-int Recordset::fieldIndex(const QString& field) const {
+int Recordset::fieldIndex(const QString& field) const
+{
     return m_fieldIndex.value(field.trimmed().toLower(), -1);
 }
 
-QVariant Recordset::value(const QString& field) {
+QVariant Recordset::value(const QString& field)
+{
     if (eof()) {
         fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
         return QVariant();
@@ -142,7 +151,8 @@ QVariant Recordset::value(const QString& field) {
     return m_query.value(index);
 }
 
-bool Recordset::addNew() {
+bool Recordset::addNew()
+{
     if (m_table.isEmpty() || !m_open)
         return fail(EngineError::Other, QStringLiteral("Rows can only be added to a table."));
     m_mode = Mode::Adding;
@@ -150,7 +160,8 @@ bool Recordset::addNew() {
     return true;
 }
 
-bool Recordset::edit() {
+bool Recordset::edit()
+{
     if (m_table.isEmpty() || !m_open)
         return fail(EngineError::Other, QStringLiteral("Only rows of a table can be changed."));
     if (eof())
@@ -160,7 +171,8 @@ bool Recordset::edit() {
     return true;
 }
 
-bool Recordset::setValue(const QString& field, const QVariant& value) {
+bool Recordset::setValue(const QString& field, const QVariant& value)
+{
     if (m_mode == Mode::None)
         return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
     for (const QString& column : std::as_const(m_columns)) {
@@ -172,7 +184,8 @@ bool Recordset::setValue(const QString& field, const QVariant& value) {
     return fail(EngineError::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
 }
 
-bool Recordset::update() {
+bool Recordset::update()
+{
     if (m_mode == Mode::None)
         return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
     const Mode mode = m_mode;
@@ -189,13 +202,11 @@ bool Recordset::update() {
 
     QString statement;
     if (mode == Mode::Adding) {
-        statement =
-            columns.isEmpty()
-                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Schema::quoted(m_table))
-                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Schema::quoted(m_table), columns.join(QStringLiteral(", ")),
-                           QStringList(columns.size(), QStringLiteral("?"))
-                               .join(QStringLiteral(", ")));
+        statement = columns.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(Schema::quoted(m_table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(Schema::quoted(m_table), columns.join(QStringLiteral(", ")),
+                      QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     } else {
         if (columns.isEmpty())
             return true;
@@ -214,8 +225,8 @@ bool Recordset::update() {
             write.addBindValue(value);
         stored = write.exec();
     }
-    const EngineError error =
-        stored ? EngineError::none() : Database::translate(write.lastError(), m_database->path());
+    const EngineError error
+        = stored ? EngineError::none() : Database::translate(write.lastError(), m_database->path());
     write.finish();
 
     // Back to the row that was current before the write.
@@ -228,7 +239,8 @@ bool Recordset::update() {
     return true;
 }
 
-void Recordset::close() {
+void Recordset::close()
+{
     m_query.finish();
     m_query = QSqlQuery();
     m_open = false;

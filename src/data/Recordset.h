@@ -49,8 +49,8 @@ private:
     enum class Mode { None, Adding, Editing };
 
     static Recordset forTable(Database& database, const QString& table);
-    static Recordset forQuery(Database& database, const QString& select,
-                              const QVariantList& values);
+    static Recordset forQuery(
+        Database& database, const QString& select, const QVariantList& values);
 
     bool run(qint64 fromRowId = 0);
     bool fetch();
@@ -65,7 +65,7 @@ private:
     QSqlQuery m_query;
     QSqlRecord m_record;
     QHash<QString, int> m_fieldIndex; // lower-case name -> index in m_record
-    QStringList m_columns;            // the table's columns, for writes
+    QStringList m_columns; // the table's columns, for writes
     qint64 m_rowId = 0;
     bool m_open = false;
     bool m_eof = true;

@@ -6,26 +6,30 @@
 
 namespace {
 
-QString yesNo(const char* name) {
+QString yesNo(const char* name)
+{
     return QStringLiteral("\"%1\" INTEGER NOT NULL DEFAULT 0 CONSTRAINT \"%1_yesno\" CHECK (\"%1\" "
                           "IN (0, -1))")
         .arg(QLatin1String(name));
 }
 
-QString text(const char* name, int size, const QString& extra = QString()) {
+QString text(const char* name, int size, const QString& extra = QString())
+{
     return QStringLiteral("\"%1\" TEXT%3 CONSTRAINT \"%1_size\" CHECK (length(\"%1\") <= %2)")
         .arg(QLatin1String(name))
         .arg(size)
         .arg(extra);
 }
 
-QString number(const char* name) {
+QString number(const char* name)
+{
     return QStringLiteral("\"%1\" REAL CONSTRAINT \"%1_number\" CHECK (typeof(\"%1\") IN ('real', "
                           "'integer', 'null'))")
         .arg(QLatin1String(name));
 }
 
-QStringList createStatements() {
+QStringList createStatements()
+{
     const QString nocase = QStringLiteral(" COLLATE NOCASE");
     return {
         QStringLiteral(
@@ -34,8 +38,8 @@ QStringList createStatements() {
             "(typeof(\"TranDate\") = 'text' AND date(\"TranDate\") IS \"TranDate\")), "
             "%3, %4, %5, %6, %7, %8, %9, %10, %11, %12)")
             .arg(text("Transaction", Schema::categorySize), number("TranAmt"),
-                 text("Desc", Schema::descriptionSize), yesNo("IncomeTran"), yesNo("ExpenseTran"),
-                 yesNo("MileTran"), number("Miles"), number("Rate"), yesNo("Tax"))
+                text("Desc", Schema::descriptionSize), yesNo("IncomeTran"), yesNo("ExpenseTran"),
+                yesNo("MileTran"), number("Miles"), number("Rate"), yesNo("Tax"))
             .arg(yesNo("Exempt"), text("Reason", Schema::reasonSize), yesNo("Archive")),
         QStringLiteral("CREATE TABLE \"IncomeTran\" (\"ID\" INTEGER PRIMARY KEY, %1)")
             .arg(text("IncTran", Schema::categorySize, nocase)),
@@ -43,7 +47,7 @@ QStringList createStatements() {
             .arg(text("ExpTran", Schema::categorySize, nocase)),
         QStringLiteral("CREATE TABLE \"Type\" (\"ID\" INTEGER PRIMARY KEY, %1, %2, %3, %4, %5, %6)")
             .arg(yesNo("Show"), yesNo("With"), yesNo("Monthly"), yesNo("Qrtly"), yesNo("BiAnn"),
-                 yesNo("Ann")),
+                yesNo("Ann")),
         // The year sums read only one year's rows, and read them from the index alone.
         QStringLiteral(
             "CREATE INDEX \"IncomeByDate\" ON \"Income\" "
@@ -51,13 +55,14 @@ QStringList createStatements() {
     };
 }
 
-const QStringList& yesNoFields(const QString& table) {
+const QStringList& yesNoFields(const QString& table)
+{
     static const QStringList income{QStringLiteral("IncomeTran"), QStringLiteral("ExpenseTran"),
-                                    QStringLiteral("MileTran"),   QStringLiteral("Tax"),
-                                    QStringLiteral("Exempt"),     QStringLiteral("Archive")};
-    static const QStringList type{QStringLiteral("Show"),    QStringLiteral("With"),
-                                  QStringLiteral("Monthly"), QStringLiteral("Qrtly"),
-                                  QStringLiteral("BiAnn"),   QStringLiteral("Ann")};
+        QStringLiteral("MileTran"), QStringLiteral("Tax"), QStringLiteral("Exempt"),
+        QStringLiteral("Archive")};
+    static const QStringList type{QStringLiteral("Show"), QStringLiteral("With"),
+        QStringLiteral("Monthly"), QStringLiteral("Qrtly"), QStringLiteral("BiAnn"),
+        QStringLiteral("Ann")};
     static const QStringList none;
     if (table.compare(QStringLiteral("Income"), Qt::CaseInsensitive) == 0)
         return income;
@@ -68,12 +73,14 @@ const QStringList& yesNoFields(const QString& table) {
 
 } // namespace
 
-QStringList Schema::tableNames() {
+QStringList Schema::tableNames()
+{
     return {QStringLiteral("Income"), QStringLiteral("IncomeTran"), QStringLiteral("ExpenseTran"),
-            QStringLiteral("Type")};
+        QStringLiteral("Type")};
 }
 
-QString Schema::canonicalTable(const QString& name) {
+QString Schema::canonicalTable(const QString& name)
+{
     for (const QString& table : tableNames()) {
         if (table.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
             return table;
@@ -81,21 +88,24 @@ QString Schema::canonicalTable(const QString& name) {
     return QString();
 }
 
-bool Schema::isYesNoField(const QString& table, const QString& field) {
+bool Schema::isYesNoField(const QString& table, const QString& field)
+{
     return yesNoFields(table).contains(field, Qt::CaseInsensitive);
 }
 
-QString Schema::quoted(const QString& identifier) {
+QString Schema::quoted(const QString& identifier)
+{
     QString escaped = identifier;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString Schema::create(QSqlDatabase& connection) {
+QString Schema::create(QSqlDatabase& connection)
+{
     QSqlQuery query(connection);
     QStringList statements{QStringLiteral("PRAGMA journal_mode=DELETE"),
-                           QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
-                           QStringLiteral("PRAGMA user_version=%1").arg(version)};
+        QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
+        QStringLiteral("PRAGMA user_version=%1").arg(version)};
     statements += createStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))

@@ -5,8 +5,9 @@
 namespace {
 
 // Appends the names of one table; returns the error that stopped the walk.
-EngineError readNames(Database& database, const QString& select, const QString& field,
-                      QStringList& names) {
+EngineError readNames(
+    Database& database, const QString& select, const QString& field, QStringList& names)
+{
     Recordset rows = database.openQuery(select);
     while (!rows.lastError().isError() && !rows.eof()) {
         const QVariant name = rows.value(field);
@@ -19,14 +20,15 @@ EngineError readNames(Database& database, const QString& select, const QString& 
 
 } // namespace
 
-CategoryNames CategoryNames::read(Database& database) {
+CategoryNames CategoryNames::read(Database& database)
+{
     CategoryNames names;
-    names.error =
-        readNames(database, QStringLiteral("SELECT * FROM \"IncomeTran\" ORDER BY \"IncTran\""),
-                  QStringLiteral("IncTran"), names.income);
-    const EngineError expenses =
-        readNames(database, QStringLiteral("SELECT * FROM \"ExpenseTran\" ORDER BY \"ExpTran\""),
-                  QStringLiteral("ExpTran"), names.expenses);
+    names.error
+        = readNames(database, QStringLiteral("SELECT * FROM \"IncomeTran\" ORDER BY \"IncTran\""),
+            QStringLiteral("IncTran"), names.income);
+    const EngineError expenses
+        = readNames(database, QStringLiteral("SELECT * FROM \"ExpenseTran\" ORDER BY \"ExpTran\""),
+            QStringLiteral("ExpTran"), names.expenses);
     if (!names.error.isError())
         names.error = expenses;
     return names;

@@ -7,7 +7,8 @@
 
 namespace {
 
-QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption) {
+QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
+{
     QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
@@ -15,7 +16,8 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption) {
 }
 
 QAction* addItem(QMenu* menu, const char* name, const char* caption,
-                 const QKeySequence& shortcut = QKeySequence()) {
+    const QKeySequence& shortcut = QKeySequence())
+{
     QAction* item = menu->addAction(QString::fromUtf8(caption));
     item->setObjectName(QLatin1String(name));
     item->setShortcut(shortcut);
@@ -26,26 +28,27 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption,
 
 } // namespace
 
-void MainMenu::build(QMenuBar* bar) {
+void MainMenu::build(QMenuBar* bar)
+{
     mmuFile = addMenu(bar, "mmuFile", "&File");
     mmuFileExit = addItem(mmuFile, "mmuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
     mmuMilage = addMenu(bar, "mmuMilage", "&Mileage");
-    mmuEnterMileage =
-        addItem(mmuMilage, "mmuEnterMileage", "&Enter Mileage", QKeySequence(Qt::CTRL | Qt::Key_E));
+    mmuEnterMileage = addItem(
+        mmuMilage, "mmuEnterMileage", "&Enter Mileage", QKeySequence(Qt::CTRL | Qt::Key_E));
 
     mmuEdit = addMenu(bar, "mmuEdit", "&Edit");
-    mmuEditTran =
-        addItem(mmuEdit, "mmuEditTran", "Edit Transactions", QKeySequence(Qt::CTRL | Qt::Key_T));
-    mmuEditMiles =
-        addItem(mmuEdit, "mmuEditMiles", "&Edit Milage", QKeySequence(Qt::CTRL | Qt::Key_G));
+    mmuEditTran
+        = addItem(mmuEdit, "mmuEditTran", "Edit Transactions", QKeySequence(Qt::CTRL | Qt::Key_T));
+    mmuEditMiles
+        = addItem(mmuEdit, "mmuEditMiles", "&Edit Milage", QKeySequence(Qt::CTRL | Qt::Key_G));
 
     mmuReports = addMenu(bar, "mmuReports", "&Reports");
     mmuTotIncYTD = addItem(mmuReports, "mmuTotIncYTD", "&Total Income");
     mmuTotExpYTD = addItem(mmuReports, "mmuTotExpYTD", "&Total Expenses");
     mmuTotMileYTD = addItem(mmuReports, "mmuTotMileYTD", "&Total Milage");
-    mmuSumRep =
-        addItem(mmuReports, "mmuSumRep", "&Summary Report", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mmuSumRep
+        = addItem(mmuReports, "mmuSumRep", "&Summary Report", QKeySequence(Qt::CTRL | Qt::Key_S));
     mmuMonExRep = addItem(mmuReports, "mmuMonExRep", "&Monthly Exemption Report");
     mmuMonExRep->setVisible(false);
     mmuUnd = mmuReports->addSeparator();

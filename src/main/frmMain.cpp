@@ -7,12 +7,19 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/Twips.h"
+#include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
+#include "entry/EntryFields.h"
+#include "entry/ListChoice.h"
+#include "entry/TransactionRecorder.h"
+#include "entry/frmExempt.h"
+#include "main/YearTotals.h"
 #include "options/OptionsRecord.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -30,7 +37,8 @@ constexpr int clientWidthTwips = 10935;
 constexpr int clientHeightTwips = 4920;
 
 template <typename Widget>
-Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height) {
+Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
     auto* widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(Twips::rect(left, top, width, height));
@@ -38,7 +46,8 @@ Widget* place(QWidget* parent, const char* name, int left, int top, int width, i
 }
 
 QLabel* placeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
-                   int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
     auto* label = place<QLabel>(parent, name, left, top, width, height);
     label->setText(QString::fromUtf8(caption));
     label->setAlignment(alignment);
@@ -47,7 +56,8 @@ QLabel* placeLabel(QWidget* parent, const char* name, const char* caption, int l
 
 // A caption wider than its label at this screen's fonts grows around its
 // centre rather than being cut off.
-void fitCaption(QLabel* label) {
+void fitCaption(QLabel* label)
+{
     const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 2;
     if (needed <= label->width())
         return;
@@ -61,15 +71,17 @@ void fitCaption(QLabel* label) {
 
 frmMain::frmMain(Services& services, QWidget* parent)
     : QMainWindow(parent)
-    , m_services(services) {
+    , m_services(services)
+{
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quillmark"));
     setWindowIcon(QIcon(QStringLiteral(":/quillmark/icon.png")));
     // A fixed single border without a maximize button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
+    m_entryFields = new EntryFields({txtAmt, dtpDate, txtDesc, optTax, sbrMain}, services, this);
     menu.build(menuBar());
     setTabOrder();
     connectCommands();
@@ -80,7 +92,8 @@ frmMain::frmMain(Services& services, QWidget* parent)
 
 frmMain::~frmMain() = default;
 
-void frmMain::buildControls() {
+void frmMain::buildControls()
+{
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(Twips::size(clientWidthTwips, clientHeightTwips));
@@ -124,8 +137,8 @@ void frmMain::buildControls() {
     lstExpenses->setFont(listFont);
     lstExpenses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Label3 = placeLabel(client, "Label3", "Enter A Brief Description Here", 840, 3960, 6735, 375,
-                        centred);
+    Label3 = placeLabel(
+        client, "Label3", "Enter A Brief Description Here", 840, 3960, 6735, 375, centred);
     txtDesc = place<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
 
     buildTotalsPanel(client);
@@ -140,7 +153,8 @@ void frmMain::buildControls() {
     setStatusBar(sbrMain);
 }
 
-void frmMain::buildTotalsPanel(QWidget* client) {
+void frmMain::buildTotalsPanel(QWidget* client)
+{
     const QFont figureFont = timesNewRoman(9.75, true);
     const auto row = [&](const char* labelName, const char* caption, int top, const char* boxName,
                          int boxHeight) {
@@ -163,19 +177,38 @@ void frmMain::buildTotalsPanel(QWidget* client) {
     std::tie(Label8, txtLYProfit) = row("Label8", "Profit/Loss", 3120, "txtLYProfit", 330);
 }
 
-void frmMain::setTabOrder() {
-    const QList<QWidget*> order{txtAmt,      dtpDate,       txtDesc,     lstIncome,     lstExpenses,
-                                optTax[0],   optTax[1],     txtCYIncome, txtCYExpenses, txtCYProfit,
-                                txtLYIncome, txtLYExpenses, txtLYProfit};
+void frmMain::setTabOrder()
+{
+    const QList<QWidget*> order{txtAmt, dtpDate, txtDesc, lstIncome, lstExpenses, optTax[0],
+        optTax[1], txtCYIncome, txtCYExpenses, txtCYProfit, txtLYIncome, txtLYExpenses,
+        txtLYProfit};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void frmMain::connectCommands() {
+void frmMain::connectCommands()
+{
     connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
+
+    auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);
+    connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,
+        &TransactionRecorder::recordIncome);
+    connect(new ListChoice(lstExpenses), &ListChoice::chosen, recorder,
+        &TransactionRecorder::recordExpense);
+    for (QRadioButton* option : optTax)
+        connect(option, &QRadioButton::clicked, this, &frmMain::showExemptionReasons);
 }
 
-bool frmMain::startUp() {
+void frmMain::showExemptionReasons()
+{
+    if (!optTax[1]->isChecked())
+        return;
+    frmExempt reasons(this);
+    m_services.opener->showModal(reasons);
+}
+
+bool frmMain::startUp()
+{
     Tax = YesNo::No;
 
     Database database;
@@ -189,15 +222,17 @@ bool frmMain::startUp() {
         menu.mmuMonExRep->setVisible(true);
         menu.mmuMonExRep->setText(options.salesTaxReportCaption(menu.mmuMonExRep->text()));
     }
+    showCurrentYear(database);
+    showPreviousYearToDate(database);
     database.close();
 
     if (!LoadList())
         return false;
 
-    resetEntryFields();
+    m_entryFields->reset();
     blnRestore = YesNo::No;
-    sbrMain->setPanelText(QStringLiteral("msg"),
-                          QStringLiteral("Enter the amount of the transaction."));
+    sbrMain->setPanelText(
+        QStringLiteral("msg"), QStringLiteral("Enter the amount of the transaction."));
     HelpFile = m_services.programFile(QStringLiteral("Quillmark.qhc"));
 
     centreOnScreen(this);
@@ -205,17 +240,49 @@ bool frmMain::startUp() {
     return true;
 }
 
-void frmMain::showOptionsWindow() {
+void frmMain::showOptionsWindow()
+{
     // The options window is opened here, before the main window is shown.
 }
 
-void frmMain::resetEntryFields() {
-    txtAmt->setText(Regional::zeroAmountText());
-    dtpDate->setDate(m_services.clock->today());
-    txtAmt->setSelection(0, static_cast<int>(txtAmt->text().size()));
+void frmMain::GetAmount()
+{
+    Database database;
+    database.open(m_services.databasePath());
+    showCurrentYear(database);
 }
 
-bool frmMain::LoadList() {
+void frmMain::showCurrentYear(Database& database)
+{
+    showYear(database, YearTotals::currentYear(m_services.clock->today()), txtCYIncome,
+        txtCYExpenses, txtCYProfit);
+}
+
+void frmMain::showPreviousYearToDate(Database& database)
+{
+    showYear(database, YearTotals::previousYearToDate(m_services.clock->today()), txtLYIncome,
+        txtLYExpenses, txtLYProfit);
+}
+
+void frmMain::showYear(Database& database, const YearTotals::Range& range, QLineEdit* income,
+    QLineEdit* expenses, QLineEdit* profit)
+{
+    const QColor red(255, 0, 0);
+    const YearTotals::Figures shown{income->text(), expenses->text(), profit->text(),
+        profit->palette().color(QPalette::Text) == red};
+    const YearTotals::Figures figures
+        = YearTotals::apply(*m_services.regional, YearTotals::query(database, range), shown);
+    income->setText(figures.income);
+    expenses->setText(figures.expenses);
+    profit->setText(figures.profit);
+    QPalette palette = profit->palette();
+    palette.setColor(
+        QPalette::Text, figures.loss ? red : QApplication::palette(profit).color(QPalette::Text));
+    profit->setPalette(palette);
+}
+
+bool frmMain::LoadList()
+{
     Database database;
     if (!database.open(m_services.databasePath())) {
         if (database.lastError().number == EngineError::FileNotFound) {
@@ -241,7 +308,8 @@ bool frmMain::LoadList() {
     return true;
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void frmMain::closeEvent(QCloseEvent* event)
+{
     event->accept();
     m_services.programEnd->end();
 }

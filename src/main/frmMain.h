@@ -7,7 +7,13 @@
 
 #include <array>
 
+namespace YearTotals {
+struct Range;
+}
+
+class EntryFields;
 class KeyedStatusBar;
+class Database;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -34,10 +40,13 @@ public:
     // database file is missing: the user has been told and the program ends.
     bool LoadList();
 
+    // Recomputes the current-year half of the totals panel.
+    void GetAmount();
+
     // Public state other windows read or set.
-    qint16 Tax = YesNo::No;        // sales-tax mode on
+    qint16 Tax = YesNo::No; // sales-tax mode on
     qint16 blnRestore = YesNo::No; // the backup window serves a restore
-    QString HelpFile;              // the help collection beside the program
+    QString HelpFile; // the help collection beside the program
 
     // Controls, under the names the rest of the program uses.
     QLabel* Label1 = nullptr;
@@ -77,10 +86,15 @@ protected:
 private:
     void buildControls();
     void buildTotalsPanel(QWidget* client);
+    void showYear(Database& database, const YearTotals::Range& range, QLineEdit* income,
+        QLineEdit* expenses, QLineEdit* profit);
     void setTabOrder();
     void connectCommands();
     void showOptionsWindow();
-    void resetEntryFields();
+    void showExemptionReasons();
+    void showCurrentYear(Database& database);
+    void showPreviousYearToDate(Database& database);
 
     Services& m_services;
+    EntryFields* m_entryFields = nullptr;
 };

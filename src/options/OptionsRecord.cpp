@@ -4,7 +4,8 @@
 
 namespace {
 
-std::optional<bool> readYesNo(Recordset& row, const QString& field) {
+std::optional<bool> readYesNo(Recordset& row, const QString& field)
+{
     const QVariant value = row.value(field);
     if (row.lastError().isError() || value.isNull())
         return std::nullopt;
@@ -13,7 +14,8 @@ std::optional<bool> readYesNo(Recordset& row, const QString& field) {
 
 } // namespace
 
-OptionsRecord OptionsRecord::read(Database& database) {
+OptionsRecord OptionsRecord::read(Database& database)
+{
     OptionsRecord options;
     if (!database.isOpen())
         return options;
@@ -28,7 +30,8 @@ OptionsRecord OptionsRecord::read(Database& database) {
     return options;
 }
 
-QString OptionsRecord::salesTaxReportCaption(const QString& current) const {
+QString OptionsRecord::salesTaxReportCaption(const QString& current) const
+{
     QString caption = current;
     if (isYes(monthly))
         caption = QStringLiteral("Monthly Sales Tax Report");

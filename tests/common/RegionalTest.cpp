@@ -15,7 +15,8 @@ private Q_SLOTS:
     void datePickerFormatHasAFourDigitYear();
 };
 
-void RegionalTest::readsTypedAmounts_data() {
+void RegionalTest::readsTypedAmounts_data()
+{
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("numeric");
@@ -50,7 +51,8 @@ void RegionalTest::readsTypedAmounts_data() {
     row("de_DE", "12.5", false, 0);
 }
 
-void RegionalTest::readsTypedAmounts() {
+void RegionalTest::readsTypedAmounts()
+{
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(bool, numeric);
@@ -64,7 +66,8 @@ void RegionalTest::readsTypedAmounts() {
         QCOMPARE(*number, value);
 }
 
-void RegionalTest::formatsCurrency_data() {
+void RegionalTest::formatsCurrency_data()
+{
     QTest::addColumn<double>("amount");
     QTest::addColumn<QString>("text");
     QTest::newRow("whole") << 1234.0 << QStringLiteral("$1,234.00");
@@ -74,14 +77,16 @@ void RegionalTest::formatsCurrency_data() {
     QTest::newRow("zero") << 0.0 << QStringLiteral("$0.00");
 }
 
-void RegionalTest::formatsCurrency() {
+void RegionalTest::formatsCurrency()
+{
     QFETCH(double, amount);
     QFETCH(QString, text);
     const Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
     QCOMPARE(regional.currency(amount), text);
 }
 
-void RegionalTest::readsBackItsOwnCurrencyText_data() {
+void RegionalTest::readsBackItsOwnCurrencyText_data()
+{
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("amount");
     for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "de_CH"}) {
@@ -91,7 +96,8 @@ void RegionalTest::readsBackItsOwnCurrencyText_data() {
     }
 }
 
-void RegionalTest::readsBackItsOwnCurrencyText() {
+void RegionalTest::readsBackItsOwnCurrencyText()
+{
     QFETCH(QString, locale);
     QFETCH(double, amount);
     const Regional regional{QLocale(locale)};
@@ -101,13 +107,15 @@ void RegionalTest::readsBackItsOwnCurrencyText() {
     QCOMPARE(*back, amount);
 }
 
-void RegionalTest::treatsTheCLocaleAsUnitedStates() {
+void RegionalTest::treatsTheCLocaleAsUnitedStates()
+{
     const Regional regional{QLocale::c()};
     QCOMPARE(regional.currency(-20), QStringLiteral("($20.00)"));
     QCOMPARE(regional.toNumber(QStringLiteral("$1,234.50")), std::optional<double>(1234.5));
 }
 
-void RegionalTest::datePickerFormatHasAFourDigitYear() {
+void RegionalTest::datePickerFormatHasAFourDigitYear()
+{
     for (const char* locale : {"en_US", "en_GB", "de_DE"}) {
         const QString format = Regional(QLocale(QString::fromLatin1(locale))).shortDateFormat();
         QVERIFY2(format.contains(QStringLiteral("yyyy")), qPrintable(format));

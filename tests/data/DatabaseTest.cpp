@@ -35,14 +35,16 @@ private:
     QString m_path;
 };
 
-void DatabaseTest::init() {
+void DatabaseTest::init()
+{
     m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
     QFile::remove(m_path);
     QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-QVariantList DatabaseTest::column(const QString& select) {
+QVariantList DatabaseTest::column(const QString& select)
+{
     Database db;
     if (!db.open(m_path))
         return {};
@@ -53,7 +55,8 @@ QVariantList DatabaseTest::column(const QString& select) {
     return values;
 }
 
-void DatabaseTest::missingFileIsError3024AndIsNotCreated() {
+void DatabaseTest::missingFileIsError3024AndIsNotCreated()
+{
     const QString missing = m_folder.filePath(QStringLiteral("nowhere/Quillmark.mdb"));
     const QString missingHere = m_folder.filePath(QStringLiteral("Other.mdb"));
     for (const QString& path : {missing, missingHere}) {
@@ -65,7 +68,8 @@ void DatabaseTest::missingFileIsError3024AndIsNotCreated() {
     }
 }
 
-void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data() {
+void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("number");
     QTest::newRow("zero bytes") << "empty" << int(EngineError::NotQuillmarkDatabase);
@@ -75,7 +79,8 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data() {
     QTest::newRow("truncated") << "truncated" << int(EngineError::Damaged);
 }
 
-void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases() {
+void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases()
+{
     QFETCH(QString, kind);
     QFETCH(int, number);
 
@@ -91,14 +96,14 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases() {
     } else {
         if (kind == QStringLiteral("foreign"))
             QVERIFY(QFile::remove(m_path));
-        QSqlDatabase raw =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        QSqlDatabase raw
+            = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         raw.setDatabaseName(m_path);
         QVERIFY(raw.open());
         QSqlQuery query(raw);
         QVERIFY(query.exec(kind == QStringLiteral("foreign")
-                               ? QStringLiteral("CREATE TABLE Income (x)")
-                               : QStringLiteral("DROP TABLE ExpenseTran")));
+                ? QStringLiteral("CREATE TABLE Income (x)")
+                : QStringLiteral("DROP TABLE ExpenseTran")));
         query = QSqlQuery();
         raw.close();
         raw = QSqlDatabase();
@@ -120,9 +125,10 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases() {
     QCOMPARE(after.readAll(), before);
 }
 
-void DatabaseTest::reportsAFileLockedByAnotherProgram() {
-    QSqlDatabase other =
-        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+void DatabaseTest::reportsAFileLockedByAnotherProgram()
+{
+    QSqlDatabase other
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
     other.setDatabaseName(m_path);
     QVERIFY(other.open());
     {
@@ -145,7 +151,8 @@ void DatabaseTest::reportsAFileLockedByAnotherProgram() {
     QVERIFY(db.open(m_path));
 }
 
-void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable() {
+void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
+{
     Database db;
     QVERIFY(db.open(m_path));
     QVERIFY(db.execute(QStringLiteral("DELETE FROM IncomeTran")));
@@ -171,7 +178,8 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable() {
     QCOMPARE(empty.lastError().number, int(EngineError::NoCurrentRecord));
 }
 
-void DatabaseTest::fieldNamesIgnoreLetterCase() {
+void DatabaseTest::fieldNamesIgnoreLetterCase()
+{
     Database db;
     QVERIFY(db.open(m_path));
     Recordset income = db.openTable(QStringLiteral("income"));
@@ -191,7 +199,8 @@ void DatabaseTest::fieldNamesIgnoreLetterCase() {
     QVERIFY(!lists.value(QStringLiteral("inctran")).toString().isEmpty());
 }
 
-void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne() {
+void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne()
+{
     {
         Database db;
         QVERIFY(db.open(m_path));
@@ -214,7 +223,8 @@ void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne() {
     QVERIFY(!db.execute(QStringLiteral("UPDATE Income SET Archive = NULL")));
 }
 
-void DatabaseTest::refusesATextLongerThanItsFieldWhole_data() {
+void DatabaseTest::refusesATextLongerThanItsFieldWhole_data()
+{
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("stored");
@@ -226,7 +236,8 @@ void DatabaseTest::refusesATextLongerThanItsFieldWhole_data() {
     QTest::newRow("non-ASCII description of 50") << "Desc~" << 50 << true;
 }
 
-void DatabaseTest::refusesATextLongerThanItsFieldWhole() {
+void DatabaseTest::refusesATextLongerThanItsFieldWhole()
+{
     QFETCH(QString, field);
     QFETCH(int, length);
     QFETCH(bool, stored);
@@ -256,7 +267,8 @@ void DatabaseTest::refusesATextLongerThanItsFieldWhole() {
     }
 }
 
-void DatabaseTest::editChangesTheCurrentRow() {
+void DatabaseTest::editChangesTheCurrentRow()
+{
     Database db;
     QVERIFY(db.open(m_path));
     Recordset options = db.openTable(QStringLiteral("Type"));
@@ -276,7 +288,8 @@ void DatabaseTest::editChangesTheCurrentRow() {
     QVERIFY(again.eof());
 }
 
-void DatabaseTest::sumOverNoRowsGivesOneNullRow() {
+void DatabaseTest::sumOverNoRowsGivesOneNullRow()
+{
     Database db;
     QVERIFY(db.open(m_path));
     Recordset sum = db.openQuery(
@@ -286,7 +299,8 @@ void DatabaseTest::sumOverNoRowsGivesOneNullRow() {
     QVERIFY(!sum.lastError().isError());
 }
 
-void DatabaseTest::executeBindsItsValues() {
+void DatabaseTest::executeBindsItsValues()
+{
     Database db;
     QVERIFY(db.open(m_path));
     const QString hostile = QStringLiteral("x'); DROP TABLE Income; --");
@@ -297,7 +311,8 @@ void DatabaseTest::executeBindsItsValues() {
     QVERIFY(!db.openTable(QStringLiteral("Income")).lastError().isError());
 }
 
-void DatabaseTest::unknownTableAndFieldAreErrors() {
+void DatabaseTest::unknownTableAndFieldAreErrors()
+{
     Database db;
     QVERIFY(db.open(m_path));
     Recordset nothing = db.openTable(QStringLiteral("sqlite_master"));

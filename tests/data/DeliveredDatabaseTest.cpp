@@ -18,7 +18,8 @@ private:
     QStringList names(Database& db, const QString& select);
 };
 
-QStringList DeliveredDatabaseTest::names(Database& db, const QString& select) {
+QStringList DeliveredDatabaseTest::names(Database& db, const QString& select)
+{
     QStringList result;
     Recordset rows = db.openQuery(select);
     for (; !rows.eof(); rows.moveNext())
@@ -26,10 +27,11 @@ QStringList DeliveredDatabaseTest::names(Database& db, const QString& select) {
     return result;
 }
 
-void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase() {
+void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
+{
     Database db;
-    QVERIFY2(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)),
-             qPrintable(db.lastError().description));
+    QVERIFY2(
+        db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)), qPrintable(db.lastError().description));
     Recordset marks = db.openQuery(
         QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id) AS app, "
                        "(SELECT user_version FROM pragma_user_version) AS version, "
@@ -49,19 +51,20 @@ void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase() {
     QVERIFY2(detail.contains(QStringLiteral("COVERING INDEX IncomeByDate")), qPrintable(detail));
 }
 
-void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions() {
+void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions()
+{
     Database db;
     QVERIFY(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)));
     QStringList income = DeliveredDatabase::incomeCategories();
     QStringList expenses = DeliveredDatabase::expenseCategories();
     QVERIFY(income.size() >= 5);
     QVERIFY(expenses.size() >= 10);
-    QCOMPARE(names(db, QStringLiteral("SELECT IncTran AS name FROM IncomeTran ORDER BY ID")),
-             income);
-    QCOMPARE(names(db, QStringLiteral("SELECT ExpTran AS name FROM ExpenseTran ORDER BY ID")),
-             expenses);
+    QCOMPARE(
+        names(db, QStringLiteral("SELECT IncTran AS name FROM IncomeTran ORDER BY ID")), income);
+    QCOMPARE(
+        names(db, QStringLiteral("SELECT ExpTran AS name FROM ExpenseTran ORDER BY ID")), expenses);
     QCOMPARE(names(db, QStringLiteral("SELECT count(*) AS name FROM Income")),
-             QStringList{QStringLiteral("0")});
+        QStringList{QStringLiteral("0")});
 
     Recordset options = db.openTable(QStringLiteral("Type"));
     QCOMPARE(options.value(QStringLiteral("Show")).toInt(), 0);
@@ -74,7 +77,8 @@ void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions() {
     QVERIFY(options.eof()); // one options row
 }
 
-void DeliveredDatabaseTest::neverReplacesAnExistingFile() {
+void DeliveredDatabaseTest::neverReplacesAnExistingFile()
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(DeliveredDatabase::create(path).isEmpty());

@@ -6,14 +6,16 @@
 
 namespace {
 
-QStringList items(const QListWidget* list) {
+QStringList items(const QListWidget* list)
+{
     QStringList texts;
     for (int i = 0; i < list->count(); ++i)
         texts << list->item(i)->text();
     return texts;
 }
 
-QStringList names(std::initializer_list<const char*> texts) {
+QStringList names(std::initializer_list<const char*> texts)
+{
     QStringList list;
     for (const char* text : texts)
         list << QString::fromUtf8(text);
@@ -35,7 +37,8 @@ private Q_SLOTS:
     void damagedDatabaseIsReportedAndLeavesTheListsEmpty();
 };
 
-void LoadListTest::fillsBothListsInNameOrderIgnoringCase() {
+void LoadListTest::fillsBothListsInNameOrderIgnoringCase()
+{
     TestEnvironment env;
     env.sql(QStringLiteral("DELETE FROM IncomeTran"));
     env.sql(QStringLiteral("DELETE FROM ExpenseTran"));
@@ -50,7 +53,8 @@ void LoadListTest::fillsBothListsInNameOrderIgnoringCase() {
     QVERIFY(window.lstIncome->selectedItems().isEmpty());
 }
 
-void LoadListTest::skipsNullNamesAndKeepsEmptyAndDuplicateOnes() {
+void LoadListTest::skipsNullNamesAndKeepsEmptyAndDuplicateOnes()
+{
     TestEnvironment env;
     env.sql(QStringLiteral("DELETE FROM IncomeTran"));
     env.sql(QStringLiteral(
@@ -60,7 +64,8 @@ void LoadListTest::skipsNullNamesAndKeepsEmptyAndDuplicateOnes() {
     QCOMPARE(items(window.lstIncome), names({"", "Sales", "Sales"}));
 }
 
-void LoadListTest::appendsWithoutClearing() {
+void LoadListTest::appendsWithoutClearing()
+{
     TestEnvironment env;
     frmMain window(env.services);
     QVERIFY(window.startUp());
@@ -69,7 +74,8 @@ void LoadListTest::appendsWithoutClearing() {
     QCOMPARE(items(window.lstExpenses), once + once);
 }
 
-void LoadListTest::emptyTablesGiveEmptyLists() {
+void LoadListTest::emptyTablesGiveEmptyLists()
+{
     TestEnvironment env;
     env.sql(QStringLiteral("DELETE FROM IncomeTran"));
     env.sql(QStringLiteral("DELETE FROM ExpenseTran"));
@@ -80,7 +86,8 @@ void LoadListTest::emptyTablesGiveEmptyLists() {
     QVERIFY(env.prompts.shown().isEmpty());
 }
 
-void LoadListTest::missingDatabaseEndsTheProgramBeforeTheWindowShows() {
+void LoadListTest::missingDatabaseEndsTheProgramBeforeTheWindowShows()
+{
     TestEnvironment env(false);
     frmMain window(env.services);
     QVERIFY(!window.startUp());
@@ -88,7 +95,7 @@ void LoadListTest::missingDatabaseEndsTheProgramBeforeTheWindowShows() {
     QCOMPARE(env.prompts.shown().size(), 1);
     const ScriptedPrompts::Shown& shown = env.prompts.shown().constFirst();
     QCOMPARE(shown.text,
-             QStringLiteral("Database was not found.  Please try re-installing the program."));
+        QStringLiteral("Database was not found.  Please try re-installing the program."));
     QCOMPARE(shown.title, QStringLiteral("Quillmark"));
     QCOMPARE(shown.icon, Prompts::Icon::None);
     QCOMPARE(env.programEnd.requests, 1);
@@ -96,13 +103,15 @@ void LoadListTest::missingDatabaseEndsTheProgramBeforeTheWindowShows() {
     QVERIFY(!QFile::exists(env.databasePath()));
 }
 
-void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty_data() {
+void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("zero bytes") << QByteArray();
     QTest::newRow("garbage") << QByteArray(8192, '\x5a');
 }
 
-void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty() {
+void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty()
+{
     QFETCH(QByteArray, content);
     TestEnvironment env;
     QFile file(env.databasePath());

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void exitCommandClosesTheWindow();
 };
 
-void MainWindowTest::controlsStandAtTheirPlaces_data() {
+void MainWindowTest::controlsStandAtTheirPlaces_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("twips");
     const auto row = [](const char* name, int l, int t, int w, int h) {
@@ -56,18 +57,20 @@ void MainWindowTest::controlsStandAtTheirPlaces_data() {
     row("txtLYProfit", 9360, 3120, 1215, 330);
 }
 
-void MainWindowTest::controlsStandAtTheirPlaces() {
+void MainWindowTest::controlsStandAtTheirPlaces()
+{
     QFETCH(QString, name);
     QFETCH(QRect, twips);
     TestEnvironment env;
     frmMain window(env.services);
     auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control);
-    QCOMPARE(control->geometry(),
-             Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
+    QCOMPARE(
+        control->geometry(), Twips::rect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
-void MainWindowTest::fontsFollowTheWindowAndTheirOwn() {
+void MainWindowTest::fontsFollowTheWindowAndTheirOwn()
+{
     TestEnvironment env;
     frmMain window(env.services);
     const auto check = [](QWidget* widget, double points, bool bold) {
@@ -90,20 +93,22 @@ void MainWindowTest::fontsFollowTheWindowAndTheirOwn() {
     QCOMPARE(window.Label3->text(), QStringLiteral("Enter A Brief Description Here"));
     QCOMPARE(window.Label7->text(), QStringLiteral("Profit/Loss"));
     QCOMPARE(window.fmTaxes->title(), QStringLiteral("Tax Status"));
-    QCOMPARE(window.dtpDate->toolTip(),
-             QStringLiteral("Use the mouse to select the transaction date"));
+    QCOMPARE(
+        window.dtpDate->toolTip(), QStringLiteral("Use the mouse to select the transaction date"));
 }
 
-void MainWindowTest::totalsBoxesAreLocked() {
+void MainWindowTest::totalsBoxesAreLocked()
+{
     TestEnvironment env;
     frmMain window(env.services);
     for (QLineEdit* box : {window.txtCYIncome, window.txtCYExpenses, window.txtCYProfit,
-                           window.txtLYIncome, window.txtLYExpenses, window.txtLYProfit})
+             window.txtLYIncome, window.txtLYExpenses, window.txtLYProfit})
         QVERIFY(box->isReadOnly());
     QVERIFY(!window.txtAmt->isReadOnly());
 }
 
-void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts() {
+void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts()
+{
     TestEnvironment env;
     frmMain window(env.services);
 
@@ -111,20 +116,20 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts() {
     QStringList tree;
     for (QAction* top : window.menuBar()->actions()) {
         tree << top->objectName() + QLatin1Char('=') + top->text();
-        const std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu,
-                                                                     const QString& indent) {
-            for (QAction* item : menu->actions()) {
-                QString line = indent + item->objectName() + QLatin1Char('=') +
-                               (item->isSeparator() ? QStringLiteral("-") : item->text());
-                if (!item->shortcut().isEmpty())
-                    line += QLatin1Char(' ') + item->shortcut().toString();
-                if (!item->isVisible())
-                    line += QStringLiteral(" hidden");
-                tree << line;
-                if (item->menu())
-                    walk(item->menu(), indent + QStringLiteral("  "));
-            }
-        };
+        const std::function<void(QMenu*, const QString&)> walk
+            = [&](QMenu* menu, const QString& indent) {
+                  for (QAction* item : menu->actions()) {
+                      QString line = indent + item->objectName() + QLatin1Char('=')
+                          + (item->isSeparator() ? QStringLiteral("-") : item->text());
+                      if (!item->shortcut().isEmpty())
+                          line += QLatin1Char(' ') + item->shortcut().toString();
+                      if (!item->isVisible())
+                          line += QStringLiteral(" hidden");
+                      tree << line;
+                      if (item->menu())
+                          walk(item->menu(), indent + QStringLiteral("  "));
+                  }
+              };
         walk(top->menu(), QStringLiteral("  "));
     }
     const QStringList expected{
@@ -166,16 +171,16 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts() {
     QCOMPARE(tree, expected);
 }
 
-void MainWindowTest::tabOrderRunsFromTheAmountToTheTotals() {
+void MainWindowTest::tabOrderRunsFromTheAmountToTheTotals()
+{
     TestEnvironment env;
     frmMain window(env.services);
-    const QStringList expected{QStringLiteral("txtAmt"),        QStringLiteral("dtpDate"),
-                               QStringLiteral("txtDesc"),       QStringLiteral("lstIncome"),
-                               QStringLiteral("lstExpenses"),   QStringLiteral("optTax(0)"),
-                               QStringLiteral("optTax(1)"),     QStringLiteral("txtCYIncome"),
-                               QStringLiteral("txtCYExpenses"), QStringLiteral("txtCYProfit"),
-                               QStringLiteral("txtLYIncome"),   QStringLiteral("txtLYExpenses"),
-                               QStringLiteral("txtLYProfit")};
+    const QStringList expected{QStringLiteral("txtAmt"), QStringLiteral("dtpDate"),
+        QStringLiteral("txtDesc"), QStringLiteral("lstIncome"), QStringLiteral("lstExpenses"),
+        QStringLiteral("optTax(0)"), QStringLiteral("optTax(1)"), QStringLiteral("txtCYIncome"),
+        QStringLiteral("txtCYExpenses"), QStringLiteral("txtCYProfit"),
+        QStringLiteral("txtLYIncome"), QStringLiteral("txtLYExpenses"),
+        QStringLiteral("txtLYProfit")};
     QStringList chain;
     QWidget* widget = window.txtAmt;
     for (int i = 0; i < 60 && chain.size() < expected.size(); ++i) {
@@ -186,7 +191,8 @@ void MainWindowTest::tabOrderRunsFromTheAmountToTheTotals() {
     QCOMPARE(chain, expected);
 }
 
-void MainWindowTest::windowIsFixedWithCaptionIconAndStatusPanels() {
+void MainWindowTest::windowIsFixedWithCaptionIconAndStatusPanels()
+{
     TestEnvironment env;
     frmMain window(env.services);
     QCOMPARE(window.windowTitle(), QStringLiteral("Quillmark"));
@@ -204,7 +210,8 @@ void MainWindowTest::windowIsFixedWithCaptionIconAndStatusPanels() {
     QCOMPARE(time, QLocale().toString(env.clock.now().time(), QLocale::ShortFormat));
 }
 
-void MainWindowTest::closingTheWindowEndsTheProgram() {
+void MainWindowTest::closingTheWindowEndsTheProgram()
+{
     TestEnvironment env;
     frmMain window(env.services);
     QVERIFY(window.startUp());
@@ -214,7 +221,8 @@ void MainWindowTest::closingTheWindowEndsTheProgram() {
     QCOMPARE(env.programEnd.requests, 1);
 }
 
-void MainWindowTest::exitCommandClosesTheWindow() {
+void MainWindowTest::exitCommandClosesTheWindow()
+{
     TestEnvironment env;
     frmMain window(env.services);
     QVERIFY(window.startUp());

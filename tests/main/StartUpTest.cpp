@@ -21,7 +21,8 @@ private Q_SLOTS:
     void preparesTheEntryFieldsAndThePrompt();
 };
 
-void StartUpTest::appliesTheSalesTaxOptions_data() {
+void StartUpTest::appliesTheSalesTaxOptions_data()
+{
     QTest::addColumn<int>("with");
     QTest::addColumn<int>("monthly");
     QTest::addColumn<int>("qrtly");
@@ -42,7 +43,8 @@ void StartUpTest::appliesTheSalesTaxOptions_data() {
         << -1 << -1 << -1 << 0 << 0 << true << "Quarterly Sales Tax Report";
 }
 
-void StartUpTest::appliesTheSalesTaxOptions() {
+void StartUpTest::appliesTheSalesTaxOptions()
+{
     QFETCH(int, with);
     QFETCH(int, monthly);
     QFETCH(int, qrtly);
@@ -54,7 +56,7 @@ void StartUpTest::appliesTheSalesTaxOptions() {
     TestEnvironment env;
     env.sql(QStringLiteral("UPDATE Type SET Show = -1, \"With\" = ?, Monthly = ?, Qrtly = ?, "
                            "BiAnn = ?, Ann = ?"),
-            {with, monthly, qrtly, biAnn, ann});
+        {with, monthly, qrtly, biAnn, ann});
     frmMain window(env.services);
     QVERIFY(window.startUp());
 
@@ -64,7 +66,8 @@ void StartUpTest::appliesTheSalesTaxOptions() {
     QCOMPARE(window.menu.mmuMonExRep->text(), caption);
 }
 
-void StartUpTest::typeTableWithoutARowTurnsSalesTaxModeOn() {
+void StartUpTest::typeTableWithoutARowTurnsSalesTaxModeOn()
+{
     TestEnvironment env;
     env.sql(QStringLiteral("DELETE FROM Type"));
     frmMain window(env.services);
@@ -78,7 +81,8 @@ void StartUpTest::typeTableWithoutARowTurnsSalesTaxModeOn() {
     QVERIFY(window.lstIncome->count() > 0);
 }
 
-void StartUpTest::unreadableDatabaseStillShowsTheWindowInSalesTaxMode() {
+void StartUpTest::unreadableDatabaseStillShowsTheWindowInSalesTaxMode()
+{
     TestEnvironment env;
     QFile file(env.databasePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -94,7 +98,8 @@ void StartUpTest::unreadableDatabaseStillShowsTheWindowInSalesTaxMode() {
     QVERIFY(env.prompts.messages().constFirst().contains(env.databasePath()));
 }
 
-void StartUpTest::preparesTheEntryFieldsAndThePrompt() {
+void StartUpTest::preparesTheEntryFieldsAndThePrompt()
+{
     TestEnvironment env;
     env.clock.set(QDateTime(QDate(2009, 3, 1), QTime(8, 0)));
     frmMain window(env.services);
@@ -111,7 +116,7 @@ void StartUpTest::preparesTheEntryFieldsAndThePrompt() {
     QCOMPARE(window.Tax, YesNo::No);
     QVERIFY(window.fmTaxes->isHidden());
     QCOMPARE(window.sbrMain->panelText(QStringLiteral("msg")),
-             QStringLiteral("Enter the amount of the transaction."));
+        QStringLiteral("Enter the amount of the transaction."));
     QCOMPARE(window.HelpFile, env.folder() + QStringLiteral("/Quillmark.qhc"));
     QVERIFY(env.prompts.shown().isEmpty());
 

@@ -14,7 +14,8 @@ private Q_SLOTS:
     void captionFollowsTheLastPeriodThatIsYes();
 };
 
-void OptionsRecordTest::readsTheFirstRow() {
+void OptionsRecordTest::readsTheFirstRow()
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
@@ -33,7 +34,8 @@ void OptionsRecordTest::readsTheFirstRow() {
     QCOMPARE(options.ann, std::optional<bool>(false));
 }
 
-void OptionsRecordTest::leavesEveryFieldUnreadWithoutARowOrFile() {
+void OptionsRecordTest::leavesEveryFieldUnreadWithoutARowOrFile()
+{
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
@@ -48,18 +50,19 @@ void OptionsRecordTest::leavesEveryFieldUnreadWithoutARowOrFile() {
     for (Database* db : {&withoutRow, &missing}) {
         const OptionsRecord options = OptionsRecord::read(*db);
         for (const auto& field : {options.show, options.with, options.monthly, options.qrtly,
-                                  options.biAnn, options.ann}) {
+                 options.biAnn, options.ann}) {
             QVERIFY(!field.has_value());
             // A test on an unread field counts as satisfied either way.
             QVERIFY(OptionsRecord::isYes(field));
             QVERIFY(OptionsRecord::isNo(field));
         }
         QCOMPARE(options.salesTaxReportCaption(QStringLiteral("&Monthly Exemption Report")),
-                 QStringLiteral("Annual Sales Tax Report"));
+            QStringLiteral("Annual Sales Tax Report"));
     }
 }
 
-void OptionsRecordTest::captionFollowsTheLastPeriodThatIsYes_data() {
+void OptionsRecordTest::captionFollowsTheLastPeriodThatIsYes_data()
+{
     QTest::addColumn<bool>("monthly");
     QTest::addColumn<bool>("qrtly");
     QTest::addColumn<bool>("biAnn");
@@ -74,7 +77,8 @@ void OptionsRecordTest::captionFollowsTheLastPeriodThatIsYes_data() {
     QTest::newRow("none keeps the caption") << false << false << false << false << "Old Caption";
 }
 
-void OptionsRecordTest::captionFollowsTheLastPeriodThatIsYes() {
+void OptionsRecordTest::captionFollowsTheLastPeriodThatIsYes()
+{
     QFETCH(bool, monthly);
     QFETCH(bool, qrtly);
     QFETCH(bool, biAnn);

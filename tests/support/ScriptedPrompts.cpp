@@ -1,20 +1,24 @@
 #include "ScriptedPrompts.h"
 
-void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon) {
+void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
+{
     m_shown.append({Shown::Kind::Message, text, title, icon});
 }
 
-bool ScriptedPrompts::askYesNo(const QString& text, const QString& title) {
+bool ScriptedPrompts::askYesNo(const QString& text, const QString& title)
+{
     m_shown.append({Shown::Kind::YesNo, text, title, Icon::None});
     return m_yesNo.isEmpty() ? false : m_yesNo.dequeue();
 }
 
-QString ScriptedPrompts::askText(const QString& prompt, const QString& title) {
+QString ScriptedPrompts::askText(const QString& prompt, const QString& title)
+{
     m_shown.append({Shown::Kind::Text, prompt, title, Icon::None});
     return m_texts.isEmpty() ? QString() : m_texts.dequeue();
 }
 
-QStringList ScriptedPrompts::messages() const {
+QStringList ScriptedPrompts::messages() const
+{
     QStringList texts;
     for (const Shown& shown : m_shown) {
         if (shown.kind == Shown::Kind::Message)

@@ -8,7 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-int ScriptedOpener::showModal(QDialog& window) {
+int ScriptedOpener::showModal(QDialog& window)
+{
     opened << window.objectName();
     QTimer::singleShot(0, &window, [this, &window] {
         if (whileOpen)
@@ -19,7 +20,8 @@ int ScriptedOpener::showModal(QDialog& window) {
     return window.exec();
 }
 
-TestEnvironment::TestEnvironment(bool withDatabase) {
+TestEnvironment::TestEnvironment(bool withDatabase)
+{
     services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd};
     if (withDatabase) {
         if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), databasePath()))
@@ -30,7 +32,8 @@ TestEnvironment::TestEnvironment(bool withDatabase) {
 
 namespace {
 
-template <typename Body> void withConnection(const QString& path, Body body) {
+template <typename Body> void withConnection(const QString& path, Body body)
+{
     const QString name = QStringLiteral("test-direct");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -43,7 +46,8 @@ template <typename Body> void withConnection(const QString& path, Body body) {
     QSqlDatabase::removeDatabase(name);
 }
 
-QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& values) {
+QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& values)
+{
     QSqlQuery query(db);
     query.prepare(statement);
     for (const QVariant& value : values)
@@ -55,11 +59,13 @@ QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& va
 
 } // namespace
 
-void TestEnvironment::sql(const QString& statement, const QVariantList& values) {
+void TestEnvironment::sql(const QString& statement, const QVariantList& values)
+{
     withConnection(databasePath(), [&](QSqlDatabase& db) { run(db, statement, values); });
 }
 
-QVariantList TestEnvironment::column(const QString& select, const QVariantList& values) {
+QVariantList TestEnvironment::column(const QString& select, const QVariantList& values)
+{
     QVariantList result;
     withConnection(databasePath(), [&](QSqlDatabase& db) {
         QSqlQuery query = run(db, select, values);

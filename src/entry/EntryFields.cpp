@@ -1,0 +1,127 @@
+#include "EntryFields.h"
+
+#include "common/Clock.h"
+#include "common/KeyedStatusBar.h"
+#include "common/Prompts.h"
+#include "common/Regional.h"
+#include "common/Services.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A focus change inside the window, not the window or a menu taking it.
+bool isMoveWithinWindow(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && reason != Qt::MenuBarFocusReason;
+}
+
+} // namespace
+
+EntryFields::EntryFields(const Controls& controls, Services& services, QObject* parent)
+    : QObject(parent)
+    , m_controls(controls)
+    , m_services(services)
+{
+    m_controls.amount->installEventFilter(this);
+    m_controls.date->installEventFilter(this);
+    m_controls.description->installEventFilter(this);
+}
+
+void EntryFields::showPrompt(const QString& text)
+{
+    m_controls.statusBar->setPanelText(QStringLiteral("msg"), text);
+}
+
+void EntryFields::focusAndSelect(QLineEdit* field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+bool EntryFields::checkAmount()
+{
+    if (m_checking)
+        return false;
+    QLineEdit* amount = m_controls.amount;
+    const QString text = amount->text();
+    if (text.isEmpty())
+        return true;
+    const std::optional<double> number = m_services.regional->toNumber(text);
+    if (!number) {
+        m_checking = true;
+        amount->setFocus(Qt::OtherFocusReason);
+        amount->setCursorPosition(0);
+        m_services.prompts->message(QStringLiteral("This value must be numeric."),
+            QStringLiteral("ERROR"), Prompts::Icon::Critical);
+        amount->setFocus(Qt::OtherFocusReason);
+        amount->selectAll();
+        m_checking = false;
+        return false;
+    }
+    // "$0.00" is a fixed text, not the locale's form of zero.
+    if (text != Regional::zeroAmountText())
+        amount->setText(m_services.regional->currency(*number));
+    return true;
+}
+
+void EntryFields::enterInAmount()
+{
+    // Until an amount is typed, Enter leads nowhere.
+    if (m_controls.amount->text() == Regional::zeroAmountText())
+        return;
+    if (checkAmount())
+        m_controls.date->setFocus(Qt::TabFocusReason);
+}
+
+void EntryFields::reset()
+{
+    for (QRadioButton* option : m_controls.taxStatus) {
+        // Exclusive buttons cannot all be cleared while they are exclusive.
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+    m_controls.amount->setFocus(Qt::OtherFocusReason);
+    m_controls.amount->setText(Regional::zeroAmountText());
+    m_controls.date->setDate(m_services.clock->today());
+    m_controls.description->clear();
+    m_controls.amount->selectAll();
+}
+
+bool EntryFields::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_controls.amount) {
+        if (event->type() == QEvent::FocusIn) {
+            showPrompt(QStringLiteral("Enter the amount."));
+            m_controls.amount->selectAll();
+        } else if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event)) {
+            checkAmount();
+        } else if (isEnter(event)) {
+            enterInAmount();
+        }
+    } else if (watched == m_controls.date) {
+        if (isEnter(event)) {
+            m_controls.description->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    } else if (watched == m_controls.description && event->type() == QEvent::FocusIn) {
+        showPrompt(QStringLiteral("Select the type of Transaction."));
+        m_controls.description->selectAll();
+    }
+    return QObject::eventFilter(watched, event);
+}

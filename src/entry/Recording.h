@@ -1,0 +1,46 @@
+#pragma once
+
+#include "data/EngineError.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+class Regional;
+
+// The rules for recording an income or an expense from the main window's
+// fields, and the row each one stores in table Income.
+namespace Recording {
+
+constexpr int longestDescription = 50;
+
+enum class TaxStatus { None, Taxed, Exempt };
+
+// The reason stored on every income row that is not exempt.
+inline QString taxableSales()
+{
+    return QStringLiteral("Taxable Sales");
+}
+
+// The typed amount when it is a number above zero; nothing otherwise.
+std::optional<double> amountToRecord(const Regional& regional, const QString& text);
+
+bool descriptionFits(const QString& description);
+
+struct Entry {
+    QString category;
+    double amount = 0; // as typed, above zero
+    QDate date;
+    QString description;
+};
+
+// Stores an expense: the amount made negative, ExpenseTran Yes.
+EngineError storeExpense(const QString& databasePath, const Entry& entry);
+
+// Stores an income: the amount as typed, IncomeTran Yes, Tax or Exempt by
+// the status, and the exemption reason or "Taxable Sales".
+EngineError storeIncome(const QString& databasePath, const Entry& entry, TaxStatus status,
+    const QString& exemptionReason);
+
+} // namespace Recording

@@ -1,0 +1,65 @@
+#include "YearTotals.h"
+
+#include "common/Regional.h"
+#include "data/Database.h"
+
+YearTotals::Range YearTotals::currentYear(QDate today)
+{
+    return {QDate(today.year(), 1, 1), QDate(today.year(), 12, 31)};
+}
+
+YearTotals::Range YearTotals::previousYearToDate(QDate today)
+{
+    return {QDate(today.year() - 1, 1, 1), today.addDays(-365)};
+}
+
+YearTotals::Sums YearTotals::query(Database& database, const Range& range)
+{
+    Sums sums;
+    if (!database.isOpen())
+        return sums;
+    // One pass over the range's index entries gives all three sums.
+    Recordset row = database.openQuery(
+        QStringLiteral("SELECT Sum(CASE WHEN IncomeTran = -1 THEN TranAmt END) AS Income, "
+                       "Sum(CASE WHEN ExpenseTran = -1 THEN TranAmt END) AS Expenses, "
+                       "Sum(CASE WHEN MileTran = -1 THEN TranAmt END) AS Mileage "
+                       "FROM Income WHERE TranDate >= ? AND TranDate <= ?"),
+        {range.first.toString(Qt::ISODate), range.last.toString(Qt::ISODate)});
+    const auto read = [&row](const QString& field) {
+        Sum sum;
+        const QVariant value = row.value(field);
+        sum.read = !row.lastError().isError();
+        if (sum.read && !value.isNull())
+            sum.value = value.toDouble();
+        return sum;
+    };
+    sums.income = read(QStringLiteral("Income"));
+    sums.expenses = read(QStringLiteral("Expenses"));
+    sums.mileage = read(QStringLiteral("Mileage"));
+    return sums;
+}
+
+YearTotals::Figures YearTotals::apply(const Regional& regional, const Sums& sums, Figures shown)
+{
+    const auto setFromSum = [&regional](QString& box, const Sum& sum) {
+        if (sum.read)
+            box = sum.value ? regional.currency(*sum.value) : QString();
+        if (box.isEmpty())
+            box = Regional::emptySumText();
+    };
+    setFromSum(shown.income, sums.income);
+    setFromSum(shown.expenses, sums.expenses);
+
+    const double mileage = sums.mileage.value.value_or(0.0);
+    if (const auto expenses = regional.toNumber(shown.expenses))
+        shown.expenses = regional.currency(*expenses + mileage);
+
+    const auto income = regional.toNumber(shown.income);
+    const auto expenses = regional.toNumber(shown.expenses);
+    if (income && expenses)
+        shown.profit = regional.currency(*income + *expenses);
+
+    if (const auto profit = regional.toNumber(shown.profit))
+        shown.loss = *profit < 0;
+    return shown;
+}
