@@ -12,9 +12,9 @@
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
 #include "entry/EntryFields.h"
+#include "entry/frmExempt.h"
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
-#include "entry/frmExempt.h"
 #include "main/YearTotals.h"
 #include "options/OptionsRecord.h"
 

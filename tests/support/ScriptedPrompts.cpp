@@ -3,6 +3,8 @@
 void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
 {
     m_shown.append({Shown::Kind::Message, text, title, icon});
+    if (whileShown)
+        whileShown();
 }
 
 bool ScriptedPrompts::askYesNo(const QString& text, const QString& title)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
+
 // Prompts answered by the test: each question takes the next scripted answer
 // (No and an empty text when none is left), and everything shown is kept.
 class ScriptedPrompts final : public Prompts {
@@ -22,6 +24,9 @@ public:
 
     void answerYesNo(bool yes) { m_yesNo.enqueue(yes); }
     void answerText(const QString& text) { m_texts.enqueue(text); }
+
+    // Runs while a box is shown, as the user's own actions would.
+    std::function<void()> whileShown;
 
     const QList<Shown>& shown() const { return m_shown; }
     QStringList messages() const;
