@@ -1,12 +1,13 @@
 # make run   - install what is missing, build, start Quillmark from the build folder
 # make test  - install what is missing, build with sanitizers, run the whole suite
+# make bench - build optimised and print the timings against plain SQLite
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test deps build build-test format clean
+.PHONY: run test bench deps build build-test format clean
 
 deps:
 	@scripts/install-deps
@@ -24,6 +25,9 @@ build-test: deps
 
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/quillmark-bench
 
 format:
 	cmake -S . -B $(BUILD_DIR) -DQUILLMARK_TESTS=OFF >/dev/null

@@ -27,5 +27,6 @@ int main(int argc, char* argv[])
     if (!mainWindow.startUp())
         return 0;
     mainWindow.show();
+    mainWindow.activateWindow();
     return QApplication::exec();
 }

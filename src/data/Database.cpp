@@ -1,7 +1,6 @@
 #include "Database.h"
 
 #include "data/DatabaseFile.h"
-#include "data/Schema.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -69,7 +68,7 @@ bool Database::open(const QString& path)
             return fail(error);
         }
     }
-    if (!checkIsQuillmarkDatabase()) {
+    if (!setDurability()) {
         const EngineError error = m_error;
         close();
         return fail(error);
@@ -78,36 +77,12 @@ bool Database::open(const QString& path)
     return true;
 }
 
-bool Database::checkIsQuillmarkDatabase()
+bool Database::setDurability()
 {
-    QSqlQuery query(connection());
     // Every write reaches the disk before it is reported stored.
+    QSqlQuery query(connection());
     if (!query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
         return fail(translate(query.lastError(), m_path));
-
-    if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next())
-        return fail(translate(query.lastError(), m_path));
-    if (query.value(0).toInt() != Schema::applicationId)
-        return fail({EngineError::NotQuillmarkDatabase,
-            QStringLiteral("'%1' is not a Quillmark database file.").arg(m_path)});
-
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
-        return fail(translate(query.lastError(), m_path));
-    if (query.value(0).toInt() > Schema::version)
-        return fail({EngineError::NotQuillmarkDatabase,
-            QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(m_path)});
-
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return fail(translate(query.lastError(), m_path));
-    QStringList missing = Schema::tableNames();
-    while (query.next()) {
-        const QString canonical = Schema::canonicalTable(query.value(0).toString());
-        missing.removeAll(canonical);
-    }
-    if (!missing.isEmpty())
-        return fail({EngineError::NotQuillmarkDatabase,
-            QStringLiteral("'%1' is not a Quillmark database file: the table %2 is missing.")
-                .arg(m_path, missing.join(QStringLiteral(", ")))});
     return true;
 }
 

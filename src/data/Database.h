@@ -41,7 +41,7 @@ public:
 
 private:
     bool fail(EngineError error);
-    bool checkIsQuillmarkDatabase();
+    bool setDurability();
 
     QString m_connectionName;
     QString m_path;

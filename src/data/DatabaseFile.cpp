@@ -1,5 +1,7 @@
 #include "DatabaseFile.h"
 
+#include "data/Schema.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -41,6 +43,13 @@ EngineError DatabaseFile::inspect(const QString& path)
     const quint32 changeCounter = qFromBigEndian<quint32>(bytes + 24);
     const quint32 pageCount = qFromBigEndian<quint32>(bytes + 28);
     const quint32 validFor = qFromBigEndian<quint32>(bytes + 92);
+    // The marks that tell our file from any other SQLite file.
+    if (qFromBigEndian<qint32>(bytes + 68) != Schema::applicationId)
+        return error(EngineError::NotQuillmarkDatabase,
+            QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
+    if (qFromBigEndian<qint32>(bytes + 60) > Schema::version)
+        return error(EngineError::NotQuillmarkDatabase,
+            QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(path));
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
         return error(EngineError::Damaged,
             QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));

@@ -40,10 +40,10 @@ Recordset Recordset::forTable(Database& database, const QString& table)
             EngineError::TableNotFound, QStringLiteral("Cannot find the table '%1'.").arg(table));
         return recordset;
     }
-    const QSqlRecord columns = database.connection().record(recordset.m_table);
-    for (int i = 0; i < columns.count(); ++i)
-        recordset.m_columns << columns.fieldName(i);
     recordset.run();
+    // The table's columns, for writes: the query's own, less the row id.
+    for (int i = 1; i < recordset.m_record.count(); ++i)
+        recordset.m_columns << recordset.m_record.fieldName(i);
     return recordset;
 }
 

@@ -1,5 +1,7 @@
 #include "Schema.h"
 
+#include "data/DaySums.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -48,10 +50,9 @@ QStringList createStatements()
         QStringLiteral("CREATE TABLE \"Type\" (\"ID\" INTEGER PRIMARY KEY, %1, %2, %3, %4, %5, %6)")
             .arg(yesNo("Show"), yesNo("With"), yesNo("Monthly"), yesNo("Qrtly"), yesNo("BiAnn"),
                 yesNo("Ann")),
-        // The year sums read only one year's rows, and read them from the index alone.
-        QStringLiteral(
-            "CREATE INDEX \"IncomeByDate\" ON \"Income\" "
-            "(\"TranDate\", \"IncomeTran\", \"ExpenseTran\", \"MileTran\", \"TranAmt\")"),
+        // The editing grids list the newest rows first; a year's rows are
+        // archived and purged by their dates.
+        QStringLiteral("CREATE INDEX \"IncomeByDate\" ON \"Income\" (\"TranDate\")"),
     };
 }
 
@@ -107,6 +108,7 @@ QString Schema::create(QSqlDatabase& connection)
         QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
         QStringLiteral("PRAGMA user_version=%1").arg(version)};
     statements += createStatements();
+    statements += DaySums::createStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))
             return query.lastError().text();

@@ -2,6 +2,7 @@
 
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "data/DaySums.h"
 
 YearTotals::Range YearTotals::currentYear(QDate today)
 {
@@ -18,12 +19,7 @@ YearTotals::Sums YearTotals::query(Database& database, const Range& range)
     Sums sums;
     if (!database.isOpen())
         return sums;
-    // One pass over the range's index entries gives all three sums.
-    Recordset row = database.openQuery(
-        QStringLiteral("SELECT Sum(CASE WHEN IncomeTran = -1 THEN TranAmt END) AS Income, "
-                       "Sum(CASE WHEN ExpenseTran = -1 THEN TranAmt END) AS Expenses, "
-                       "Sum(CASE WHEN MileTran = -1 THEN TranAmt END) AS Mileage "
-                       "FROM Income WHERE TranDate >= ? AND TranDate <= ?"),
+    Recordset row = database.openQuery(DaySums::rangeSumsSql(),
         {range.first.toString(Qt::ISODate), range.last.toString(Qt::ISODate)});
     const auto read = [&row](const QString& field) {
         Sum sum;

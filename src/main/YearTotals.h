@@ -36,7 +36,7 @@ struct Sums {
     Sum mileage;
 };
 
-// The three sums of the range, read from the date index alone.
+// The three sums of the range, read from the running totals per day.
 Sums query(Database& database, const Range& range);
 
 // The three boxes of one half of the panel.

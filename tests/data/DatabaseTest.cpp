@@ -26,6 +26,7 @@ private Q_SLOTS:
     void sumOverNoRowsGivesOneNullRow();
     void executeBindsItsValues();
     void unknownTableAndFieldAreErrors();
+    void aMissingTableIsReportedWhenUsed();
 
 private:
     QString copyOfDelivered();
@@ -75,7 +76,6 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data()
     QTest::newRow("zero bytes") << "empty" << int(EngineError::NotQuillmarkDatabase);
     QTest::newRow("garbage") << "garbage" << int(EngineError::NotQuillmarkDatabase);
     QTest::newRow("another SQLite file") << "foreign" << int(EngineError::NotQuillmarkDatabase);
-    QTest::newRow("ours without a table") << "tableless" << int(EngineError::NotQuillmarkDatabase);
     QTest::newRow("truncated") << "truncated" << int(EngineError::Damaged);
 }
 
@@ -94,16 +94,13 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases()
     } else if (kind == QStringLiteral("truncated")) {
         QVERIFY(file.resize(file.size() - 4096));
     } else {
-        if (kind == QStringLiteral("foreign"))
-            QVERIFY(QFile::remove(m_path));
+        QVERIFY(QFile::remove(m_path));
         QSqlDatabase raw
             = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
         raw.setDatabaseName(m_path);
         QVERIFY(raw.open());
         QSqlQuery query(raw);
-        QVERIFY(query.exec(kind == QStringLiteral("foreign")
-                ? QStringLiteral("CREATE TABLE Income (x)")
-                : QStringLiteral("DROP TABLE ExpenseTran")));
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE Income (x)")));
         query = QSqlQuery();
         raw.close();
         raw = QSqlDatabase();
@@ -325,6 +322,17 @@ void DatabaseTest::unknownTableAndFieldAreErrors()
     QVERIFY(options.edit());
     QVERIFY(!options.setValue(QStringLiteral("Colour"), 1));
     QCOMPARE(options.lastError().number, int(EngineError::ItemNotFound));
+}
+
+void DatabaseTest::aMissingTableIsReportedWhenUsed()
+{
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(db.execute(QStringLiteral("DROP TABLE ExpenseTran")));
+    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM ExpenseTran"));
+    QCOMPARE(rows.lastError().number, int(EngineError::TableNotFound));
+    QVERIFY(rows.lastError().description.contains(QStringLiteral("ExpenseTran")));
+    QVERIFY(rows.eof());
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)

@@ -1,5 +1,6 @@
 #include "data/DeliveredDatabase.h"
 #include "data/Database.h"
+#include "data/DaySums.h"
 #include "data/Schema.h"
 
 #include <QFile>
@@ -41,14 +42,14 @@ void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
     QCOMPARE(marks.value(QStringLiteral("journal")).toString(), QStringLiteral("delete"));
     marks.close();
 
-    // The year sums are answered from the index alone.
-    Recordset plan = db.openQuery(
-        QStringLiteral("EXPLAIN QUERY PLAN SELECT Sum(TranAmt) FROM Income WHERE IncomeTran = -1 "
-                       "AND TranDate >= '2008-01-01' AND TranDate < '2009-01-01'"));
+    // A year's sums read only that year's days.
+    Recordset plan = db.openQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + DaySums::rangeSumsSql(),
+        {QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31")});
     QString detail;
     for (; !plan.eof(); plan.moveNext())
         detail += plan.value(QStringLiteral("detail")).toString();
-    QVERIFY2(detail.contains(QStringLiteral("COVERING INDEX IncomeByDate")), qPrintable(detail));
+    QVERIFY2(
+        detail.contains(QStringLiteral("SEARCH DaySums USING PRIMARY KEY")), qPrintable(detail));
 }
 
 void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions()

@@ -1,0 +1,216 @@
+// Times the program's database work against the same SQL run straight
+// through SQLite, at growing numbers of rows, and prints the ratios.
+//
+// Usage: quillmark-bench [largest number of rows, 1000000 by default]
+
+#include "DataGenerator.h"
+#include "SqlFloor.h"
+
+#include "common/Clock.h"
+#include "common/ProgramEnd.h"
+#include "common/Prompts.h"
+#include "common/Regional.h"
+#include "common/Services.h"
+#include "common/WindowOpener.h"
+#include "data/Database.h"
+#include "entry/CategoryNames.h"
+#include "entry/TransactionRecorder.h"
+#include "main/frmMain.h"
+#include "main/YearTotals.h"
+#include "options/OptionsRecord.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+class SilentPrompts final : public Prompts {
+public:
+    void message(const QString&, const QString&, Icon) override { }
+    bool askYesNo(const QString&, const QString&) override { return false; }
+    QString askText(const QString&, const QString&) override { return {}; }
+};
+
+class NoEnd final : public ProgramEnd {
+public:
+    void end() override { }
+};
+
+struct Pair {
+    double ours;
+    double floor;
+};
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double micros(const std::function<void()>& body)
+{
+    QElapsedTimer timer;
+    timer.start();
+    body();
+    return timer.nsecsElapsed() / 1000.0;
+}
+
+// The medians of several runs of ours and of the floor, in microseconds,
+// the two taken in turns so that both meet the same state of the disk.
+Pair measure(int runs, const std::function<void()>& prepare, const std::function<void()>& ours,
+    const std::function<void()>& floor)
+{
+    std::vector<double> oursTimes;
+    std::vector<double> floorTimes;
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
+        oursTimes.push_back(micros(ours));
+        floorTimes.push_back(micros(floor));
+    }
+    return {median(oursTimes), median(floorTimes)};
+}
+
+// The database work of the main window's start-up, through the same calls:
+// the options and both halves of the totals on one opening, then the lists.
+void startUpDatabaseWork(const Services& services)
+{
+    const QDate today = services.clock->today();
+    Database database;
+    database.open(services.databasePath());
+    OptionsRecord::read(database);
+    YearTotals::query(database, YearTotals::currentYear(today));
+    YearTotals::query(database, YearTotals::previousYearToDate(today));
+    database.close();
+    Database lists;
+    lists.open(services.databasePath());
+    CategoryNames::read(lists);
+}
+
+struct Bench {
+    QTemporaryDir folder;
+    FixedClock clock{QDate(2026, 6, 15)};
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
+    SilentPrompts prompts;
+    WindowOpener opener;
+    NoEnd end;
+    Services services;
+    QTextStream out{stdout};
+
+    Bench() { services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end}; }
+
+    bool freshDatabase()
+    {
+        QFile::remove(services.databasePath());
+        if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), services.databasePath()))
+            return false;
+        QFile::setPermissions(services.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        // The options window stays closed at start-up.
+        return DataGenerator::run(services.databasePath(), "UPDATE Type SET Show = -1").isEmpty();
+    }
+
+    void line(const QString& what, const QString& rows, Pair pair, const QString& target)
+    {
+        const double ours = pair.ours;
+        const double floor = pair.floor;
+        const double ratio = ours / floor;
+        out << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(11) << Qt::right << rows
+            << qSetFieldWidth(12) << QString::number(ours, 'f', 0) << qSetFieldWidth(12)
+            << QString::number(floor, 'f', 0) << qSetFieldWidth(8) << QString::number(ratio, 'f', 2)
+            << qSetFieldWidth(0) << "   " << target << '\n';
+        out.flush();
+    }
+
+    void header()
+    {
+        out << qSetFieldWidth(34) << Qt::left << "operation" << qSetFieldWidth(11) << Qt::right
+            << "rows" << qSetFieldWidth(12) << "ours (us)" << qSetFieldWidth(12) << "SQL (us)"
+            << qSetFieldWidth(8) << "ratio" << qSetFieldWidth(0) << "   target\n";
+    }
+
+    void measureAt(qint64 rows)
+    {
+        freshDatabase();
+        DataGenerator::Spec spec;
+        spec.rows = rows;
+        DataGenerator::fill(services.databasePath(), spec);
+        const QString path = services.databasePath();
+        const QString count = QString::number(rows);
+        const QDate today = clock.today();
+
+        const Pair startUp = measure(
+            21, nullptr, [&] { startUpDatabaseWork(services); },
+            [&] { SqlFloor::startUp(path, today); });
+        line(
+            QStringLiteral("start-up database work"), count, startUp, QStringLiteral("ratio <= 2"));
+
+        frmMain window(services);
+        window.startUp();
+        const Pair getAmount = measure(
+            21, nullptr, [&] { window.GetAmount(); }, [&] { SqlFloor::yearSums(path, today); });
+        line(QStringLiteral("GetAmount"), count, getAmount, QStringLiteral("ratio <= 2"));
+
+        auto* recorder = window.findChild<TransactionRecorder*>();
+        const Pair record = measure(
+            15,
+            [&] {
+                window.txtAmt->setText(QStringLiteral("$12.50"));
+                window.txtDesc->setText(QStringLiteral("bench"));
+            },
+            [&] { recorder->recordExpense(QStringLiteral("Rent")); },
+            [&] { SqlFloor::insertOneRow(path, today); });
+        line(QStringLiteral("recording one expense"), count, record,
+            QStringLiteral("ratio <= 2 (floor: one synced insert)"));
+    }
+
+    // GetAmount over a year of fixed rows, alone and beside many rows of other years.
+    void measureYearIndex(qint64 otherRows)
+    {
+        DataGenerator::Spec thisYear;
+        thisYear.rows = 5000;
+        thisYear.firstYear = thisYear.lastYear = clock.today().year();
+        thisYear.seed = 7;
+
+        const auto timeGetAmount = [&](qint64 others) {
+            freshDatabase();
+            DataGenerator::fill(services.databasePath(), thisYear);
+            DataGenerator::Spec rest;
+            rest.rows = others;
+            rest.lastYear = clock.today().year() - 1;
+            DataGenerator::fill(services.databasePath(), rest);
+            frmMain window(services);
+            window.startUp();
+            std::vector<double> times;
+            for (int i = 0; i < 21; ++i)
+                times.push_back(micros([&] { window.GetAmount(); }));
+            return median(times);
+        };
+        const double alone = timeGetAmount(0);
+        const double beside = timeGetAmount(otherRows);
+        line(QStringLiteral("GetAmount, 5000 rows this year"), QStringLiteral("+%1").arg(otherRows),
+            {beside, alone}, QStringLiteral("ratio <= 2 (floor: no other years)"));
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const qint64 largest = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+
+    Bench bench;
+    bench.header();
+    for (qint64 rows = 10000; rows <= largest; rows *= 10)
+        bench.measureAt(rows);
+    bench.measureYearIndex(largest);
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+// The same work as the program's database operations, written straight
+// against SQLite's C interface: the floor each figure is compared with.
+namespace SqlFloor {
+
+// Opening, the options row, both year sums, then the two category lists.
+void startUp(const QString& path, QDate today);
+// Opening and the current year's sums.
+void yearSums(const QString& path, QDate today);
+// Opening and one single-row insert with every write synced (synchronous=FULL).
+void insertOneRow(const QString& path, QDate today);
+
+} // namespace SqlFloor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Running totals of table Income per day and kind, kept by triggers on
+// every insert, change and delete, so that the sums over a year read at
+// most 366 rows however many years the file holds. A day's count of rows
+// tells an empty sum (Null) from a sum of zero.
+namespace DaySums {
+
+// The table and its three triggers.
+QStringList createStatements();
+
+// Income, Expenses and Mileage summed over TranDate from ?1 to ?2 (ISO
+// dates, both included); each is Null when no row of its kind matched.
+QString rangeSumsSql();
+
+} // namespace DaySums
