@@ -9,43 +9,47 @@ struct Kind {
 constexpr Kind kinds[]
     = {{"IncomeTran", "Income"}, {"ExpenseTran", "Expense"}, {"MileTran", "Mile"}};
 
-// Adds (sign +) or takes away (sign -) the row NEW or OLD from its day.
-QString change(const char* row, char sign)
+// The Yes/No flags hold -1 or 0, so minus a flag counts a row of its kind
+// as 1 and any other row as 0.
+
+// Adds the row NEW to its day.
+QString add()
+{
+    QStringList values;
+    QStringList sums;
+    for (const Kind& kind : kinds) {
+        values << QStringLiteral("-NEW.\"%1\", -NEW.\"%1\" * NEW.\"TranAmt\"")
+                      .arg(QLatin1String(kind.flag));
+        for (const char* part : {"Count", "Sum"})
+            sums << QStringLiteral("\"%1%2\" = \"%1%2\" + excluded.\"%1%2\"")
+                        .arg(QLatin1String(kind.column), QLatin1String(part));
+    }
+    return QStringLiteral("INSERT INTO \"DaySums\" SELECT NEW.\"TranDate\", %1 "
+                          "WHERE NEW.\"TranDate\" IS NOT NULL AND NEW.\"TranAmt\" IS NOT NULL "
+                          "ON CONFLICT (\"TranDate\") DO UPDATE SET %2; ")
+        .arg(values.join(QStringLiteral(", ")), sums.join(QStringLiteral(", ")));
+}
+
+// Takes the row OLD away from its day, and the day away once it is empty.
+QString remove()
 {
     QStringList sets;
     for (const Kind& kind : kinds) {
-        const QString counted
-            = QStringLiteral("(%1.\"%2\" = -1)").arg(QLatin1String(row), QLatin1String(kind.flag));
-        const QString count = QStringLiteral("\"%1Count\"").arg(QLatin1String(kind.column));
-        const QString sum = QStringLiteral("\"%1Sum\"").arg(QLatin1String(kind.column));
-        const QString amount = QStringLiteral("CASE WHEN %1 THEN %2.\"TranAmt\" ELSE 0 END")
-                                   .arg(counted, QLatin1String(row));
-        sets << QStringLiteral("%1 = %1 %2 %3").arg(count, QChar::fromLatin1(sign), counted);
+        const QString flag = QStringLiteral("-OLD.\"%1\"").arg(QLatin1String(kind.flag));
+        const QString column = QLatin1String(kind.column);
+        sets << QStringLiteral("\"%1Count\" = \"%1Count\" - %2").arg(column, flag);
         // A day left without rows of a kind goes back to exactly zero,
         // whatever rounding the additions and subtractions left behind.
-        sets << QStringLiteral("%1 = CASE WHEN %2 %3 %4 = 0 THEN 0 ELSE %1 %3 %5 END")
-                    .arg(sum, count, QChar::fromLatin1(sign), counted, amount);
+        sets << QStringLiteral("\"%1Sum\" = CASE WHEN \"%1Count\" = %2 THEN 0 "
+                               "ELSE \"%1Sum\" - %2 * OLD.\"TranAmt\" END")
+                    .arg(column, flag);
     }
-    const QString where
-        = QStringLiteral("\"TranDate\" = %1.\"TranDate\" AND %1.\"TranAmt\" IS NOT NULL")
-              .arg(QLatin1String(row));
-    QString statements;
-    if (sign == '+') {
-        statements
-            += QStringLiteral("INSERT INTO \"DaySums\" (\"TranDate\") SELECT %1.\"TranDate\" "
-                              "WHERE %1.\"TranDate\" IS NOT NULL AND %1.\"TranAmt\" IS NOT NULL "
-                              "ON CONFLICT DO NOTHING; ")
-                   .arg(QLatin1String(row));
-    }
-    statements += QStringLiteral("UPDATE \"DaySums\" SET %1 WHERE %2; ")
-                      .arg(sets.join(QStringLiteral(", ")), where);
-    if (sign == '-') {
-        statements += QStringLiteral("DELETE FROM \"DaySums\" WHERE \"TranDate\" = %1.\"TranDate\" "
-                                     "AND \"IncomeCount\" = 0 AND \"ExpenseCount\" = 0 "
-                                     "AND \"MileCount\" = 0; ")
-                          .arg(QLatin1String(row));
-    }
-    return statements;
+    return QStringLiteral(
+        "UPDATE \"DaySums\" SET %1 WHERE \"TranDate\" = OLD.\"TranDate\" "
+        "AND OLD.\"TranAmt\" IS NOT NULL; "
+        "DELETE FROM \"DaySums\" WHERE \"TranDate\" = OLD.\"TranDate\" "
+        "AND \"IncomeCount\" = 0 AND \"ExpenseCount\" = 0 AND \"MileCount\" = 0; ")
+        .arg(sets.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -65,12 +69,12 @@ QStringList DaySums::createStatements()
         QStringLiteral("CREATE TABLE \"DaySums\" (\"TranDate\" TEXT PRIMARY KEY, %1) WITHOUT ROWID")
             .arg(columns.join(QStringLiteral(", "))),
         QStringLiteral("CREATE TRIGGER \"DaySumsAdd\" AFTER INSERT ON \"Income\" BEGIN %1END")
-            .arg(change("NEW", '+')),
+            .arg(add()),
         QStringLiteral("CREATE TRIGGER \"DaySumsRemove\" AFTER DELETE ON \"Income\" BEGIN %1END")
-            .arg(change("OLD", '-')),
+            .arg(remove()),
         QStringLiteral(
             "CREATE TRIGGER \"DaySumsChange\" AFTER UPDATE OF %1 ON \"Income\" BEGIN %2%3END")
-            .arg(watched, change("OLD", '-'), change("NEW", '+')),
+            .arg(watched, remove(), add()),
     };
 }
 
