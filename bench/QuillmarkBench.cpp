@@ -106,14 +106,16 @@ struct Bench {
 
     Bench() { services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end}; }
 
-    bool freshDatabase()
+    bool freshDatabase() { return freshDatabase(services.databasePath()); }
+
+    static bool freshDatabase(const QString& path)
     {
-        QFile::remove(services.databasePath());
-        if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), services.databasePath()))
+        QFile::remove(path);
+        if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path))
             return false;
-        QFile::setPermissions(services.databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         // The options window stays closed at start-up.
-        return DataGenerator::run(services.databasePath(), "UPDATE Type SET Show = -1").isEmpty();
+        return DataGenerator::run(path, "UPDATE Type SET Show = -1").isEmpty();
     }
 
     void line(const QString& what, const QString& rows, Pair pair, const QString& target)
@@ -178,24 +180,27 @@ struct Bench {
         thisYear.firstYear = thisYear.lastYear = clock.today().year();
         thisYear.seed = 7;
 
-        const auto timeGetAmount = [&](qint64 others) {
-            freshDatabase();
-            DataGenerator::fill(services.databasePath(), thisYear);
-            DataGenerator::Spec rest;
-            rest.rows = others;
-            rest.lastYear = clock.today().year() - 1;
-            DataGenerator::fill(services.databasePath(), rest);
-            frmMain window(services);
-            window.startUp();
-            std::vector<double> times;
-            for (int i = 0; i < 21; ++i)
-                times.push_back(micros([&] { window.GetAmount(); }));
-            return median(times);
-        };
-        const double alone = timeGetAmount(0);
-        const double beside = timeGetAmount(otherRows);
+        // Two program folders, the same rows of this year in both.
+        QTemporaryDir besideFolder;
+        Services beside = services;
+        beside.programFolder = besideFolder.path();
+        for (const Services* each : {&services, &beside}) {
+            freshDatabase(each->databasePath());
+            DataGenerator::fill(each->databasePath(), thisYear);
+        }
+        DataGenerator::Spec rest;
+        rest.rows = otherRows;
+        rest.lastYear = clock.today().year() - 1;
+        DataGenerator::fill(beside.databasePath(), rest);
+
+        frmMain aloneWindow(services);
+        aloneWindow.startUp();
+        frmMain besideWindow(beside);
+        besideWindow.startUp();
+        const Pair times = measure(
+            31, nullptr, [&] { besideWindow.GetAmount(); }, [&] { aloneWindow.GetAmount(); });
         line(QStringLiteral("GetAmount, 5000 rows this year"), QStringLiteral("+%1").arg(otherRows),
-            {beside, alone}, QStringLiteral("ratio <= 2 (floor: no other years)"));
+            times, QStringLiteral("ratio <= 2 (floor: no other years)"));
     }
 };
 
