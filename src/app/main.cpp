@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/WindowOpener.h"
 #include "main/frmMain.h"
+#include "main/HelpWindow.h"
 
 #include <QApplication>
 
@@ -20,8 +21,9 @@ int main(int argc, char* argv[])
     MessageBoxPrompts prompts;
     WindowOpener opener;
     ApplicationEnd programEnd;
-    Services services{
-        QCoreApplication::applicationDirPath(), &clock, &regional, &prompts, &opener, &programEnd};
+    HelpWindowViewer helpViewer;
+    Services services{QCoreApplication::applicationDirPath(), &clock, &regional, &prompts, &opener,
+        &programEnd, &helpViewer};
 
     frmMain mainWindow(services);
     if (!mainWindow.startUp())

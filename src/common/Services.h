@@ -3,6 +3,7 @@
 #include <QString>
 
 class Clock;
+class HelpViewer;
 class ProgramEnd;
 class Prompts;
 class Regional;
@@ -10,7 +11,7 @@ class WindowOpener;
 
 // What every window needs from outside: where the program's files live,
 // today's date, the user's regional rules, the message boxes, how windows
-// are opened and how the program ends. The program builds the real ones;
+// are opened, how the program ends and where help is shown. The program builds the real ones;
 // a test builds pinned and scripted ones.
 struct Services {
     QString programFolder;
@@ -19,6 +20,7 @@ struct Services {
     Prompts* prompts = nullptr;
     WindowOpener* opener = nullptr;
     ProgramEnd* programEnd = nullptr;
+    HelpViewer* helpViewer = nullptr;
 
     QString databasePath() const { return programFolder + QStringLiteral("/Quillmark.mdb"); }
     QString programFile(const QString& name) const

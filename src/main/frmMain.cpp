@@ -15,7 +15,9 @@
 #include "entry/frmExempt.h"
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
+#include "main/modHelp.h"
 #include "main/YearTotals.h"
+#include "options/frmAbout.h"
 #include "options/OptionsRecord.h"
 
 #include <QAction>
@@ -23,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,6 +192,27 @@ void frmMain::setTabOrder()
 void frmMain::connectCommands()
 {
     connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
+    // Ctrl+X ends the program also while a text box has the focus.
+    for (QWidget* field : {static_cast<QWidget*>(txtAmt), static_cast<QWidget*>(txtDesc),
+             static_cast<QWidget*>(dtpDate)})
+        field->installEventFilter(this);
+
+    connect(menu.mmuChgTax, &QAction::triggered, this, &frmMain::showOptionsWindow);
+    connect(menu.mmuAbout, &QAction::triggered, this, &frmMain::showOptionsWindow);
+    connect(menu.mmuContents, &QAction::triggered, this,
+        [this] { modHelp::ShowHelpContents(m_services, 1); });
+    connect(menu.mmuIndex, &QAction::triggered, this,
+        [this] { modHelp::ShowHelpIndex(m_services, 1); });
+    connect(menu.mmuSearch, &QAction::triggered, this,
+        [this] { modHelp::ShowHelpSearch(m_services, 1); });
+
+    // Commands whose windows are not part of this version yet.
+    for (QAction* pending : {menu.mmuEnterMileage, menu.mmuEditTran, menu.mmuEditMiles,
+             menu.mmuTotIncYTD, menu.mmuTotExpYTD, menu.mmuTotMileYTD, menu.mmuSumRep,
+             menu.mmuMonExRep, menu.mmuTotIncLY, menu.mmuTotExpLY, menu.mmuTotMileLY,
+             menu.mmuSummaryLY, menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuEdtInc,
+             menu.mmuEdtExp, menu.mmuBackup, menu.mmuRestore})
+        pending->setEnabled(false);
 
     auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);
     connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,
@@ -216,12 +240,9 @@ bool frmMain::startUp()
     const OptionsRecord options = OptionsRecord::read(database);
     if (OptionsRecord::isNo(options.show))
         showOptionsWindow();
-    if (OptionsRecord::isYes(options.with)) {
-        Tax = YesNo::Yes;
-        fmTaxes->setVisible(true);
-        menu.mmuMonExRep->setVisible(true);
-        menu.mmuMonExRep->setText(options.salesTaxReportCaption(menu.mmuMonExRep->text()));
-    }
+    // Start-up only turns the sales-tax mode on; off is how the window starts.
+    if (OptionsRecord::isYes(options.with))
+        applySalesTax(options);
     showCurrentYear(database);
     showPreviousYearToDate(database);
     database.close();
@@ -242,7 +263,18 @@ bool frmMain::startUp()
 
 void frmMain::showOptionsWindow()
 {
-    // The options window is opened here, before the main window is shown.
+    frmAbout options(m_services, *this);
+    m_services.opener->showModal(options);
+}
+
+void frmMain::applySalesTax(const OptionsRecord& options)
+{
+    const bool on = OptionsRecord::isYes(options.with);
+    Tax = on ? YesNo::Yes : YesNo::No;
+    fmTaxes->setVisible(on);
+    menu.mmuMonExRep->setVisible(on);
+    if (on)
+        menu.mmuMonExRep->setText(options.salesTaxReportCaption(menu.mmuMonExRep->text()));
 }
 
 void frmMain::GetAmount()
@@ -306,6 +338,16 @@ bool frmMain::LoadList()
                 .arg(m_services.databasePath(), names.error.description));
     }
     return true;
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text box would take Ctrl+X as Cut; leave it to the Exit command.
+    if (event->type() == QEvent::ShortcutOverride
+        && static_cast<QKeyEvent*>(event)->keyCombination()
+            == QKeyCombination(Qt::ControlModifier, Qt::Key_X))
+        return true;
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

@@ -14,6 +14,7 @@ struct Range;
 class EntryFields;
 class KeyedStatusBar;
 class Database;
+struct OptionsRecord;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
@@ -42,6 +43,9 @@ public:
 
     // Recomputes the current-year half of the totals panel.
     void GetAmount();
+
+    // Shows or hides the sales-tax controls as the stored options say.
+    void applySalesTax(const OptionsRecord& options);
 
     // Public state other windows read or set.
     qint16 Tax = YesNo::No; // sales-tax mode on
@@ -82,6 +86,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();

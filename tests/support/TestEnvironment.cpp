@@ -22,7 +22,8 @@ int ScriptedOpener::showModal(QDialog& window)
 
 TestEnvironment::TestEnvironment(bool withDatabase)
 {
-    services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd};
+    services
+        = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd, &helpViewer};
     if (withDatabase) {
         if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), databasePath()))
             qFatal("cannot copy the delivered database");

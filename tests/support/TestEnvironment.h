@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Clock.h"
+#include "common/HelpViewer.h"
 #include "common/ProgramEnd.h"
 #include "common/Regional.h"
 #include "common/Services.h"
@@ -34,6 +35,16 @@ public:
     QStringList opened;
 };
 
+// Records what the help commands would show.
+class RecordingHelpViewer final : public HelpViewer {
+public:
+    void show(const QString& collectionFile, Tab tab) override
+    {
+        shown.append({collectionFile, tab});
+    }
+    QList<QPair<QString, Tab>> shown;
+};
+
 // A program folder in a temporary directory holding a fresh copy of the
 // delivered database, with the clock pinned to 1 March 2008, the en_US
 // rules, and scripted prompts.
@@ -54,6 +65,7 @@ public:
     ScriptedPrompts prompts;
     ScriptedOpener opener;
     RecordingProgramEnd programEnd;
+    RecordingHelpViewer helpViewer;
     Services services;
 
 private:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Shows the program's help collection at one of its three tabs. The real
+// viewer keeps one help window, owned by no other window; a test records
+// what would be shown.
+class HelpViewer {
+public:
+    enum class Tab { Contents, Index, Search };
+
+    virtual ~HelpViewer() = default;
+    virtual void show(const QString& collectionFile, Tab tab) = 0;
+};

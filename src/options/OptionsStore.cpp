@@ -1,0 +1,52 @@
+#include "OptionsStore.h"
+
+#include "data/Database.h"
+
+namespace {
+
+// Edits the first row of Type; with addWhenEmpty, an empty table gets one.
+template <typename SetFields>
+EngineError editFirstRow(Database& database, bool addWhenEmpty, SetFields setFields)
+{
+    Recordset row = database.openTable(QStringLiteral("Type"));
+    if (row.lastError().isError())
+        return row.lastError();
+    if (row.eof() && !addWhenEmpty)
+        return EngineError{EngineError::NoCurrentRecord, QStringLiteral("No current record.")};
+    row.eof() ? row.addNew() : row.edit();
+    setFields(row);
+    row.update();
+    return row.lastError();
+}
+
+} // namespace
+
+EngineError OptionsStore::storeWith(const QString& databasePath, bool with)
+{
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
+    return editFirstRow(
+        database, false, [with](Recordset& row) { row.setValue(QStringLiteral("With"), with); });
+}
+
+EngineError OptionsStore::storeShow(const QString& databasePath, bool show)
+{
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
+    return editFirstRow(
+        database, true, [show](Recordset& row) { row.setValue(QStringLiteral("Show"), show); });
+}
+
+EngineError OptionsStore::storePeriod(Database& database, const Period& period)
+{
+    if (!database.isOpen())
+        return database.lastError();
+    return editFirstRow(database, false, [&period](Recordset& row) {
+        row.setValue(QStringLiteral("Monthly"), period.monthly);
+        row.setValue(QStringLiteral("Qrtly"), period.qrtly);
+        row.setValue(QStringLiteral("BiAnn"), period.biAnn);
+        row.setValue(QStringLiteral("Ann"), period.ann);
+    });
+}

@@ -1,0 +1,101 @@
+#include "main/HelpWindow.h"
+
+#include <QFile>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResult>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+// The help window over the help collection that the build makes.
+class HelpWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void opensAtEachTab();
+    void searchFindsAWordOfOneTopic();
+    void aMissingHelpFileIsExplainedInTheWindow();
+    void theViewerKeepsOneWindow();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_folder;
+    QString m_collection;
+};
+
+void HelpWindowTest::init()
+{
+    // A fresh copy for each test, so that the search index is written beside
+    // it and not in the build.
+    m_folder = std::make_unique<QTemporaryDir>();
+    m_collection = m_folder->filePath("Quillmark.qhc");
+    for (const char* name : {"Quillmark.qhc", "Quillmark.qch"}) {
+        const QString target = m_folder->filePath(QLatin1String(name));
+        QVERIFY(
+            QFile::copy(QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name), target));
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+void HelpWindowTest::opensAtEachTab()
+{
+    HelpWindow window(m_collection);
+    QVERIFY(window.isReady());
+    QCOMPARE(window.tabs->count(), 3);
+    const QStringList names{"Contents", "Index", "Search"};
+    for (int tab = 0; tab < 3; ++tab) {
+        window.showTab(HelpViewer::Tab(tab));
+        QCOMPARE(window.tabs->tabText(window.tabs->currentIndex()), names[tab]);
+        QVERIFY(window.isVisible());
+    }
+    QVERIFY(window.browser->toPlainText().contains("Quillmark keeps the books"));
+}
+
+void HelpWindowTest::searchFindsAWordOfOneTopic()
+{
+    HelpWindow window(m_collection);
+    window.showTab(HelpViewer::Tab::Search);
+    auto* engine = window.findChild<QHelpSearchEngine*>();
+    QVERIFY(engine);
+    // Nothing is searched for until the user asks.
+    QCOMPARE(engine->searchResultCount(), 0);
+
+    // The window has the full-text index built in the background.
+    QSignalSpy started(engine, &QHelpSearchEngine::indexingStarted);
+    QSignalSpy finished(engine, &QHelpSearchEngine::indexingFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 && finished.count() == started.count(), 30000);
+    QSignalSpy searched(engine, &QHelpSearchEngine::searchingFinished);
+    engine->search("deduction");
+    QVERIFY(searched.wait(30000));
+    const QList<QHelpSearchResult> results = engine->searchResults(0, 10);
+    QCOMPARE(results.size(), 1);
+    QVERIFY(results.constFirst().url().path().endsWith("report-mileage.html"));
+}
+
+void HelpWindowTest::aMissingHelpFileIsExplainedInTheWindow()
+{
+    const QString missing = m_folder->filePath("gone/Quillmark.qhc");
+    HelpWindow window(missing);
+    QVERIFY(!window.isReady());
+    window.showTab(HelpViewer::Tab::Index);
+    QVERIFY(window.browser->toPlainText().contains("could not be opened"));
+    QVERIFY(window.browser->toPlainText().contains(missing));
+    QVERIFY(!QFile::exists(missing));
+}
+
+void HelpWindowTest::theViewerKeepsOneWindow()
+{
+    HelpWindowViewer viewer;
+    viewer.show(m_collection, HelpViewer::Tab::Contents);
+    HelpWindow* first = viewer.window();
+    viewer.show(m_collection, HelpViewer::Tab::Search);
+    QCOMPARE(viewer.window(), first);
+    QCOMPARE(first->tabs->currentIndex(), 2);
+    QVERIFY(!first->parent()); // owned by no other window
+}
+
+QTEST_MAIN(HelpWindowTest)
+#include "HelpWindowTest.moc"
