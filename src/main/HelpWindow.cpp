@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -66,6 +67,8 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     QHelpContentWidget* contents = m_engine->contentWidget();
     tabs->addTab(contents, QStringLiteral("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
+        &QTreeView::expandAll);
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);

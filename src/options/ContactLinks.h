@@ -7,15 +7,15 @@ namespace ContactLinks {
 
 inline QString supportAddress()
 {
-    return QStringLiteral("support@quillmark.example");
+    return QStringLiteral("help@quillmark.example");
 }
 inline QString website()
 {
-    return QStringLiteral("https://www.quillmark.example");
+    return QStringLiteral("https://quillmark.example");
 }
 inline QString websiteText()
 {
-    return QStringLiteral("www.quillmark.example");
+    return QStringLiteral("quillmark.example");
 }
 // Closes the sentence "Contact <address> or visit <site> ...".
 inline QString closingWords()
