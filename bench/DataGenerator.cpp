@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <vector>
+
 #include <sqlite3.h>
 
 namespace {
@@ -39,8 +42,18 @@ QString DataGenerator::fill(const QString& databasePath, const Spec& spec)
     QRandomGenerator random(spec.seed);
     const QDate first(spec.firstYear, 1, 1);
     const qint64 days = first.daysTo(QDate(spec.lastYear, 12, 31)) + 1;
+    // A shop records its transactions roughly as they happen: in date order,
+    // with one in twenty entered some days late.
+    std::vector<quint32> dayOffsets(static_cast<size_t>(spec.rows));
+    for (quint32& offset : dayOffsets)
+        offset = random.bounded(static_cast<quint32>(days));
+    std::sort(dayOffsets.begin(), dayOffsets.end());
+    for (quint32& offset : dayOffsets) {
+        if (random.bounded(20) == 0)
+            offset = offset > 10 ? offset - random.bounded(10) : offset;
+    }
     for (qint64 i = 0; i < spec.rows; ++i) {
-        const QDate date = first.addDays(random.bounded(static_cast<quint32>(days)));
+        const QDate date = first.addDays(dayOffsets[static_cast<size_t>(i)]);
         const QByteArray isoDate = date.toString(Qt::ISODate).toLatin1();
         const int kind = random.bounded(100); // 45% income, 45% expenses, 10% mileage
         const bool income = kind < 45;

@@ -14,6 +14,7 @@
 #include "common/WindowOpener.h"
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
+#include "entry/GridWindows.h"
 #include "entry/TransactionRecorder.h"
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
@@ -173,6 +174,8 @@ struct Bench {
     }
 
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
+    void measureEditWindow(qint64 manyRows);
+
     void measureYearIndex(qint64 otherRows)
     {
         DataGenerator::Spec thisYear;
@@ -206,6 +209,28 @@ struct Bench {
 
 } // namespace
 
+// The first screen of the transactions editing window at a thousand rows
+// and at many: the grid reads a page, not the table.
+void Bench::measureEditWindow(qint64 manyRows)
+{
+    QTemporaryDir fewFolder;
+    QTemporaryDir manyFolder;
+    Services few = services;
+    few.programFolder = fewFolder.path();
+    Services many = services;
+    many.programFolder = manyFolder.path();
+    for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
+        freshDatabase(each->databasePath());
+        DataGenerator::Spec spec;
+        spec.rows = rows;
+        DataGenerator::fill(each->databasePath(), spec);
+    }
+    const Pair times = measure(
+        15, nullptr, [&] { frmEdit window(many); }, [&] { frmEdit window(few); });
+    line(QStringLiteral("Edit Transactions, first screen"), QString::number(manyRows), times,
+        QStringLiteral("ratio <= 2 (floor: 1000 rows)"));
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -217,5 +242,6 @@ int main(int argc, char* argv[])
     for (qint64 rows = 10000; rows <= largest; rows *= 10)
         bench.measureAt(rows);
     bench.measureYearIndex(largest);
+    bench.measureEditWindow(largest);
     return 0;
 }

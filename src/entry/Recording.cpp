@@ -8,11 +8,10 @@
 namespace {
 
 // Adds one row to Income with the common fields and those the kind sets.
-EngineError store(const QString& databasePath, const Recording::Entry& entry, double amount,
+EngineError store(Database& database, const Recording::Entry& entry, double amount,
     const std::function<void(Recordset&)>& setKindFields)
 {
-    Database database;
-    if (!database.open(databasePath))
+    if (!database.isOpen())
         return database.lastError();
     Recordset income = database.openTable(QStringLiteral("Income"));
     if (income.lastError().isError())
@@ -45,16 +44,16 @@ bool Recording::descriptionFits(const QString& description)
     return description.toUcs4().size() <= longestDescription;
 }
 
-EngineError Recording::storeExpense(const QString& databasePath, const Entry& entry)
+EngineError Recording::storeExpense(Database& database, const Entry& entry)
 {
-    return store(databasePath, entry, entry.amount * -1,
+    return store(database, entry, entry.amount * -1,
         [](Recordset& row) { row.setValue(QStringLiteral("ExpenseTran"), true); });
 }
 
-EngineError Recording::storeIncome(const QString& databasePath, const Entry& entry,
-    TaxStatus status, const QString& exemptionReason)
+EngineError Recording::storeIncome(
+    Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason)
 {
-    return store(databasePath, entry, entry.amount, [&](Recordset& row) {
+    return store(database, entry, entry.amount, [&](Recordset& row) {
         row.setValue(QStringLiteral("IncomeTran"), true);
         if (status == TaxStatus::Taxed)
             row.setValue(QStringLiteral("Tax"), true);

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class Database;
 class Regional;
 
 // The rules for recording an income or an expense from the main window's
@@ -35,12 +36,13 @@ struct Entry {
     QString description;
 };
 
-// Stores an expense: the amount made negative, ExpenseTran Yes.
-EngineError storeExpense(const QString& databasePath, const Entry& entry);
+// Stores an expense: the amount made negative, ExpenseTran Yes. A database
+// that failed to open gives its own error.
+EngineError storeExpense(Database& database, const Entry& entry);
 
 // Stores an income: the amount as typed, IncomeTran Yes, Tax or Exempt by
 // the status, and the exemption reason or "Taxable Sales".
-EngineError storeIncome(const QString& databasePath, const Entry& entry, TaxStatus status,
-    const QString& exemptionReason);
+EngineError storeIncome(
+    Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason);
 
 } // namespace Recording

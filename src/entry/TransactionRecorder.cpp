@@ -2,6 +2,7 @@
 
 #include "common/Prompts.h"
 #include "common/Services.h"
+#include "data/Database.h"
 #include "entry/EntryFields.h"
 #include "entry/frmExempt.h"
 #include "entry/Recording.h"
@@ -61,9 +62,12 @@ void TransactionRecorder::record(Kind kind, const QString& category)
 
     const Recording::Entry entry{
         category, *amount, m_window.dtpDate->date(), m_window.txtDesc->text()};
+    // One opening serves the row, the lists and the totals.
+    Database database;
+    database.open(m_services.databasePath());
     const EngineError error = kind == Kind::Expense
-        ? Recording::storeExpense(m_services.databasePath(), entry)
-        : Recording::storeIncome(m_services.databasePath(), entry, status, reason);
+        ? Recording::storeExpense(database, entry)
+        : Recording::storeIncome(database, entry, status, reason);
     // A missing file is reported by the list reload below, which ends the
     // program; any other failure keeps what the user typed for another try.
     if (error.isError() && error.number != EngineError::FileNotFound) {
@@ -74,8 +78,8 @@ void TransactionRecorder::record(Kind kind, const QString& category)
 
     m_window.lstExpenses->clear();
     m_window.lstIncome->clear();
-    if (!m_window.LoadList())
+    if (!m_window.LoadList(database))
         return;
     m_fields.reset();
-    m_window.GetAmount();
+    m_window.GetAmount(database);
 }

@@ -13,6 +13,7 @@
 #include "entry/CategoryNames.h"
 #include "entry/EntryFields.h"
 #include "entry/frmExempt.h"
+#include "entry/GridWindows.h"
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
 #include "main/modHelp.h"
@@ -206,12 +207,30 @@ void frmMain::connectCommands()
     connect(menu.mmuSearch, &QAction::triggered, this,
         [this] { modHelp::ShowHelpSearch(m_services, 1); });
 
+    connect(menu.mmuEditTran, &QAction::triggered, this, [this] {
+        frmEdit window(m_services, this);
+        m_services.opener->showModal(window);
+        GetAmount();
+    });
+    connect(menu.mmuEditMiles, &QAction::triggered, this, [this] {
+        frmEditMiles window(m_services, this);
+        m_services.opener->showModal(window);
+        GetAmount();
+    });
+    connect(menu.mmuEdtInc, &QAction::triggered, this, [this] {
+        frmIncome window(m_services, this);
+        showCategoryWindow(window);
+    });
+    connect(menu.mmuEdtExp, &QAction::triggered, this, [this] {
+        frmExpense window(m_services, this);
+        showCategoryWindow(window);
+    });
+
     // Commands whose windows are not part of this version yet.
-    for (QAction* pending : {menu.mmuEnterMileage, menu.mmuEditTran, menu.mmuEditMiles,
-             menu.mmuTotIncYTD, menu.mmuTotExpYTD, menu.mmuTotMileYTD, menu.mmuSumRep,
-             menu.mmuMonExRep, menu.mmuTotIncLY, menu.mmuTotExpLY, menu.mmuTotMileLY,
-             menu.mmuSummaryLY, menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuEdtInc,
-             menu.mmuEdtExp, menu.mmuBackup, menu.mmuRestore})
+    for (QAction* pending : {menu.mmuEnterMileage, menu.mmuTotIncYTD, menu.mmuTotExpYTD,
+             menu.mmuTotMileYTD, menu.mmuSumRep, menu.mmuMonExRep, menu.mmuTotIncLY,
+             menu.mmuTotExpLY, menu.mmuTotMileLY, menu.mmuSummaryLY, menu.mmuArchive,
+             menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
         pending->setEnabled(false);
 
     auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);
@@ -221,6 +240,15 @@ void frmMain::connectCommands()
         &TransactionRecorder::recordExpense);
     for (QRadioButton* option : optTax)
         connect(option, &QRadioButton::clicked, this, &frmMain::showExemptionReasons);
+}
+
+void frmMain::showCategoryWindow(QDialog& window)
+{
+    // "&Done" closes the list window; both lists show the edited names.
+    m_services.opener->showModal(window);
+    lstIncome->clear();
+    lstExpenses->clear();
+    LoadList();
 }
 
 void frmMain::showExemptionReasons()
@@ -281,6 +309,11 @@ void frmMain::GetAmount()
 {
     Database database;
     database.open(m_services.databasePath());
+    GetAmount(database);
+}
+
+void frmMain::GetAmount(Database& database)
+{
     showCurrentYear(database);
 }
 
@@ -316,7 +349,13 @@ void frmMain::showYear(Database& database, const YearTotals::Range& range, QLine
 bool frmMain::LoadList()
 {
     Database database;
-    if (!database.open(m_services.databasePath())) {
+    database.open(m_services.databasePath());
+    return LoadList(database);
+}
+
+bool frmMain::LoadList(Database& database)
+{
+    if (!database.isOpen()) {
         if (database.lastError().number == EngineError::FileNotFound) {
             m_services.prompts->message(
                 QStringLiteral("Database was not found.  Please try re-installing the program."));
@@ -329,7 +368,6 @@ bool frmMain::LoadList()
     }
 
     const CategoryNames names = CategoryNames::read(database);
-    database.close();
     lstIncome->addItems(names.income);
     lstExpenses->addItems(names.expenses);
     if (names.error.isError()) {

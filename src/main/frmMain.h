@@ -16,6 +16,7 @@ class KeyedStatusBar;
 class Database;
 struct OptionsRecord;
 class QDateEdit;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,9 +41,12 @@ public:
     // Appends both category lists from the database. Returns false when the
     // database file is missing: the user has been told and the program ends.
     bool LoadList();
+    // The same over a database the caller has opened (or failed to open).
+    bool LoadList(Database& database);
 
     // Recomputes the current-year half of the totals panel.
     void GetAmount();
+    void GetAmount(Database& database);
 
     // Shows or hides the sales-tax controls as the stored options say.
     void applySalesTax(const OptionsRecord& options);
@@ -97,6 +101,7 @@ private:
     void connectCommands();
     void showOptionsWindow();
     void showExemptionReasons();
+    void showCategoryWindow(QDialog& window);
     void showCurrentYear(Database& database);
     void showPreviousYearToDate(Database& database);
 

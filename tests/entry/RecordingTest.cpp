@@ -22,6 +22,12 @@ private Q_SLOTS:
 
 private:
     QVariantMap onlyRow();
+    EngineError storeExpense(const Recording::Entry& entry)
+    {
+        Database db;
+        db.open(m_path);
+        return Recording::storeExpense(db, entry);
+    }
 
     QTemporaryDir m_folder;
     QString m_path;
@@ -94,7 +100,7 @@ void RecordingTest::storesAnExpenseNegative()
     Recording::Entry entry = m_entry;
     entry.category = QStringLiteral("Rent");
     entry.amount = 12.5;
-    QVERIFY(!Recording::storeExpense(m_path, entry).isError());
+    QVERIFY(!storeExpense(entry).isError());
     const QVariantMap row = onlyRow();
     QCOMPARE(row["n"].toInt(), 1);
     QCOMPARE(row["Transaction"].toString(), QStringLiteral("Rent"));
@@ -137,8 +143,12 @@ void RecordingTest::storesAnIncomeByTaxStatus()
     QFETCH(int, tax);
     QFETCH(int, exempt);
     QFETCH(QVariant, stored);
-    QVERIFY(
-        !Recording::storeIncome(m_path, m_entry, Recording::TaxStatus(status), reason).isError());
+    {
+        Database db;
+        QVERIFY(db.open(m_path));
+        QVERIFY(
+            !Recording::storeIncome(db, m_entry, Recording::TaxStatus(status), reason).isError());
+    }
     const QVariantMap row = onlyRow();
     QCOMPARE(row["n"].toInt(), 1);
     QCOMPARE(row["TranAmt"].toDouble(), 100.0);
@@ -159,13 +169,14 @@ void RecordingTest::reportsARowThatCannotBeStored()
         QVERIFY(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Income "
                                           "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")));
     }
-    const EngineError error = Recording::storeExpense(m_path, m_entry);
+    const EngineError error = storeExpense(m_entry);
     QVERIFY(error.isError());
     QVERIFY(error.description.contains(QStringLiteral("disk trouble")));
     QCOMPARE(onlyRow()["n"], QVariant());
 
-    const EngineError missing
-        = Recording::storeExpense(m_folder.filePath(QStringLiteral("gone.mdb")), m_entry);
+    Database gone;
+    gone.open(m_folder.filePath(QStringLiteral("gone.mdb")));
+    const EngineError missing = Recording::storeExpense(gone, m_entry);
     QCOMPARE(missing.number, int(EngineError::FileNotFound));
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QLocale;
+
+// Number and date display patterns of the grids: "#" and "0" digit places,
+// "," digit grouping, "." decimals, text in double quotes shown as it is,
+// a second section after ";" for negative amounts, and the date pattern
+// M/d/yyyy. A one-section pattern shows a negative value with a leading
+// minus sign: "$"#,##0.00 shows -12.5 as -$12.50.
+namespace DisplayFormat {
+
+QString apply(const QString& pattern, const QVariant& value, const QLocale& locale);
+
+} // namespace DisplayFormat

@@ -1,0 +1,284 @@
+#include "GridModel.h"
+
+#include "common/Regional.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "entry/DisplayFormat.h"
+
+#include <QDate>
+
+namespace {
+
+const QString editDateFormat = QStringLiteral("M/d/yyyy");
+
+QDate readDate(const QString& text, const QLocale& locale)
+{
+    const QString trimmed = text.trimmed();
+    for (const QString& format :
+        {editDateFormat, locale.dateFormat(QLocale::ShortFormat), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate date = QDate::fromString(trimmed, format);
+        if (date.isValid())
+            return date;
+    }
+    return {};
+}
+
+} // namespace
+
+GridModel::GridModel(QString databasePath, Query query, const Regional& regional, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_databasePath(std::move(databasePath))
+    , m_query(std::move(query))
+    , m_regional(regional)
+{
+}
+
+bool GridModel::load()
+{
+    beginResetModel();
+    m_rows.clear();
+    m_atEnd = false;
+    m_rows = readPage();
+    endResetModel();
+    return !m_error.isError();
+}
+
+QList<GridModel::Row> GridModel::readPage()
+{
+    QStringList fields{QStringLiteral("\"ID\""),
+        m_query.order == Order::NewestFirst ? QStringLiteral("\"TranDate\"")
+                                            : QStringLiteral("NULL")};
+    for (const Column& column : m_query.columns)
+        fields << Schema::quoted(column.field);
+    QStringList conditions;
+    if (!m_query.where.isEmpty())
+        conditions << QStringLiteral("(%1)").arg(m_query.where);
+    QVariantList values;
+    QString order;
+    if (m_query.order == Order::ByName) {
+        // Category lists are short: all of them at once.
+        order = QStringLiteral(" ORDER BY %1, \"ID\"")
+                    .arg(Schema::quoted(m_query.columns.at(0).field));
+    } else {
+        // Newest first, going on after the last row held; rows without a date come last.
+        if (!m_rows.isEmpty()) {
+            const Row& last = m_rows.constLast();
+            if (last.date.isNull()) {
+                conditions << QStringLiteral("(\"TranDate\" IS NULL AND \"ID\" < ?)");
+                values << last.id;
+            } else {
+                conditions << QStringLiteral(
+                    "(\"TranDate\" < ? OR (\"TranDate\" = ? AND \"ID\" < ?) "
+                    "OR \"TranDate\" IS NULL)");
+                values << last.date << last.date << last.id;
+            }
+        }
+        order = QStringLiteral(" ORDER BY \"TranDate\" DESC, \"ID\" DESC LIMIT %1").arg(pageSize);
+    }
+    const QString sql = QStringLiteral("SELECT %1 FROM %2%3%4")
+                            .arg(fields.join(QStringLiteral(", ")), Schema::quoted(m_query.table),
+                                conditions.isEmpty() ? QString()
+                                                     : QStringLiteral(" WHERE ")
+                                        + conditions.join(QStringLiteral(" AND ")),
+                                order);
+
+    QList<Row> page;
+    Database database;
+    if (!database.open(m_databasePath)) {
+        m_error = database.lastError();
+        m_atEnd = true;
+        return page;
+    }
+    Recordset rows = database.openQuery(sql, values);
+    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
+        Row row;
+        row.id = rows.value(QStringLiteral("ID")).toLongLong();
+        row.date = m_query.order == Order::NewestFirst ? rows.value(QStringLiteral("TranDate"))
+                                                       : QVariant();
+        for (const Column& column : m_query.columns)
+            row.values << rows.value(column.field);
+        page.append(row);
+    }
+    m_error = rows.lastError();
+    m_atEnd = m_error.isError() || m_query.order == Order::ByName || page.size() < pageSize;
+    return page;
+}
+
+bool GridModel::canFetchMore(const QModelIndex& parent) const
+{
+    return !parent.isValid() && !m_atEnd;
+}
+
+void GridModel::fetchMore(const QModelIndex& parent)
+{
+    if (!canFetchMore(parent))
+        return;
+    const QList<Row> page = readPage();
+    if (page.isEmpty())
+        return;
+    const int first = static_cast<int>(m_rows.size());
+    beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+    m_rows += page;
+    endInsertRows();
+}
+
+bool GridModel::isNewRow(int row) const
+{
+    return m_query.allowAdding && row == m_rows.size();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(m_rows.size()) + (m_query.allowAdding && m_atEnd ? 1 : 0);
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(m_query.columns.size());
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || isNewRow(index.row()) || index.row() >= m_rows.size())
+        return {};
+    const Column& column = m_query.columns.at(index.column());
+    const QVariant value = m_rows.at(index.row()).values.at(index.column());
+    if (role == Qt::DisplayRole) {
+        if (column.format.isEmpty() || value.isNull())
+            return value.toString();
+        return DisplayFormat::apply(column.format, value, m_regional.locale());
+    }
+    if (role == Qt::EditRole) {
+        if (column.kind == Column::Kind::Date)
+            return DisplayFormat::apply(editDateFormat, value, m_regional.locale());
+        if (column.kind == Column::Kind::Number && !value.isNull())
+            return m_regional.locale().toString(value.toDouble(), 'g', 15);
+        return value.toString();
+    }
+    if (role == Qt::TextAlignmentRole && column.kind != Column::Kind::Text)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return m_query.columns.value(section).caption;
+    return isNewRow(section) ? QStringLiteral("*") : QString();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
+}
+
+bool GridModel::refuse(const QString& message)
+{
+    Q_EMIT refused(message);
+    return false;
+}
+
+std::optional<QVariant> GridModel::toStored(
+    const Column& column, const QVariant& typed, QString& problem) const
+{
+    const QString text = typed.toString();
+    switch (column.kind) {
+    case Column::Kind::Text:
+        if (column.longest > 0 && text.toUcs4().size() > column.longest) {
+            problem = QStringLiteral("\"%1\" is too long: it can hold at most %2 characters.")
+                          .arg(column.caption)
+                          .arg(column.longest);
+            return std::nullopt;
+        }
+        return QVariant(text);
+    case Column::Kind::Number:
+        if (text.trimmed().isEmpty())
+            return QVariant();
+        if (const std::optional<double> number = m_regional.toNumber(text))
+            return QVariant(*number);
+        problem = QStringLiteral("\"%1\" must be a number.").arg(column.caption);
+        return std::nullopt;
+    case Column::Kind::Date:
+        if (const QDate date = readDate(text, m_regional.locale()); date.isValid())
+            return QVariant(date.toString(Qt::ISODate));
+        problem = QStringLiteral("\"%1\" must be a real date, for example 3/1/2008.")
+                      .arg(column.caption);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    const Column& column = m_query.columns.at(index.column());
+    QString problem;
+    const std::optional<QVariant> stored = toStored(column, value, problem);
+    if (!stored)
+        return refuse(problem + QStringLiteral("\nThe row keeps its old value."));
+
+    const int row = index.row();
+    const bool adding = isNewRow(row);
+    if (adding && stored->toString().isEmpty())
+        return false; // nothing typed into the new row
+    if (!adding && m_rows.at(row).values.at(index.column()) == *stored)
+        return true;
+
+    Database database;
+    if (!database.open(m_databasePath))
+        return refuse(QStringLiteral("The change was not stored.\n\n%1")
+                          .arg(database.lastError().description));
+    const QString table = Schema::quoted(m_query.table);
+    const QString field = Schema::quoted(column.field);
+    const bool written = adding
+        ? database.execute(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, field), {*stored})
+        : database.execute(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"ID\" = ?").arg(table, field),
+            {*stored, m_rows.at(row).id});
+    if (!written)
+        return refuse(QStringLiteral("The change was not stored.\n\n%1")
+                          .arg(database.lastError().description));
+
+    if (adding) {
+        Recordset added = database.openQuery(QStringLiteral("SELECT last_insert_rowid() AS id"));
+        Row newRow;
+        newRow.id = added.value(QStringLiteral("id")).toLongLong();
+        for (int i = 0; i < m_query.columns.size(); ++i)
+            newRow.values << (i == index.column() ? *stored : QVariant());
+        beginInsertRows({}, row + 1, row + 1); // a fresh empty row below
+        m_rows.append(newRow);
+        endInsertRows();
+        Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
+        return true;
+    }
+    m_rows[row].values[index.column()] = *stored;
+    if (column.field == QStringLiteral("TranDate"))
+        m_rows[row].date = *stored;
+    Q_EMIT dataChanged(index, index);
+    return true;
+}
+
+bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
+{
+    if (parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
+        return false;
+    Database database;
+    if (!database.open(m_databasePath)
+        || !database.execute(
+            QStringLiteral("DELETE FROM %1 WHERE \"ID\" = ?").arg(Schema::quoted(m_query.table)),
+            {m_rows.at(row).id}))
+        return refuse(
+            QStringLiteral("The row was not deleted.\n\n%1").arg(database.lastError().description));
+    beginRemoveRows({}, row, row);
+    m_rows.removeAt(row);
+    endRemoveRows();
+    return true;
+}

@@ -1,0 +1,58 @@
+#include "GridView.h"
+
+#include "common/Prompts.h"
+#include "common/Twips.h"
+#include "entry/GridModel.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+GridView::GridView(GridModel* model, Prompts& prompts, QWidget* parent)
+    : QTableView(parent)
+    , m_model(model)
+    , m_prompts(prompts)
+{
+    setModel(model);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+        | QAbstractItemView::AnyKeyPressed);
+    verticalHeader()->setDefaultSectionSize(Twips::toPixels(255) + 4);
+    verticalHeader()->setFixedWidth(Twips::toPixels(240));
+    for (int i = 0; i < model->query().columns.size(); ++i)
+        setColumnWidth(i, Twips::toPixels(model->query().columns.at(i).widthTwips));
+    connect(model, &GridModel::refused, this,
+        [this](const QString& message) { m_prompts.message(message); });
+}
+
+void GridView::commitPendingEdit()
+{
+    if (state() != QAbstractItemView::EditingState)
+        return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor)
+        editor = QApplication::focusWidget();
+    if (editor && isAncestorOf(editor)) {
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete && state() != QAbstractItemView::EditingState) {
+        deleteCurrentRow();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::deleteCurrentRow()
+{
+    const int row = currentIndex().row();
+    if (row < 0 || m_model->isNewRow(row))
+        return;
+    if (m_prompts.askYesNo(QStringLiteral("Delete the selected row?  This cannot be undone.")))
+        m_model->removeRow(row);
+}

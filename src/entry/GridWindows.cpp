@@ -1,0 +1,158 @@
+#include "GridWindows.h"
+
+#include "common/Prompts.h"
+#include "common/Services.h"
+#include "common/Twips.h"
+#include "common/WindowPlacement.h"
+#include "data/Schema.h"
+#include "entry/GridView.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using Column = GridModel::Column;
+using Kind = GridModel::Column::Kind;
+
+GridModel::Query categoryQuery(const char* table, const char* field, const char* caption)
+{
+    return {QLatin1String(table),
+        {{QLatin1String(field), QLatin1String(caption), Kind::Text, Schema::categorySize, {},
+            3000}},
+        {}, GridModel::Order::ByName, true};
+}
+
+Column text(const char* field, const char* caption, int longest, int width)
+{
+    return {QLatin1String(field), QLatin1String(caption), Kind::Text, longest, {}, width};
+}
+
+Column number(const char* field, const char* caption, const char* format, int width)
+{
+    return {QLatin1String(field), QLatin1String(caption), Kind::Number, 0,
+        QString::fromUtf8(format), width};
+}
+
+Column date(const char* field, int width)
+{
+    return {QLatin1String(field), QStringLiteral("Date"), Kind::Date, 0, QStringLiteral("M/d/yyyy"),
+        width};
+}
+
+} // namespace
+
+GridWindow::GridWindow(Services& services, const GridModel::Query& query, QWidget* parent)
+    : QDialog(parent)
+    , m_services(services)
+    , m_model(new GridModel(services.databasePath(), query, *services.regional, this))
+{
+    setFont(timesNewRoman(9.75, true));
+}
+
+void GridWindow::placeGrid(const char* name, QRect twips)
+{
+    m_grid = new GridView(m_model, *m_services.prompts, this);
+    m_grid->setObjectName(QLatin1String(name));
+    m_grid->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
+    if (!m_model->load())
+        m_services.prompts->message(QStringLiteral("The rows could not be read.\n\n%1")
+                                        .arg(m_model->lastError().description));
+}
+
+void GridWindow::fillWithGrid()
+{
+    // A sizable window: the grid follows its size.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_grid);
+    centreOnScreen(this);
+}
+
+void GridWindow::done(int result)
+{
+    // A cell still being edited is stored, not dropped.
+    if (m_grid)
+        m_grid->commitPendingEdit();
+    QDialog::done(result);
+}
+
+CategoryWindow::CategoryWindow(Services& services, const GridModel::Query& query, QWidget* parent)
+    : GridWindow(services, query, parent)
+{
+    // No close box and no system menu: "&Done" closes the window.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+void CategoryWindow::layOut(QSize twips, const char* gridName, QRect grid, QRect done)
+{
+    setFixedSize(Twips::size(twips.width(), twips.height()));
+    placeGrid(gridName, grid);
+    cmdDone = new QPushButton(QStringLiteral("&Done"), this);
+    cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    cmdDone->setFont(timesNewRoman(14.25, true));
+    cmdDone->setGeometry(Twips::rect(done.x(), done.y(), twips.width(), done.height()));
+    connect(cmdDone, &QPushButton::clicked, this, &QDialog::accept);
+    centreOnScreen(this);
+}
+
+void CategoryWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Esc does not close the window; only "&Done" does.
+    if (event->key() == Qt::Key_Escape)
+        return;
+    GridWindow::keyPressEvent(event);
+}
+
+frmIncome::frmIncome(Services& services, QWidget* parent)
+    : CategoryWindow(services, categoryQuery("IncomeTran", "IncTran", "Income"), parent)
+{
+    setObjectName(QStringLiteral("frmIncome"));
+    setWindowTitle(QStringLiteral("Income List"));
+    layOut({3585, 4455}, "dgIncome", {0, 120, 3495, 3975}, {0, 4080, 3615, 375});
+}
+
+frmExpense::frmExpense(Services& services, QWidget* parent)
+    : CategoryWindow(services, categoryQuery("ExpenseTran", "ExpTran", "Expenses"), parent)
+{
+    setObjectName(QStringLiteral("frmExpense"));
+    setWindowTitle(QStringLiteral("Expense List"));
+    layOut({3600, 4215}, "DataGrid1", {0, 0, 3495, 3735}, {0, 3840, 3615, 375});
+}
+
+frmEdit::frmEdit(Services& services, QWidget* parent)
+    : GridWindow(services,
+        {QStringLiteral("Income"),
+            {text("Transaction", "Transaction", Schema::categorySize, 2505),
+                text("Desc", "Description", Schema::descriptionSize, 2505),
+                number("TranAmt", "Amount", "\"$\"#,##0.00", 1305), date("TranDate", 1305)},
+            QStringLiteral("\"TranAmt\" <> 0 AND \"Archive\" = 0 AND \"MileTran\" = 0"),
+            GridModel::Order::NewestFirst, false},
+        parent)
+{
+    setObjectName(QStringLiteral("frmEdit"));
+    setWindowTitle(QStringLiteral("Edit Transactions"));
+    resize(Twips::size(8190, 3195));
+    placeGrid("dgEdit", {0, 0, 8055, 3135});
+    fillWithGrid();
+}
+
+frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
+    : GridWindow(services,
+        {QStringLiteral("Income"),
+            {text("Desc", "Description", Schema::descriptionSize, 2700),
+                number("Miles", "Miles", "0;(0)", 1005),
+                number("Rate", "Rate", "0.000;(0.000)", 1005),
+                number("TranAmt", "Amount", "\"$\"#,##0.00;(\"$\"#,##0.00)", 1200),
+                date("TranDate", 1305)},
+            QStringLiteral("\"MileTran\" = -1 AND \"Archive\" = 0"), GridModel::Order::NewestFirst,
+            false},
+        parent)
+{
+    setObjectName(QStringLiteral("frmEditMiles"));
+    setWindowTitle(QStringLiteral("Edit Mileage"));
+    resize(Twips::size(8295, 3165));
+    placeGrid("DataGrid1", {0, 0, 8295, 3015});
+    fillWithGrid();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "entry/GridModel.h"
+
+#include <QDialog>
+
+class GridView;
+class QPushButton;
+struct Services;
+
+// A window around one editing grid.
+class GridWindow : public QDialog {
+    Q_OBJECT
+public:
+    GridModel* model() const { return m_model; }
+    GridView* grid() const { return m_grid; }
+    void done(int result) override;
+
+protected:
+    GridWindow(Services& services, const GridModel::Query& query, QWidget* parent);
+    void placeGrid(const char* name, QRect twips);
+    void fillWithGrid();
+
+    Services& m_services;
+    GridModel* m_model;
+    GridView* m_grid = nullptr;
+};
+
+// A category list, closed only by "&Done"; the caller then reloads the lists.
+class CategoryWindow : public GridWindow {
+    Q_OBJECT
+public:
+    QPushButton* cmdDone = nullptr;
+
+protected:
+    CategoryWindow(Services& services, const GridModel::Query& query, QWidget* parent);
+    void layOut(QSize twips, const char* gridName, QRect grid, QRect done);
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// "Income List": the income categories.
+class frmIncome final : public CategoryWindow {
+    Q_OBJECT
+public:
+    explicit frmIncome(Services& services, QWidget* parent = nullptr);
+};
+
+// "Expense List": the expense categories.
+class frmExpense final : public CategoryWindow {
+    Q_OBJECT
+public:
+    explicit frmExpense(Services& services, QWidget* parent = nullptr);
+};
+
+// "Edit Transactions": income and expense rows that are not archived and
+// not zero, newest first.
+class frmEdit final : public GridWindow {
+    Q_OBJECT
+public:
+    explicit frmEdit(Services& services, QWidget* parent = nullptr);
+};
+
+// "Edit Mileage": mileage rows that are not archived, newest first.
+class frmEditMiles final : public GridWindow {
+    Q_OBJECT
+public:
+    explicit frmEditMiles(Services& services, QWidget* parent = nullptr);
+};
