@@ -110,7 +110,10 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event)
             showPrompt(QStringLiteral("Enter the amount."));
             m_controls.amount->selectAll();
         } else if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event)) {
-            checkAmount();
+            // A refused amount keeps the focus and its selection: the box does
+            // not see this focus-out at all.
+            if (!checkAmount())
+                return true;
         } else if (isEnter(event)) {
             enterInAmount();
         }

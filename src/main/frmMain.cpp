@@ -18,6 +18,7 @@
 #include "entry/TransactionRecorder.h"
 #include "main/modHelp.h"
 #include "main/YearTotals.h"
+#include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
 #include "options/OptionsRecord.h"
 
@@ -207,6 +208,11 @@ void frmMain::connectCommands()
     connect(menu.mmuSearch, &QAction::triggered, this,
         [this] { modHelp::ShowHelpSearch(m_services, 1); });
 
+    connect(menu.mmuEnterMileage, &QAction::triggered, this, [this] {
+        frmMilage window(m_services, this);
+        m_services.opener->showModal(window);
+        GetAmount();
+    });
     connect(menu.mmuEditTran, &QAction::triggered, this, [this] {
         frmEdit window(m_services, this);
         m_services.opener->showModal(window);
@@ -227,10 +233,10 @@ void frmMain::connectCommands()
     });
 
     // Commands whose windows are not part of this version yet.
-    for (QAction* pending : {menu.mmuEnterMileage, menu.mmuTotIncYTD, menu.mmuTotExpYTD,
-             menu.mmuTotMileYTD, menu.mmuSumRep, menu.mmuMonExRep, menu.mmuTotIncLY,
-             menu.mmuTotExpLY, menu.mmuTotMileLY, menu.mmuSummaryLY, menu.mmuArchive,
-             menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
+    for (QAction* pending :
+        {menu.mmuTotIncYTD, menu.mmuTotExpYTD, menu.mmuTotMileYTD, menu.mmuSumRep, menu.mmuMonExRep,
+            menu.mmuTotIncLY, menu.mmuTotExpLY, menu.mmuTotMileLY, menu.mmuSummaryLY,
+            menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
         pending->setEnabled(false);
 
     auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);

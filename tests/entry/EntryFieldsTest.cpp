@@ -92,6 +92,8 @@ void EntryFieldsTest::leavingAWordWarnsOnceThoughTheBoxTakesTheFocus()
 
     QCOMPARE(f.env.prompts.messages(), QStringList{QStringLiteral("This value must be numeric.")});
     QCOMPARE(f.window->txtAmt->text(), QStringLiteral("12a"));
+    QCOMPARE(QApplication::focusWidget(), f.window->txtAmt);
+    QCOMPARE(f.window->txtAmt->selectedText(), QStringLiteral("12a"));
 }
 
 void EntryFieldsTest::anEmptyAmountMayBeLeft()

@@ -1,0 +1,205 @@
+#include "frmMilage.h"
+
+#include "common/Clock.h"
+#include "common/KeyedStatusBar.h"
+#include "common/Prompts.h"
+#include "common/Regional.h"
+#include "common/Services.h"
+#include "common/Twips.h"
+#include "common/WindowPlacement.h"
+#include "data/Database.h"
+#include "entry/Recording.h"
+#include "mileage/DefaultRateFile.h"
+#include "mileage/MileageEntry.h"
+
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// A focus change inside the window, not the window or a menu taking it.
+bool isMoveWithinWindow(const QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+template <typename Widget>
+Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int top)
+{
+    auto* widget = place<QLabel>(parent, name, 120, top, 1575, 375);
+    widget->setText(QLatin1String(caption));
+    return widget;
+}
+
+} // namespace
+
+frmMilage::frmMilage(Services& services, QWidget* parent)
+    : QDialog(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmMilage"));
+    setWindowTitle(QStringLiteral("Mileage"));
+    setFont(timesNewRoman(11.25, false));
+    setFixedSize(Twips::size(5820, 2955));
+    buildControls();
+
+    txtRate->setText(DefaultRateFile::read(m_services.programFolder));
+    dtpDate->setDate(m_services.clock->today());
+    showPrompt(QStringLiteral("Please enter the number of miles."));
+    centreOnScreen(this);
+    txtMiles->setFocus();
+}
+
+void frmMilage::buildControls()
+{
+    Label1 = label(this, "Label1", "Rate", 240);
+    txtRate = place<QLineEdit>(this, "txtRate", 1800, 240, 1215, 375);
+    cmdDef = place<QPushButton>(this, "cmdDef", 3240, 240, 1935, 375);
+    cmdDef->setText(QStringLiteral("Change To Default"));
+    cmdDef->setAutoDefault(false);
+    Label2 = label(this, "Label2", "Miles", 720);
+    txtMiles = place<QLineEdit>(this, "txtMiles", 1800, 720, 1215, 375);
+    Label3 = label(this, "Label3", "Total", 1200);
+    txtTotal = place<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
+    txtTotal->setReadOnly(true);
+    Label5 = label(this, "Label5", "Date", 1680);
+    dtpDate = place<QDateEdit>(this, "dtpDate", 1800, 1680, 1455, 375);
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
+    Label4 = label(this, "Label4", "Description", 2160);
+    txtDesc = place<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);
+
+    sbrMiles = new KeyedStatusBar(this);
+    sbrMiles->setObjectName(QStringLiteral("sbrMiles"));
+    sbrMiles->setGeometry(Twips::rect(0, 2580, 5820, 375));
+    sbrMiles->addTextPanel(QStringLiteral("msg"), 1);
+
+    // Tab order by tab index: miles, total, date, description, rate, button.
+    QWidget::setTabOrder(txtMiles, txtTotal);
+    QWidget::setTabOrder(txtTotal, dtpDate);
+    QWidget::setTabOrder(dtpDate, txtDesc);
+    QWidget::setTabOrder(txtDesc, txtRate);
+    QWidget::setTabOrder(txtRate, cmdDef);
+
+    for (QWidget* watched : {static_cast<QWidget*>(txtMiles), static_cast<QWidget*>(txtRate),
+             static_cast<QWidget*>(dtpDate), static_cast<QWidget*>(txtDesc)})
+        watched->installEventFilter(this);
+    connect(cmdDef, &QPushButton::clicked, this,
+        [this] { DefaultRateFile::write(m_services.programFolder, txtRate->text()); });
+}
+
+void frmMilage::showPrompt(const QString& text)
+{
+    sbrMiles->setPanelText(QStringLiteral("msg"), text);
+}
+
+void frmMilage::computeTotal()
+{
+    if (const std::optional<QString> total
+        = MileageEntry::total(*m_services.regional, txtMiles->text(), txtRate->text()))
+        txtTotal->setText(*total);
+}
+
+bool frmMilage::checkRate()
+{
+    if (m_checkingRate || m_services.regional->isNumeric(txtRate->text()))
+        return true;
+    m_checkingRate = true;
+    txtRate->setFocus(Qt::OtherFocusReason);
+    txtRate->setCursorPosition(0);
+    m_services.prompts->message(QStringLiteral("This value must be numeric."),
+        QStringLiteral("ERROR"), Prompts::Icon::Critical);
+    txtRate->setFocus(Qt::OtherFocusReason);
+    txtRate->selectAll();
+    m_checkingRate = false;
+    return false;
+}
+
+void frmMilage::storeEntry()
+{
+    if (txtTotal->text().isEmpty()) {
+        txtMiles->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Refused here with a clear word rather than lost in the table.
+    if (!Recording::descriptionFits(txtDesc->text())) {
+        m_services.prompts->message(QStringLiteral("Description too long."));
+        txtDesc->setFocus(Qt::OtherFocusReason);
+        txtDesc->selectAll();
+        return;
+    }
+    Database database;
+    database.open(m_services.databasePath());
+    const EngineError error = MileageEntry::store(database, *m_services.regional,
+        {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()});
+    if (error.isError()) {
+        m_services.prompts->message(
+            QStringLiteral("The mileage entry was not stored.\n\n%1").arg(error.description));
+        return;
+    }
+    txtMiles->clear();
+    txtTotal->clear();
+    dtpDate->setDate(m_services.clock->today());
+    txtDesc->clear();
+    txtMiles->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMilage::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtMiles) {
+        if (event->type() == QEvent::FocusIn) {
+            showPrompt(QStringLiteral("Please enter the number of miles."));
+        } else if (isEnter(event)) {
+            computeTotal();
+            dtpDate->setFocus(Qt::TabFocusReason);
+            return true;
+        } else if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event)) {
+            // Leaving the miles always leads to the date, wherever the user
+            // went: once the focus has arrived there, it moves on.
+            computeTotal();
+            QTimer::singleShot(0, this, [this] { dtpDate->setFocus(Qt::TabFocusReason); });
+        }
+    } else if (watched == txtRate) {
+        if (isEnter(event)) {
+            txtMiles->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        // A refused rate keeps the focus and its selection: the box does not
+        // see this focus-out at all.
+        if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event) && !checkRate())
+            return true;
+    } else if (watched == dtpDate && isEnter(event)) {
+        txtDesc->setFocus(Qt::TabFocusReason);
+        return true;
+    } else if (watched == txtDesc) {
+        if (event->type() == QEvent::FocusIn)
+            showPrompt(QStringLiteral("Please enter a brief description."));
+        else if (isEnter(event)) {
+            storeEntry();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
