@@ -194,7 +194,7 @@ void frmMain::setTabOrder()
 void frmMain::connectCommands()
 {
     connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
-    // Ctrl+X ends the program also while a text box has the focus.
+    // The menu's shortcuts work also while a text box has the focus.
     for (QWidget* field : {static_cast<QWidget*>(txtAmt), static_cast<QWidget*>(txtDesc),
              static_cast<QWidget*>(dtpDate)})
         field->installEventFilter(this);
@@ -386,11 +386,15 @@ bool frmMain::LoadList(Database& database)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // A text box would take Ctrl+X as Cut; leave it to the Exit command.
-    if (event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent*>(event)->keyCombination()
-            == QKeyCombination(Qt::ControlModifier, Qt::Key_X))
-        return true;
+    // A text box would take Ctrl+X as Cut and Ctrl+E as End of line; the
+    // menu's shortcuts win wherever the focus is.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QAction* item : menuBar()->findChildren<QAction*>()) {
+            if (item->isEnabled() && item->shortcut() == pressed)
+                return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void helpCommandsOpenTheHelpAtTheirTab();
     void f1OpensTheIndexAnywhere();
     void ctrlXEndsTheProgramFromATextBox();
+    void shortcutsWinOverTheTextBoxes();
 };
 
 void MenuCommandsTest::startUpShowsTheOptionsWindowFirstUnlessTurnedOff_data()
@@ -88,6 +89,16 @@ void MenuCommandsTest::ctrlXEndsTheProgramFromATextBox()
     QTest::keyClick(f.window->txtAmt, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.env.programEnd.requests, 1);
     QVERIFY(!f.window->isVisible());
+}
+
+void MenuCommandsTest::shortcutsWinOverTheTextBoxes()
+{
+    MainWindowFixture f;
+    f.window->txtDesc->setFocus();
+    QTest::keyClicks(f.window->txtDesc, "trip");
+    QTest::keyClick(f.window->txtDesc, Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(f.env.opener.opened, QStringList{"frmMilage"});
+    QCOMPARE(f.window->txtDesc->text(), QStringLiteral("trip"));
 }
 
 QTEST_MAIN(MenuCommandsTest)
