@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/WindowOpener.h"
 #include "main/frmMain.h"
+#include "reports/ReportPreview.h"
 #include "main/HelpWindow.h"
 
 #include <QApplication>
@@ -22,8 +23,9 @@ int main(int argc, char* argv[])
     WindowOpener opener;
     ApplicationEnd programEnd;
     HelpWindowViewer helpViewer;
+    ReportPreviewViewer reportViewer(prompts);
     Services services{QCoreApplication::applicationDirPath(), &clock, &regional, &prompts, &opener,
-        &programEnd, &helpViewer};
+        &programEnd, &helpViewer, &reportViewer};
 
     frmMain mainWindow(services);
     if (!mainWindow.startUp())

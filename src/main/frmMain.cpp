@@ -20,6 +20,9 @@
 #include "main/YearTotals.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
+#include "reports/ReportComponent.h"
+#include "reports/YearReports.h"
+#include "reports/frmMonth.h"
 #include "options/OptionsRecord.h"
 
 #include <QAction>
@@ -86,6 +89,8 @@ frmMain::frmMain(Services& services, QWidget* parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
+    CryRep = std::make_unique<ReportComponent>(services.databasePath(), *services.clock,
+        *services.regional, *services.prompts, *services.reportViewer);
     m_entryFields = new EntryFields({txtAmt, dtpDate, txtDesc, optTax, sbrMain}, services, this);
     menu.build(menuBar());
     setTabOrder();
@@ -232,11 +237,27 @@ void frmMain::connectCommands()
         showCategoryWindow(window);
     });
 
+    using YearReports::Kind;
+    const std::pair<QAction*, Kind> currentYear[] = {{menu.mmuTotIncYTD, Kind::Income},
+        {menu.mmuTotExpYTD, Kind::Expenses}, {menu.mmuTotMileYTD, Kind::Mileage},
+        {menu.mmuSumRep, Kind::Summary}};
+    for (const auto& [item, kind] : currentYear)
+        connect(item, &QAction::triggered, this,
+            [this, kind] { YearReports::runCurrentYear(*CryRep, m_services, kind); });
+    const std::pair<QAction*, Kind> typedYear[] = {{menu.mmuTotIncLY, Kind::Income},
+        {menu.mmuTotExpLY, Kind::Expenses}, {menu.mmuTotMileLY, Kind::Mileage},
+        {menu.mmuSummaryLY, Kind::Summary}};
+    for (const auto& [item, kind] : typedYear)
+        connect(item, &QAction::triggered, this,
+            [this, kind] { YearReports::runTypedYear(*CryRep, m_services, kind); });
+    connect(menu.mmuMonExRep, &QAction::triggered, this, [this] {
+        frmMonth window(m_services, *CryRep, this);
+        m_services.opener->showModal(window);
+    });
+
     // Commands whose windows are not part of this version yet.
     for (QAction* pending :
-        {menu.mmuTotIncYTD, menu.mmuTotExpYTD, menu.mmuTotMileYTD, menu.mmuSumRep, menu.mmuMonExRep,
-            menu.mmuTotIncLY, menu.mmuTotExpLY, menu.mmuTotMileLY, menu.mmuSummaryLY,
-            menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
+        {menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
         pending->setEnabled(false);
 
     auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);

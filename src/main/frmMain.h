@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <memory>
 
 namespace YearTotals {
 struct Range;
@@ -22,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
+class ReportComponent;
 struct Services;
 
 // The main window: the two category lists, the entry fields, the tax status,
@@ -87,6 +89,7 @@ public:
 
     KeyedStatusBar* sbrMain = nullptr;
     MainMenu menu;
+    std::unique_ptr<ReportComponent> CryRep; // shows the reports
 
 protected:
     void closeEvent(QCloseEvent* event) override;

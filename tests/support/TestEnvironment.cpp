@@ -22,13 +22,18 @@ int ScriptedOpener::showModal(QDialog& window)
 
 TestEnvironment::TestEnvironment(bool withDatabase)
 {
-    services
-        = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd, &helpViewer};
+    services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd,
+        &helpViewer, &reportViewer};
     if (withDatabase) {
         if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), databasePath()))
             qFatal("cannot copy the delivered database");
         QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
+    // The report templates, as the build puts them beside the program.
+    for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt", "Summary.rpt",
+             "MonthlyIncomeExmpt.rpt"})
+        QFile::copy(QStringLiteral(QUILLMARK_TEMPLATES_DIR "/") + QLatin1String(name),
+            services.programFile(QLatin1String(name)));
 }
 
 namespace {

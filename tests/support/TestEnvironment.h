@@ -6,6 +6,8 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportViewer.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
@@ -45,6 +47,13 @@ public:
     QList<QPair<QString, Tab>> shown;
 };
 
+// Keeps the reports that ran, instead of showing them.
+class RecordingReportViewer final : public ReportViewer {
+public:
+    void show(std::unique_ptr<ReportDocument> report) override { shown.push_back(std::move(report)); }
+    std::vector<std::unique_ptr<ReportDocument>> shown;
+};
+
 // A program folder in a temporary directory holding a fresh copy of the
 // delivered database, with the clock pinned to 1 March 2008, the en_US
 // rules, and scripted prompts.
@@ -66,6 +75,7 @@ public:
     ScriptedOpener opener;
     RecordingProgramEnd programEnd;
     RecordingHelpViewer helpViewer;
+    RecordingReportViewer reportViewer;
     Services services;
 
 private:

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class Clock;
+class Prompts;
+class Regional;
+class ReportViewer;
+
+// The report component: set ReportFileName and SelectionFormula, then set
+// Action to 1 to run the report; it is shown in its preview. The component
+// reports its own failures (a template missing or not valid, a formula
+// refused, the data not readable) in a message of its own and stays usable.
+class ReportComponent {
+public:
+    ReportComponent(QString databasePath, const Clock& clock, const Regional& regional,
+        Prompts& prompts, ReportViewer& viewer);
+
+    QString ReportFileName;
+    QString SelectionFormula;
+
+    // Assigning 1 runs the report; other values do nothing.
+    void setAction(int action);
+
+    // Title of the component's own messages.
+    static QString messageTitle() { return QStringLiteral("Quillmark Reports"); }
+
+private:
+    bool run(QString& error);
+
+    QString m_databasePath;
+    const Clock& m_clock;
+    const Regional& m_regional;
+    Prompts& m_prompts;
+    ReportViewer& m_viewer;
+};
+
+// The report run of every report command: template, formula, run, and the
+// template name cleared so that the component holds none between runs.
+void runReport(ReportComponent& component, const QString& templatePath, const QString& formula);

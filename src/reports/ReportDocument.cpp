@@ -1,0 +1,542 @@
+#include "ReportDocument.h"
+
+#include "common/Regional.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "entry/DisplayFormat.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+#include <functional>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextStream>
+
+using Section = ReportTemplate::Section;
+using Column = ReportTemplate::Column;
+
+double ReportDocument::Line::height() const
+{
+    switch (kind) {
+    case Kind::Heading:
+        return 24;
+    case Kind::Captions:
+    case Kind::Group:
+    case Kind::Subtotal:
+        return 17;
+    case Kind::Total:
+        return 20;
+    case Kind::Chart:
+        return 210;
+    case Kind::Gap:
+        return 10;
+    case Kind::Row:
+        break;
+    }
+    return 13;
+}
+
+namespace {
+
+using Line = ReportDocument::Line;
+
+Line makeLine(Line::Kind kind, int section, QStringList cells = {})
+{
+    Line line;
+    line.kind = kind;
+    line.section = section;
+    line.cells = std::move(cells);
+    return line;
+}
+
+constexpr double margin = 43;      // 0.6 inch
+constexpr double headerHeight = 62;
+constexpr double footerHeight = 22;
+
+double columnWidth(const Column& column)
+{
+    return column.widthTwips / 20.0;
+}
+
+bool alignsRight(const Column& column)
+{
+    return !column.format.isEmpty() && !column.format.contains(QLatin1String("yyyy"));
+}
+
+} // namespace
+
+ReportDocument::ReportDocument(ReportTemplate report, SelectionFormula::Result selection,
+    QString databasePath, const Regional& regional, QDate printed)
+    : m_template(std::move(report))
+    , m_selection(std::move(selection))
+    , m_databasePath(std::move(databasePath))
+    , m_regional(regional)
+    , m_printed(printed)
+{
+}
+
+ReportDocument::~ReportDocument()
+{
+    // The rows go before the database they were read from.
+    m_rows.reset();
+    m_database.reset();
+}
+
+QSizeF ReportDocument::pageSize()
+{
+    return {612, 792}; // Letter
+}
+
+bool ReportDocument::open(QString& error)
+{
+    m_database = std::make_unique<Database>();
+    if (!m_database->open(m_databasePath)) {
+        error = QStringLiteral("The report could not read the data.\n\n%1").arg(m_database->lastError().description);
+        return false;
+    }
+    // Every section's query is checked now, so a bad template is told at once.
+    for (const Section& section : std::as_const(m_template.sections)) {
+        QVariantList values;
+        whereClause(section, values, error);
+        if (!error.isEmpty())
+            return false;
+    }
+    return layOut(0) || m_complete;
+}
+
+QString ReportDocument::whereClause(const Section& section, QVariantList& values, QString& error) const
+{
+    QString sql = QStringLiteral("(%1)").arg(m_selection.sql);
+    values = m_selection.values;
+    if (!section.where.isEmpty()) {
+        const SelectionFormula::Result extra
+            = SelectionFormula(m_template.table, m_template.selectable).compile(section.where, m_printed);
+        if (!extra.ok()) {
+            error = QStringLiteral("The report template's condition \"%1\" is not valid: %2.")
+                        .arg(section.where, extra.error);
+            return {};
+        }
+        sql += QStringLiteral(" AND (%1)").arg(extra.sql);
+        values += extra.values;
+    }
+    return sql;
+}
+
+QString ReportDocument::format(const Column& column, const QVariant& value) const
+{
+    if (column.format.isEmpty())
+        return value.toString();
+    return DisplayFormat::apply(column.format, value, m_regional.locale());
+}
+
+bool ReportDocument::startSection(int index, QString& error)
+{
+    const Section& section = m_template.sections.at(index);
+    QVariantList values;
+    const QString where = whereClause(section, values, error);
+    if (!error.isEmpty())
+        return false;
+    const QString table = Schema::quoted(m_template.table);
+    if (!section.heading.isEmpty() && section.kind != Section::Kind::Chart)
+        m_pending.append(makeLine(Line::Kind::Heading, index, {section.heading}));
+
+    // The columns by position: c0, c1, ...; sums for summaries and totals.
+    QStringList fields;
+    for (int i = 0; i < section.columns.size(); ++i) {
+        const Column& column = section.columns.at(i);
+        const QString field = Schema::quoted(column.field);
+        const QString value = section.kind == Section::Kind::Detail ? field
+            : column.summed                                         ? QStringLiteral("Sum(%1)").arg(field)
+                                                                    : QStringLiteral("NULL");
+        fields << QStringLiteral("%1 AS c%2").arg(value).arg(i);
+    }
+    const QString group = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
+
+    if (section.kind == Section::Kind::Chart) {
+        Recordset months = m_database->openQuery(
+            QStringLiteral("SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS m, "
+                           "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS income, "
+                           "-Sum(CASE WHEN \"ExpenseTran\" = -1 OR \"MileTran\" = -1 THEN \"TranAmt\" END) "
+                           "AS expenses FROM %1 WHERE %2 GROUP BY 1")
+                .arg(table, where),
+            values);
+        Line chart = makeLine(Line::Kind::Chart, index, {section.heading});
+        chart.income = chart.expenses = QList<double>(12, 0.0);
+        for (; !months.lastError().isError() && !months.eof(); months.moveNext()) {
+            const int month = months.value(QStringLiteral("m")).toInt();
+            if (month >= 1 && month <= 12) {
+                chart.income[month - 1] = months.value(QStringLiteral("income")).toDouble();
+                chart.expenses[month - 1] = months.value(QStringLiteral("expenses")).toDouble();
+            }
+        }
+        if (months.lastError().isError()) {
+            error = QStringLiteral("The report could not read its rows.\n\n%1").arg(months.lastError().description);
+            return false;
+        }
+        m_pending.append(chart);
+        return true;
+    }
+
+    QStringList captions;
+    for (const Column& column : section.columns)
+        captions << column.caption;
+    if (section.kind != Section::Kind::Total)
+        m_pending.append(makeLine(Line::Kind::Captions, index, captions));
+
+    QString sql = QStringLiteral("SELECT %1 AS ReportGroup, %2 FROM %3 WHERE %4")
+                      .arg(group, fields.join(QStringLiteral(", ")), table, where);
+    if (section.kind == Section::Kind::Detail) {
+        QStringList order;
+        if (!section.group.isEmpty())
+            order << group;
+        if (!section.order.isEmpty())
+            order << Schema::quoted(section.order);
+        order << QStringLiteral("rowid");
+        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+    } else if (section.kind == Section::Kind::Summary) {
+        sql += QStringLiteral(" GROUP BY 1 ORDER BY 1");
+    }
+    m_rows = std::make_unique<Recordset>(m_database->openQuery(sql, values));
+    if (m_rows->lastError().isError()) {
+        error = QStringLiteral("The report could not read its rows.\n\n%1").arg(m_rows->lastError().description);
+        m_rows.reset();
+        return false;
+    }
+    m_groupOpen = false;
+    m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);
+    return true;
+}
+
+// The cells of a subtotal or total line: the label, then the summed columns.
+static QStringList sumCells(const Section& section, const QString& label, const QList<double>& sums,
+    const std::function<QString(const Column&, const QVariant&)>& format)
+{
+    QStringList cells{label};
+    for (int i = 1; i < section.columns.size(); ++i)
+        cells << (section.columns.at(i).summed ? format(section.columns.at(i), sums.at(i)) : QString());
+    return cells;
+}
+
+bool ReportDocument::produce()
+{
+    if (!m_rows) {
+        if (m_section + 1 >= m_template.sections.size())
+            return false;
+        ++m_section;
+        QString error;
+        if (!startSection(m_section, error)) {
+            m_pending.append(makeLine(Line::Kind::Heading, m_section, {error.section(QLatin1Char('\n'), 0, 0)}));
+            m_rows.reset();
+        }
+        return true;
+    }
+
+    const Section& section = m_template.sections.at(m_section);
+    const auto formatter = [this](const Column& column, const QVariant& value) { return format(column, value); };
+    const auto closeGroup = [&] {
+        if (m_groupOpen && !section.group.isEmpty() && section.kind == Section::Kind::Detail) {
+            m_pending.append(makeLine(Line::Kind::Subtotal, m_section,
+                sumCells(section, QStringLiteral("Total %1").arg(m_group.toString()), m_subtotals, formatter)));
+        }
+        m_subtotals.fill(0.0);
+        m_groupOpen = false;
+    };
+
+    if (m_rows->eof() || m_rows->lastError().isError()) {
+        closeGroup();
+        if (!section.totalLabel.isEmpty() && section.kind != Section::Kind::Total)
+            m_pending.append(makeLine(Line::Kind::Total, m_section, sumCells(section, section.totalLabel, m_totals, formatter)));
+        m_pending.append(makeLine(Line::Kind::Gap, m_section, {}));
+        m_rows.reset();
+        return true;
+    }
+
+    const QVariant group = m_rows->value(QStringLiteral("ReportGroup"));
+    if (section.kind == Section::Kind::Detail && !section.group.isEmpty() && (!m_groupOpen || group != m_group)) {
+        closeGroup();
+        m_group = group;
+        m_groupOpen = true;
+        m_pending.append(makeLine(Line::Kind::Group, m_section, {group.toString()}));
+    }
+    QStringList cells;
+    for (int i = 0; i < section.columns.size(); ++i) {
+        const Column& column = section.columns.at(i);
+        QVariant value = m_rows->value(QStringLiteral("c%1").arg(i));
+        if (column.summed) {
+            m_subtotals[i] += value.toDouble();
+            m_totals[i] += value.toDouble();
+            if (value.isNull())
+                value = 0.0;
+        }
+        if (section.kind == Section::Kind::Summary && i == 0)
+            value = group;
+        if (section.kind == Section::Kind::Total && i == 0)
+            value = section.totalLabel;
+        cells << format(column, value);
+    }
+    Line line = makeLine(
+        section.kind == Section::Kind::Total ? Line::Kind::Total : Line::Kind::Row, m_section, cells);
+    line.group = m_groupOpen ? m_group.toString() : QString();
+    m_pending.append(line);
+    m_rows->moveNext();
+    return true;
+}
+
+bool ReportDocument::layOut(int index)
+{
+    const double body = pageSize().height() - 2 * margin - headerHeight - footerHeight;
+    while (m_pages.size() <= index && !m_complete) {
+        Page page;
+        double used = 0;
+        while (true) {
+            if (m_pending.isEmpty() && !produce()) {
+                m_complete = true;
+                break;
+            }
+            if (m_pending.isEmpty())
+                continue;
+            const Line& line = m_pending.constFirst();
+            if (used + line.height() > body && !page.lines.isEmpty())
+                break;
+            // A gap at the top of a page shows nothing.
+            if (!(line.kind == Line::Kind::Gap && page.lines.isEmpty()))
+                page.lines.append(line);
+            used += line.height();
+            m_pending.removeFirst();
+        }
+        // Headings stay with what follows them.
+        while (!m_complete && !page.lines.isEmpty()
+            && (page.lines.constLast().kind == Line::Kind::Heading
+                || page.lines.constLast().kind == Line::Kind::Captions
+                || page.lines.constLast().kind == Line::Kind::Group)
+            && page.lines.size() > 3) {
+            m_pending.prepend(page.lines.takeLast());
+        }
+        if (!page.lines.isEmpty() || m_pages.isEmpty())
+            m_pages.append(page);
+    }
+    if (m_complete) {
+        m_rows.reset();
+        m_database.reset(); // the file is free again
+    }
+    return index < m_pages.size();
+}
+
+int ReportDocument::pageCount()
+{
+    while (!m_complete)
+        layOut(static_cast<int>(m_pages.size()));
+    return static_cast<int>(m_pages.size());
+}
+
+QStringList ReportDocument::pageText(int page) const
+{
+    QStringList text{QStringLiteral("Quillmark"), m_template.title};
+    if (!period().isEmpty())
+        text << period();
+    text << QStringLiteral("Printed %1").arg(m_printed.toString(QStringLiteral("M/d/yyyy")));
+    for (const Line& line : m_pages.value(page).lines) {
+        if (line.kind == Line::Kind::Gap)
+            continue;
+        if (line.kind == Line::Kind::Chart) {
+            QStringList months;
+            for (int m = 0; m < 12; ++m)
+                months << QStringLiteral("%1/%2").arg(line.income.at(m)).arg(line.expenses.at(m));
+            text << QStringLiteral("Chart: ") + months.join(QLatin1Char(' '));
+            continue;
+        }
+        QStringList cells;
+        for (const QString& cell : line.cells) {
+            if (!cell.isEmpty())
+                cells << cell;
+        }
+        text << cells.join(QStringLiteral(" | "));
+    }
+    text << QStringLiteral("Page %1").arg(page + 1);
+    return text;
+}
+
+void ReportDocument::paint(QPainter& painter, int index) const
+{
+    if (index < 0 || index >= m_pages.size())
+        return;
+    const QSizeF size = pageSize();
+    const double left = margin;
+    const double right = size.width() - margin;
+    const QFont base(QStringLiteral("Times New Roman"), 10);
+    QFont bold = base;
+    bold.setBold(true);
+    QFont small = base;
+    small.setPointSizeF(8);
+    QFont titleFont = bold;
+    titleFont.setPointSizeF(16);
+
+    painter.save();
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    painter.setPen(Qt::black);
+    // The heading of every page: program, title, period, date printed.
+    painter.setFont(small);
+    painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignLeft, QStringLiteral("Quillmark"));
+    painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignRight,
+        QStringLiteral("Printed %1").arg(m_printed.toString(QStringLiteral("M/d/yyyy"))));
+    painter.setFont(titleFont);
+    painter.drawText(QRectF(left, margin + 12, right - left, 24), Qt::AlignHCenter, m_template.title);
+    painter.setFont(bold);
+    painter.drawText(QRectF(left, margin + 36, right - left, 16), Qt::AlignHCenter, period());
+    painter.drawLine(QPointF(left, margin + headerHeight - 6), QPointF(right, margin + headerHeight - 6));
+
+    double y = margin + headerHeight;
+    for (const Line& line : m_pages.at(index).lines) {
+        const Section& section = m_template.sections.at(line.section);
+        const double height = line.height();
+        switch (line.kind) {
+        case Line::Kind::Heading:
+            painter.setFont(QFont(bold.family(), 12, QFont::Bold));
+            painter.drawText(QRectF(left, y + 4, right - left, height - 4), Qt::AlignLeft, line.cells.value(0));
+            break;
+        case Line::Kind::Group:
+            painter.setFont(bold);
+            painter.drawText(QRectF(left, y + 3, right - left, height - 3), Qt::AlignLeft, line.cells.value(0));
+            break;
+        case Line::Kind::Chart: {
+            painter.setFont(bold);
+            painter.drawText(QRectF(left, y, right - left, 14), Qt::AlignLeft, line.cells.value(0));
+            const QRectF plot(left + 40, y + 24, right - left - 60, height - 60);
+            double top = 1;
+            for (int m = 0; m < 12; ++m)
+                top = std::max({top, line.income.at(m), line.expenses.at(m)});
+            painter.setFont(small);
+            painter.drawLine(plot.bottomLeft(), plot.bottomRight());
+            painter.drawText(QRectF(left, plot.top() - 6, 38, 12), Qt::AlignRight,
+                m_regional.currency(top).section(QLatin1Char('.'), 0, 0));
+            const double slot = plot.width() / 12;
+            for (int m = 0; m < 12; ++m) {
+                const double x = plot.left() + m * slot;
+                const double incomeHeight = plot.height() * std::max(0.0, line.income.at(m)) / top;
+                const double expenseHeight = plot.height() * std::max(0.0, line.expenses.at(m)) / top;
+                painter.fillRect(QRectF(x + slot * 0.15, plot.bottom() - incomeHeight, slot * 0.33, incomeHeight),
+                    QColor(31, 111, 80));
+                painter.fillRect(QRectF(x + slot * 0.5, plot.bottom() - expenseHeight, slot * 0.33, expenseHeight),
+                    QColor(190, 40, 40));
+                painter.drawText(QRectF(x, plot.bottom() + 2, slot, 12), Qt::AlignHCenter,
+                    QLocale(QLocale::English).monthName(m + 1, QLocale::ShortFormat));
+            }
+            const double legend = plot.bottom() + 18;
+            painter.fillRect(QRectF(plot.left(), legend + 2, 8, 8), QColor(31, 111, 80));
+            painter.drawText(QRectF(plot.left() + 12, legend, 80, 12), Qt::AlignLeft, QStringLiteral("Income"));
+            painter.fillRect(QRectF(plot.left() + 90, legend + 2, 8, 8), QColor(190, 40, 40));
+            painter.drawText(QRectF(plot.left() + 102, legend, 150, 12), Qt::AlignLeft,
+                QStringLiteral("Expenses and mileage"));
+            break;
+        }
+        case Line::Kind::Gap:
+            break;
+        default: {
+            const bool strong = line.kind != Line::Kind::Row;
+            painter.setFont(strong ? bold : base);
+            double x = left + (line.kind == Line::Kind::Row && !section.group.isEmpty()
+                                      && section.kind == Section::Kind::Detail
+                                  ? 12
+                                  : 0);
+            for (int i = 0; i < section.columns.size() && i < line.cells.size(); ++i) {
+                const Column& column = section.columns.at(i);
+                const double width = columnWidth(column);
+                const Qt::Alignment align = alignsRight(column) && line.kind != Line::Kind::Captions
+                    ? Qt::AlignRight
+                    : Qt::AlignLeft;
+                const QRectF cell(x, y + 1, width - 6, height - 1);
+                if (line.kind == Line::Kind::Captions)
+                    painter.drawText(cell, (alignsRight(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom,
+                        line.cells.at(i));
+                else
+                    painter.drawText(cell, align | Qt::AlignVCenter,
+                        painter.fontMetrics().elidedText(line.cells.at(i), Qt::ElideRight, int(width - 6)));
+                x += width;
+            }
+            if (line.kind == Line::Kind::Captions || line.kind == Line::Kind::Total)
+                painter.drawLine(QPointF(left, y + (line.kind == Line::Kind::Total ? 1 : height)),
+                    QPointF(std::min(right, x), y + (line.kind == Line::Kind::Total ? 1 : height)));
+            break;
+        }
+        }
+        y += height;
+    }
+    painter.setFont(small);
+    painter.drawText(QRectF(left, size.height() - margin - 12, right - left, 12), Qt::AlignHCenter,
+        QStringLiteral("Page %1").arg(index + 1));
+    painter.restore();
+}
+
+bool ReportDocument::writePdf(const QString& path, QString& error)
+{
+    pageCount();
+    QPdfWriter writer(path);
+    writer.setTitle(m_template.title);
+    writer.setCreator(QStringLiteral("Quillmark"));
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(288);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        error = QStringLiteral("The file %1 could not be written.").arg(path);
+        return false;
+    }
+    painter.scale(288.0 / 72, 288.0 / 72);
+    for (int page = 0; page < m_pages.size(); ++page) {
+        if (page > 0)
+            writer.newPage();
+        paint(painter, page);
+    }
+    if (!painter.end()) {
+        error = QStringLiteral("The file %1 could not be written.").arg(path);
+        return false;
+    }
+    return true;
+}
+
+bool ReportDocument::writeCsv(const QString& path, QString& error)
+{
+    pageCount();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        error = QStringLiteral("The file %1 could not be written: %2.").arg(path, file.errorString());
+        return false;
+    }
+    QTextStream out(&file);
+    const auto quote = [](QString cell) {
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))) {
+            cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            cell = QLatin1Char('"') + cell + QLatin1Char('"');
+        }
+        return cell;
+    };
+    for (const Page& page : std::as_const(m_pages)) {
+        for (const Line& line : page.lines) {
+            if (line.kind == Line::Kind::Gap || line.kind == Line::Kind::Chart)
+                continue;
+            QStringList cells;
+            const Section& section = m_template.sections.at(line.section);
+            // Rows of a grouped section name their group, so the file can be
+            // sorted and filtered; the other lines keep their columns in line.
+            if (section.kind == Section::Kind::Detail && !section.group.isEmpty()) {
+                if (line.kind == Line::Kind::Captions)
+                    cells << section.group;
+                else if (line.kind == Line::Kind::Row)
+                    cells << quote(line.group);
+                else if (line.kind != Line::Kind::Heading)
+                    cells << QString();
+            }
+            for (const QString& cell : line.cells)
+                cells << quote(cell);
+            out << cells.join(QLatin1Char(',')) << '\n';
+        }
+    }
+    if (!file.commit()) {
+        error = QStringLiteral("The file %1 could not be written.").arg(path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "reports/ReportTemplate.h"
+#include "reports/SelectionFormula.h"
+
+#include <QDate>
+#include <QList>
+#include <QSizeF>
+#include <QStringList>
+
+#include <memory>
+
+class Database;
+class QPainter;
+class Recordset;
+class Regional;
+
+// A report made from a template and a selection: its lines are read and laid
+// out on pages as they are asked for, so the first page of a long report
+// shows at once. Pages are drawn in points on a Letter page, to a screen, a
+// printer or a PDF file; the rows can also be written as CSV.
+class ReportDocument {
+public:
+    ReportDocument(ReportTemplate report, SelectionFormula::Result selection, QString databasePath,
+        const Regional& regional, QDate printed);
+    ~ReportDocument();
+    Q_DISABLE_COPY_MOVE(ReportDocument)
+
+    // Opens the database and the first section; on failure error tells why.
+    bool open(QString& error);
+
+    static QSizeF pageSize(); // in points
+    QString title() const { return m_template.title; }
+    QString period() const { return m_selection.period(); }
+
+    // Lays out pages up to index; false when the report has fewer pages.
+    bool layOut(int index);
+    int pagesLaidOut() const { return static_cast<int>(m_pages.size()); }
+    bool isComplete() const { return m_complete; }
+    int pageCount(); // lays out the whole report
+
+    void paint(QPainter& painter, int page) const;
+    // The page's lines as text: heading, cells separated by " | ", footer.
+    QStringList pageText(int page) const;
+
+    bool writePdf(const QString& path, QString& error);
+    bool writeCsv(const QString& path, QString& error);
+
+    // One line of a page, and a page.
+    struct Line {
+        enum class Kind { Heading, Captions, Group, Row, Subtotal, Total, Chart, Gap };
+        Kind kind = Kind::Row;
+        int section = 0;
+        QStringList cells;
+        QList<double> income;   // Chart: per month
+        QList<double> expenses; // Chart: per month, as positive amounts
+        QString group;          // Row of a grouped section: its group
+        double height() const;  // in points
+    };
+    struct Page {
+        QList<Line> lines;
+    };
+
+private:
+    bool startSection(int index, QString& error);
+    bool produce(); // adds the next lines; false when the report is done
+    QString whereClause(const ReportTemplate::Section& section, QVariantList& values, QString& error) const;
+    QString format(const ReportTemplate::Column& column, const QVariant& value) const;
+
+    ReportTemplate m_template;
+    SelectionFormula::Result m_selection;
+    QString m_databasePath;
+    const Regional& m_regional;
+    QDate m_printed;
+
+    std::unique_ptr<Database> m_database;
+    std::unique_ptr<Recordset> m_rows;
+    QList<Page> m_pages;
+    QList<Line> m_pending; // lines made but not yet placed
+    int m_section = -1;
+    bool m_complete = false;
+    bool m_groupOpen = false;
+    QVariant m_group;
+    QList<double> m_subtotals;
+    QList<double> m_totals;
+};

@@ -1,0 +1,171 @@
+#include "ReportPreview.h"
+
+#include "common/Prompts.h"
+#include "reports/ReportDocument.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent)
+    : QDialog(parent)
+    , m_report(std::move(report))
+    , m_prompts(prompts)
+{
+    setObjectName(QStringLiteral("ReportPreview"));
+    setWindowTitle(QStringLiteral("%1 - Quillmark").arg(m_report->title()));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    resize(820, 900);
+
+    auto* bar = new QHBoxLayout;
+    const auto button = [&](const QString& text, auto slot) {
+        auto* b = new QPushButton(text, this);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("|<"), [this] { showPage(0); });
+    m_previous = button(QStringLiteral("<"), [this] { showPage(m_page - 1); });
+    pageNumber = new QLabel(this);
+    pageNumber->setObjectName(QStringLiteral("pageNumber"));
+    bar->addWidget(pageNumber);
+    m_next = button(QStringLiteral(">"), [this] { showPage(m_page + 1); });
+    button(QStringLiteral(">|"), [this] { showPage(m_report->pageCount() - 1); });
+    zoom = new QComboBox(this);
+    zoom->setObjectName(QStringLiteral("zoom"));
+    for (int percent : {50, 75, 100, 125, 150, 200})
+        zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
+    zoom->setCurrentIndex(2);
+    connect(zoom, &QComboBox::currentIndexChanged, this, [this] { showPage(m_page); });
+    bar->addWidget(zoom);
+    bar->addStretch();
+    button(QStringLiteral("&Print..."), [this] { print(); });
+    button(QStringLiteral("Save as P&DF..."), [this] {
+        const QString path = askFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        if (!path.isEmpty())
+            savePdf(path);
+    });
+    button(QStringLiteral("E&xport CSV..."), [this] {
+        const QString path = askFile(QStringLiteral("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+        if (!path.isEmpty())
+            exportCsv(path);
+    });
+    button(QStringLiteral("&Close"), [this] { accept(); });
+
+    pageView = new QLabel;
+    pageView->setObjectName(QStringLiteral("pageView"));
+    pageView->setAlignment(Qt::AlignCenter);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidget(pageView);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setBackgroundRole(QPalette::Dark);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(m_scroll);
+    showPage(0);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::showPage(int index)
+{
+    if (index < 0 || !m_report->layOut(index))
+        index = std::max(0, std::min(index, m_report->pagesLaidOut() - 1));
+    m_page = index;
+    const double scale = zoom->currentData().toInt() / 100.0 * logicalDpiX() / 72.0;
+    const QSizeF size = ReportDocument::pageSize() * scale;
+    QImage image(size.toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    m_report->paint(painter, m_page);
+    painter.end();
+    pageView->setPixmap(QPixmap::fromImage(image));
+    const bool known = m_report->isComplete();
+    pageNumber->setText(known ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(m_report->pagesLaidOut())
+                              : QStringLiteral("Page %1").arg(m_page + 1));
+    m_previous->setEnabled(m_page > 0);
+    m_next->setEnabled(!known || m_page + 1 < m_report->pagesLaidOut());
+}
+
+QString ReportPreview::askFile(const QString& caption, const QString& filter, const QString& suffix)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString name = m_report->title();
+    if (!m_report->period().isEmpty())
+        name += QLatin1Char(' ') + m_report->period();
+    QString path = QFileDialog::getSaveFileName(this, caption, folder + QLatin1Char('/') + name + suffix, filter);
+    if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    return path;
+}
+
+bool ReportPreview::savePdf(const QString& path)
+{
+    QString error;
+    if (!m_report->writePdf(path, error)) {
+        m_prompts.message(error, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+        return false;
+    }
+    showPage(m_page);
+    return true;
+}
+
+bool ReportPreview::exportCsv(const QString& path)
+{
+    QString error;
+    if (!m_report->writeCsv(path, error)) {
+        m_prompts.message(error, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+        return false;
+    }
+    showPage(m_page);
+    return true;
+}
+
+void ReportPreview::print()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setFullPage(true);
+    printer.setDocName(m_report->title());
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, m_report->pageCount());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        m_prompts.message(QStringLiteral("The report could not be printed."), QStringLiteral("Quillmark Reports"),
+            Prompts::Icon::Warning);
+        return;
+    }
+    const double scale = printer.resolution() / 72.0;
+    painter.scale(scale, scale);
+    const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
+    const int last = printer.toPage() > 0 ? printer.toPage() - 1 : m_report->pageCount() - 1;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        m_report->paint(painter, page);
+    }
+    painter.end();
+    showPage(m_page);
+}
+
+void ReportPreviewViewer::show(std::unique_ptr<ReportDocument> report)
+{
+    ReportPreview preview(std::move(report), m_prompts, QApplication::activeWindow());
+    preview.exec();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "reports/ReportViewer.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class Prompts;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class ReportDocument;
+
+// The report's own preview: its pages one at a time, paging and zoom,
+// printing through the system's print dialog, saving as PDF and exporting
+// the rows as CSV.
+class ReportPreview final : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreview(std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    void showPage(int index);
+    int currentPage() const { return m_page; }
+    ReportDocument& report() const { return *m_report; }
+
+    bool savePdf(const QString& path);
+    bool exportCsv(const QString& path);
+
+    QLabel* pageView = nullptr;
+    QLabel* pageNumber = nullptr;
+    QComboBox* zoom = nullptr;
+
+private:
+    void print();
+    QString askFile(const QString& caption, const QString& filter, const QString& suffix);
+
+    std::unique_ptr<ReportDocument> m_report;
+    Prompts& m_prompts;
+    QScrollArea* m_scroll = nullptr;
+    QPushButton* m_next = nullptr;
+    QPushButton* m_previous = nullptr;
+    int m_page = 0;
+};
+
+// Shows each report in its preview window, modal.
+class ReportPreviewViewer final : public ReportViewer {
+public:
+    explicit ReportPreviewViewer(Prompts& prompts) : m_prompts(prompts) { }
+    void show(std::unique_ptr<ReportDocument> report) override;
+
+private:
+    Prompts& m_prompts;
+};

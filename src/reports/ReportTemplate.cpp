@@ -1,0 +1,107 @@
+#include "ReportTemplate.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9]*$"));
+    return identifier.match(name).hasMatch();
+}
+
+} // namespace
+
+ReportTemplate ReportTemplate::load(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.exists()) {
+        error = QStringLiteral("The report template %1 was not found.").arg(path);
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("The report template %1 could not be read: %2.").arg(path, file.errorString());
+        return {};
+    }
+    ReportTemplate loaded = parse(QString::fromUtf8(file.readAll()), error);
+    if (!error.isEmpty())
+        error = QStringLiteral("The report template %1 is not valid: %2.").arg(path, error);
+    return loaded;
+}
+
+ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
+{
+    ReportTemplate result;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int number = 1; number <= lines.size(); ++number) {
+        const QString line = lines.at(number - 1).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        if (colon < 0) {
+            error = QStringLiteral("line %1 has no \"key:\"").arg(number);
+            return {};
+        }
+        const QString key = line.left(colon).trimmed().toLower();
+        const QString value = line.mid(colon + 1).trimmed();
+        const auto bad = [&](const QString& why) {
+            error = QStringLiteral("line %1: %2").arg(number).arg(why);
+        };
+        Section* section = result.sections.isEmpty() ? nullptr : &result.sections.last();
+        if (key == QStringLiteral("title")) {
+            result.title = value;
+        } else if (key == QStringLiteral("table")) {
+            if (!isIdentifier(value))
+                return bad(QStringLiteral("the table name is not valid")), ReportTemplate{};
+            result.table = value;
+        } else if (key == QStringLiteral("select on")) {
+            for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QStringList parts = item.simplified().split(QLatin1Char(' '));
+                static const QMap<QString, SelectionFormula::FieldKind> kinds{
+                    {QStringLiteral("date"), SelectionFormula::FieldKind::Date},
+                    {QStringLiteral("number"), SelectionFormula::FieldKind::Number},
+                    {QStringLiteral("yesno"), SelectionFormula::FieldKind::YesNo}};
+                if (parts.size() != 2 || !isIdentifier(parts[0]) || !kinds.contains(parts[1]))
+                    return bad(QStringLiteral("\"%1\" is not \"field kind\"").arg(item.trimmed())), ReportTemplate{};
+                result.selectable.insert(parts[0], kinds.value(parts[1]));
+            }
+        } else if (key == QStringLiteral("section")) {
+            static const QMap<QString, Section::Kind> kinds{{QStringLiteral("detail"), Section::Kind::Detail},
+                {QStringLiteral("summary"), Section::Kind::Summary},
+                {QStringLiteral("total"), Section::Kind::Total}, {QStringLiteral("chart"), Section::Kind::Chart}};
+            if (!kinds.contains(value.toLower()))
+                return bad(QStringLiteral("unknown section \"%1\"").arg(value)), ReportTemplate{};
+            result.sections.append(Section{kinds.value(value.toLower()), {}, {}, {}, {}, {}, {}});
+        } else if (!section) {
+            return bad(QStringLiteral("\"%1\" belongs in a section").arg(key)), ReportTemplate{};
+        } else if (key == QStringLiteral("heading")) {
+            section->heading = value;
+        } else if (key == QStringLiteral("where")) {
+            section->where = value;
+        } else if (key == QStringLiteral("group") || key == QStringLiteral("order")) {
+            if (!isIdentifier(value))
+                return bad(QStringLiteral("\"%1\" is not a field name").arg(value)), ReportTemplate{};
+            (key == QStringLiteral("group") ? section->group : section->order) = value;
+        } else if (key == QStringLiteral("total")) {
+            section->totalLabel = value;
+        } else if (key == QStringLiteral("column")) {
+            const QStringList parts = value.split(QLatin1Char('|'));
+            if (parts.size() < 4 || !isIdentifier(parts[0].trimmed()))
+                return bad(QStringLiteral("a column is \"field | caption | format | width [| sum]\"")),
+                       ReportTemplate{};
+            Column column{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(),
+                parts[3].trimmed().toInt(), parts.size() > 4 && parts[4].trimmed() == QStringLiteral("sum")};
+            if (column.widthTwips <= 0)
+                return bad(QStringLiteral("the column width is not a number of twips")), ReportTemplate{};
+            section->columns.append(column);
+        } else {
+            return bad(QStringLiteral("unknown key \"%1\"").arg(key)), ReportTemplate{};
+        }
+    }
+    if (result.table.isEmpty() || result.sections.isEmpty()) {
+        error = QStringLiteral("it names no table or no section");
+        return {};
+    }
+    return result;
+}

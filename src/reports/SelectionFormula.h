@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+#include <QVariantList>
+
+// The record-selection formula language of the reports, compiled to a
+// parameterized SQL condition:
+//   {Income.TranDate}   a field of the report's table, in braces
+//   true  false  2006   Yes/No values and whole numbers
+//   Year(d)  Month(d)  CurrentDate
+//   =  <>  <  <=  >  >=  and  or  not  x in a to b  ( )
+// Keywords and function names in any letter case, spaces anywhere. Only the
+// fields the template allows can be named; anything else is refused.
+class SelectionFormula {
+public:
+    enum class FieldKind { Date, Number, YesNo };
+
+    struct Result {
+        QString sql;          // the condition, with ? for each value
+        QVariantList values;  // bound in order
+        QString error;        // why the formula was refused; empty when compiled
+        int year = 0;         // the year the formula selects, when it names one
+        int firstMonth = 0;   // and the months, when it names them
+        int lastMonth = 0;
+        bool ok() const { return error.isEmpty(); }
+        // "2006", "October 2006", "July to September 2006"; empty when unknown.
+        QString period() const;
+    };
+
+    // table: the report's table, as named in braces; fields: its fields
+    // that a formula may name, by kind.
+    SelectionFormula(QString table, QMap<QString, FieldKind> fields);
+
+    Result compile(const QString& formula, QDate today) const;
+
+private:
+    QString m_table;
+    QMap<QString, FieldKind> m_fields; // keys in lower case
+    QMap<QString, QString> m_spelling;  // lower case -> column name
+};

@@ -1,0 +1,145 @@
+#include "frmMonth.h"
+
+#include "common/Clock.h"
+#include "common/Services.h"
+#include "common/Twips.h"
+#include "common/WindowPlacement.h"
+#include "common/YearAnswer.h"
+#include "data/Database.h"
+#include "options/OptionsRecord.h"
+#include "reports/ReportComponent.h"
+#include "reports/SalesTaxPeriod.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename Widget>
+Widget* place(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    if constexpr (std::is_same_v<Widget, QGroupBox>)
+        widget->setTitle(text);
+    else if constexpr (!std::is_same_v<Widget, QComboBox>)
+        widget->setText(text);
+    widget->setGeometry(Twips::rect(left, top, width, height));
+    return widget;
+}
+
+} // namespace
+
+frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* parent)
+    : QDialog(parent)
+    , m_services(services)
+    , m_component(component)
+{
+    setObjectName(QStringLiteral("frmMonth"));
+    setWindowTitle(QStringLiteral("Select Month"));
+    setFont(timesNewRoman(11.25, true));
+    setFixedSize(Twips::size(4665, 3330));
+
+    cboYr = place<QComboBox>(this, QStringLiteral("cboYr"), {}, 1080, 120, 1455, 375);
+    cboYr->setEditable(true);
+    cmdPrint = place<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Display"), 2880, 120, 1455, 375);
+    cmdPrint->setAutoDefault(false);
+
+    Frame1 = place<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Month"), 120, 600, 4215, 2655);
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    for (int i = 0; i < 12; ++i) {
+        optMonth[i] = place<QRadioButton>(Frame1, QStringLiteral("optMonth(%1)").arg(i), english.monthName(i + 1),
+            i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
+        optMonth[i]->installEventFilter(this);
+    }
+    frmQrtly = place<QGroupBox>(this, QStringLiteral("frmQrtly"), QStringLiteral("Quarterly"), 1080, 840, 2055, 1935);
+    const char* quarters[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter"};
+    for (int i = 0; i < 4; ++i)
+        optQrtrly[i] = place<QRadioButton>(frmQrtly, QStringLiteral("optQrtrly(%1)").arg(i),
+            QLatin1String(quarters[i]), 240, 360 + 360 * i, 1695, 255);
+    frmBi = place<QGroupBox>(this, QStringLiteral("frmBi"), QStringLiteral("Bi-Annually"), 1080, 1200, 2055, 1215);
+    optBi[0] = place<QRadioButton>(frmBi, QStringLiteral("optBi(0)"), QStringLiteral("Jan - June"), 240, 360, 1575, 255);
+    optBi[1] = place<QRadioButton>(frmBi, QStringLiteral("optBi(1)"), QStringLiteral("July - Dec"), 240, 720, 1575, 255);
+    for (QGroupBox* frame : {Frame1, frmQrtly, frmBi})
+        frame->hide();
+
+    // Tab order: the months, the year, the quarters, Display, the halves.
+    QList<QWidget*> order(optMonth.begin(), optMonth.end());
+    order << cboYr;
+    order += QList<QWidget*>(optQrtrly.begin(), optQrtrly.end());
+    order << cmdPrint << optBi[0] << optBi[1];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+
+    // Loading: the two years, then the frames by the stored period.
+    const int year = m_services.clock->today().year();
+    cboYr->addItem(QString::number(year));
+    cboYr->addItem(QString::number(year - 1));
+    cboYr->setEditText(QString::number(year));
+    Database database;
+    database.open(m_services.databasePath());
+    const OptionsRecord options = OptionsRecord::read(database);
+    database.close();
+    if (OptionsRecord::isYes(options.monthly)) {
+        Frame1->show();
+        monthly = true;
+        RetVal = QStringLiteral("1");
+        optMonth[0]->setChecked(true);
+    }
+    if (OptionsRecord::isYes(options.qrtly)) {
+        frmQrtly->show();
+        quarterly = true;
+        optQrtrly[0]->setChecked(true);
+    }
+    if (OptionsRecord::isYes(options.biAnn)) {
+        frmBi->show();
+        halfYearly = true;
+        optBi[0]->setChecked(true);
+    }
+    if (OptionsRecord::isYes(options.ann))
+        yearly = true;
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmMonth::display);
+    centreOnScreen(this);
+    (monthly ? static_cast<QWidget*>(optMonth[0]) : cboYr)->setFocus();
+}
+
+bool frmMonth::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 12; ++i) {
+            if (watched == optMonth[i])
+                RetVal = QString::number(i + 1);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmMonth::display()
+{
+    const std::optional<qint16> year = YearAnswer::read(*m_services.regional, cboYr->currentText());
+    if (!year)
+        return;
+    int first = 1;
+    int last = 12;
+    if (monthly) {
+        first = last = std::clamp(RetVal.toInt(), 1, 12);
+    } else if (quarterly) {
+        for (int i = 0; i < 4; ++i) {
+            if (optQrtrly[i]->isChecked()) {
+                first = 3 * i + 1;
+                last = 3 * i + 3;
+            }
+        }
+    } else if (halfYearly) {
+        first = optBi[1]->isChecked() ? 7 : 1;
+        last = optBi[1]->isChecked() ? 12 : 6;
+    }
+    runReport(m_component, m_services.programFile(QStringLiteral("MonthlyIncomeExmpt.rpt")),
+        SalesTaxPeriod::formula(*year, first, last));
+}
