@@ -19,11 +19,17 @@
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
 #include "options/OptionsRecord.h"
+#include "reports/ReportComponent.h"
+#include "reports/ReportDocument.h"
+#include "reports/ReportViewer.h"
+#include "reports/YearReports.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -42,6 +48,13 @@ public:
 class NoEnd final : public ProgramEnd {
 public:
     void end() override { }
+};
+
+// Keeps the last report that ran, for the timings to page through.
+class KeepReport final : public ReportViewer {
+public:
+    void show(std::unique_ptr<ReportDocument> report) override { last = std::move(report); }
+    std::unique_ptr<ReportDocument> last;
 };
 
 struct Pair {
@@ -105,7 +118,17 @@ struct Bench {
     Services services;
     QTextStream out{stdout};
 
-    Bench() { services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end}; }
+    KeepReport reports;
+
+    Bench()
+    {
+        services = Services{
+            folder.path(), &clock, &regional, &prompts, &opener, &end, nullptr, &reports};
+        for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
+                 "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
+            QFile::copy(QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name),
+                services.programFile(QLatin1String(name)));
+    }
 
     bool freshDatabase() { return freshDatabase(services.databasePath()); }
 
@@ -175,6 +198,7 @@ struct Bench {
 
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
     void measureEditWindow(qint64 manyRows);
+    void measureReports(qint64 manyRows);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -231,6 +255,51 @@ void Bench::measureEditWindow(qint64 manyRows)
         QStringLiteral("ratio <= 2 (floor: 1000 rows)"));
 }
 
+// The first page of the year's income report over a year of few rows and
+// of many, and the whole report written as PDF.
+void Bench::measureReports(qint64 manyRows)
+{
+    QTemporaryDir fewFolder;
+    QTemporaryDir manyFolder;
+    Services few = services;
+    few.programFolder = fewFolder.path();
+    Services many = services;
+    many.programFolder = manyFolder.path();
+    for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
+        freshDatabase(each->databasePath());
+        DataGenerator::Spec spec;
+        spec.rows = rows;
+        spec.firstYear = spec.lastYear = clock.today().year();
+        DataGenerator::fill(each->databasePath(), spec);
+    }
+    const auto firstPage = [this](const Services& where) {
+        ReportComponent component(where.databasePath(), clock, regional, prompts, reports);
+        runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
+            YearReports::currentYearFormula(YearReports::Kind::Income));
+        QImage page(612, 792, QImage::Format_RGB32);
+        QPainter painter(&page);
+        reports.last->paint(painter, 0);
+    };
+    const Pair times = measure(
+        9, nullptr, [&] { firstPage(many); }, [&] { firstPage(few); });
+    line(QStringLiteral("Total Income, first page"), QString::number(manyRows), times,
+        QStringLiteral("ratio <= 2 (floor: 1000 rows)"));
+
+    firstPage(many);
+    QTemporaryDir pdfFolder;
+    QString error;
+    QElapsedTimer timer;
+    timer.start();
+    reports.last->writePdf(pdfFolder.filePath(QStringLiteral("report.pdf")), error);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    const qint64 incomeRows = manyRows * 45 / 100;
+    out << "Total Income as PDF: " << reports.last->pageCount() << " pages, about " << incomeRows
+        << " rows in " << QString::number(seconds, 'f', 2) << " s, "
+        << QString::number(incomeRows / seconds, 'f', 0) << " rows per second\n";
+    out.flush();
+    reports.last.reset();
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -243,5 +312,6 @@ int main(int argc, char* argv[])
         bench.measureAt(rows);
     bench.measureYearIndex(largest);
     bench.measureEditWindow(largest);
+    bench.measureReports(std::min<qint64>(largest, 100000));
     return 0;
 }

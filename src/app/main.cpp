@@ -5,8 +5,8 @@
 #include "common/Services.h"
 #include "common/WindowOpener.h"
 #include "main/frmMain.h"
-#include "reports/ReportPreview.h"
 #include "main/HelpWindow.h"
+#include "reports/ReportPreview.h"
 
 #include <QApplication>
 

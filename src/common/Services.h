@@ -12,8 +12,8 @@ class WindowOpener;
 
 // What every window needs from outside: where the program's files live,
 // today's date, the user's regional rules, the message boxes, how windows
-// are opened, how the program ends and where help and reports are shown. The program builds the real ones;
-// a test builds pinned and scripted ones.
+// are opened, how the program ends and where help and reports are shown. The program builds the
+// real ones; a test builds pinned and scripted ones.
 struct Services {
     QString programFolder;
     Clock* clock = nullptr;

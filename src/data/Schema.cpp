@@ -53,6 +53,12 @@ QStringList createStatements()
         // The editing grids list the newest rows first; a year's rows are
         // archived and purged by their dates.
         QStringLiteral("CREATE INDEX \"IncomeByDate\" ON \"Income\" (\"TranDate\")"),
+        // The income and expense reports list a category's rows together,
+        // oldest first, a page at a time.
+        QStringLiteral("CREATE INDEX \"IncomeRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
+                       "WHERE \"IncomeTran\" = -1"),
+        QStringLiteral("CREATE INDEX \"ExpenseRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
+                       "WHERE \"ExpenseTran\" = -1"),
     };
 }
 

@@ -20,10 +20,10 @@
 #include "main/YearTotals.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
+#include "options/OptionsRecord.h"
+#include "reports/frmMonth.h"
 #include "reports/ReportComponent.h"
 #include "reports/YearReports.h"
-#include "reports/frmMonth.h"
-#include "options/OptionsRecord.h"
 
 #include <QAction>
 #include <QApplication>
@@ -238,15 +238,15 @@ void frmMain::connectCommands()
     });
 
     using YearReports::Kind;
-    const std::pair<QAction*, Kind> currentYear[] = {{menu.mmuTotIncYTD, Kind::Income},
-        {menu.mmuTotExpYTD, Kind::Expenses}, {menu.mmuTotMileYTD, Kind::Mileage},
-        {menu.mmuSumRep, Kind::Summary}};
+    const std::pair<QAction*, Kind> currentYear[]
+        = {{menu.mmuTotIncYTD, Kind::Income}, {menu.mmuTotExpYTD, Kind::Expenses},
+            {menu.mmuTotMileYTD, Kind::Mileage}, {menu.mmuSumRep, Kind::Summary}};
     for (const auto& [item, kind] : currentYear)
         connect(item, &QAction::triggered, this,
             [this, kind] { YearReports::runCurrentYear(*CryRep, m_services, kind); });
-    const std::pair<QAction*, Kind> typedYear[] = {{menu.mmuTotIncLY, Kind::Income},
-        {menu.mmuTotExpLY, Kind::Expenses}, {menu.mmuTotMileLY, Kind::Mileage},
-        {menu.mmuSummaryLY, Kind::Summary}};
+    const std::pair<QAction*, Kind> typedYear[]
+        = {{menu.mmuTotIncLY, Kind::Income}, {menu.mmuTotExpLY, Kind::Expenses},
+            {menu.mmuTotMileLY, Kind::Mileage}, {menu.mmuSummaryLY, Kind::Summary}};
     for (const auto& [item, kind] : typedYear)
         connect(item, &QAction::triggered, this,
             [this, kind] { YearReports::runTypedYear(*CryRep, m_services, kind); });

@@ -39,10 +39,12 @@ bool ReportComponent::run(QString& error)
     const SelectionFormula::Result selection
         = ::SelectionFormula(report.table, report.selectable).compile(SelectionFormula, today);
     if (!selection.ok()) {
-        error = QStringLiteral("The selection formula was refused: %1.\n\n%2").arg(selection.error, SelectionFormula);
+        error = QStringLiteral("The selection formula was refused: %1.\n\n%2")
+                    .arg(selection.error, SelectionFormula);
         return false;
     }
-    auto document = std::make_unique<ReportDocument>(report, selection, m_databasePath, m_regional, today);
+    auto document
+        = std::make_unique<ReportDocument>(report, selection, m_databasePath, m_regional, today);
     if (!document->open(error))
         return false;
     m_viewer.show(std::move(document));

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSqlRecord>
 #include <QTextStream>
 
 using Section = ReportTemplate::Section;
@@ -52,7 +53,7 @@ Line makeLine(Line::Kind kind, int section, QStringList cells = {})
     return line;
 }
 
-constexpr double margin = 43;      // 0.6 inch
+constexpr double margin = 43; // 0.6 inch
 constexpr double headerHeight = 62;
 constexpr double footerHeight = 22;
 
@@ -94,11 +95,31 @@ bool ReportDocument::open(QString& error)
 {
     m_database = std::make_unique<Database>();
     if (!m_database->open(m_databasePath)) {
-        error = QStringLiteral("The report could not read the data.\n\n%1").arg(m_database->lastError().description);
+        error = QStringLiteral("The report could not read the data.\n\n%1")
+                    .arg(m_database->lastError().description);
         return false;
     }
-    // Every section's query is checked now, so a bad template is told at once.
+    // Every field and condition is checked now, so a bad template is told at once.
+    const QSqlRecord columns = m_database->connection().record(m_template.table);
+    if (columns.isEmpty()) {
+        error = QStringLiteral(
+            "The report template names the table %1, which the data does not have.")
+                    .arg(m_template.table);
+        return false;
+    }
     for (const Section& section : std::as_const(m_template.sections)) {
+        QStringList fields{section.group, section.order};
+        for (const Column& column : section.columns)
+            fields << column.field;
+        for (const QString& field : std::as_const(fields)) {
+            if (!field.isEmpty() && columns.indexOf(field) < 0) {
+                error = QStringLiteral(
+                    "The report template is not valid: it names the field %1, which "
+                    "the table %2 does not have.")
+                            .arg(field, m_template.table);
+                return false;
+            }
+        }
         QVariantList values;
         whereClause(section, values, error);
         if (!error.isEmpty())
@@ -107,13 +128,15 @@ bool ReportDocument::open(QString& error)
     return layOut(0) || m_complete;
 }
 
-QString ReportDocument::whereClause(const Section& section, QVariantList& values, QString& error) const
+QString ReportDocument::whereClause(
+    const Section& section, QVariantList& values, QString& error) const
 {
     QString sql = QStringLiteral("(%1)").arg(m_selection.sql);
     values = m_selection.values;
     if (!section.where.isEmpty()) {
         const SelectionFormula::Result extra
-            = SelectionFormula(m_template.table, m_template.selectable).compile(section.where, m_printed);
+            = SelectionFormula(m_template.table, m_template.selectable)
+                  .compile(section.where, m_printed);
         if (!extra.ok()) {
             error = QStringLiteral("The report template's condition \"%1\" is not valid: %2.")
                         .arg(section.where, extra.error);
@@ -149,18 +172,20 @@ bool ReportDocument::startSection(int index, QString& error)
         const Column& column = section.columns.at(i);
         const QString field = Schema::quoted(column.field);
         const QString value = section.kind == Section::Kind::Detail ? field
-            : column.summed                                         ? QStringLiteral("Sum(%1)").arg(field)
-                                                                    : QStringLiteral("NULL");
+            : column.summed ? QStringLiteral("Sum(%1)").arg(field)
+                            : QStringLiteral("NULL");
         fields << QStringLiteral("%1 AS c%2").arg(value).arg(i);
     }
-    const QString group = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
+    const QString group
+        = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
 
     if (section.kind == Section::Kind::Chart) {
         Recordset months = m_database->openQuery(
-            QStringLiteral("SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS m, "
-                           "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS income, "
-                           "-Sum(CASE WHEN \"ExpenseTran\" = -1 OR \"MileTran\" = -1 THEN \"TranAmt\" END) "
-                           "AS expenses FROM %1 WHERE %2 GROUP BY 1")
+            QStringLiteral(
+                "SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS m, "
+                "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS income, "
+                "-Sum(CASE WHEN \"ExpenseTran\" = -1 OR \"MileTran\" = -1 THEN \"TranAmt\" END) "
+                "AS expenses FROM %1 WHERE %2 GROUP BY 1")
                 .arg(table, where),
             values);
         Line chart = makeLine(Line::Kind::Chart, index, {section.heading});
@@ -173,7 +198,8 @@ bool ReportDocument::startSection(int index, QString& error)
             }
         }
         if (months.lastError().isError()) {
-            error = QStringLiteral("The report could not read its rows.\n\n%1").arg(months.lastError().description);
+            error = QStringLiteral("The report could not read its rows.\n\n%1")
+                        .arg(months.lastError().description);
             return false;
         }
         m_pending.append(chart);
@@ -201,7 +227,8 @@ bool ReportDocument::startSection(int index, QString& error)
     }
     m_rows = std::make_unique<Recordset>(m_database->openQuery(sql, values));
     if (m_rows->lastError().isError()) {
-        error = QStringLiteral("The report could not read its rows.\n\n%1").arg(m_rows->lastError().description);
+        error = QStringLiteral("The report could not read its rows.\n\n%1")
+                    .arg(m_rows->lastError().description);
         m_rows.reset();
         return false;
     }
@@ -216,7 +243,8 @@ static QStringList sumCells(const Section& section, const QString& label, const 
 {
     QStringList cells{label};
     for (int i = 1; i < section.columns.size(); ++i)
-        cells << (section.columns.at(i).summed ? format(section.columns.at(i), sums.at(i)) : QString());
+        cells << (section.columns.at(i).summed ? format(section.columns.at(i), sums.at(i))
+                                               : QString());
     return cells;
 }
 
@@ -228,18 +256,21 @@ bool ReportDocument::produce()
         ++m_section;
         QString error;
         if (!startSection(m_section, error)) {
-            m_pending.append(makeLine(Line::Kind::Heading, m_section, {error.section(QLatin1Char('\n'), 0, 0)}));
+            m_pending.append(
+                makeLine(Line::Kind::Heading, m_section, {error.section(QLatin1Char('\n'), 0, 0)}));
             m_rows.reset();
         }
         return true;
     }
 
     const Section& section = m_template.sections.at(m_section);
-    const auto formatter = [this](const Column& column, const QVariant& value) { return format(column, value); };
+    const auto formatter
+        = [this](const Column& column, const QVariant& value) { return format(column, value); };
     const auto closeGroup = [&] {
         if (m_groupOpen && !section.group.isEmpty() && section.kind == Section::Kind::Detail) {
             m_pending.append(makeLine(Line::Kind::Subtotal, m_section,
-                sumCells(section, QStringLiteral("Total %1").arg(m_group.toString()), m_subtotals, formatter)));
+                sumCells(section, QStringLiteral("Total %1").arg(m_group.toString()), m_subtotals,
+                    formatter)));
         }
         m_subtotals.fill(0.0);
         m_groupOpen = false;
@@ -248,14 +279,16 @@ bool ReportDocument::produce()
     if (m_rows->eof() || m_rows->lastError().isError()) {
         closeGroup();
         if (!section.totalLabel.isEmpty() && section.kind != Section::Kind::Total)
-            m_pending.append(makeLine(Line::Kind::Total, m_section, sumCells(section, section.totalLabel, m_totals, formatter)));
+            m_pending.append(makeLine(Line::Kind::Total, m_section,
+                sumCells(section, section.totalLabel, m_totals, formatter)));
         m_pending.append(makeLine(Line::Kind::Gap, m_section, {}));
         m_rows.reset();
         return true;
     }
 
     const QVariant group = m_rows->value(QStringLiteral("ReportGroup"));
-    if (section.kind == Section::Kind::Detail && !section.group.isEmpty() && (!m_groupOpen || group != m_group)) {
+    if (section.kind == Section::Kind::Detail && !section.group.isEmpty()
+        && (!m_groupOpen || group != m_group)) {
         closeGroup();
         m_group = group;
         m_groupOpen = true;
@@ -277,8 +310,8 @@ bool ReportDocument::produce()
             value = section.totalLabel;
         cells << format(column, value);
     }
-    Line line = makeLine(
-        section.kind == Section::Kind::Total ? Line::Kind::Total : Line::Kind::Row, m_section, cells);
+    Line line = makeLine(section.kind == Section::Kind::Total ? Line::Kind::Total : Line::Kind::Row,
+        m_section, cells);
     line.group = m_groupOpen ? m_group.toString() : QString();
     m_pending.append(line);
     m_rows->moveNext();
@@ -379,14 +412,17 @@ void ReportDocument::paint(QPainter& painter, int index) const
     painter.setPen(Qt::black);
     // The heading of every page: program, title, period, date printed.
     painter.setFont(small);
-    painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignLeft, QStringLiteral("Quillmark"));
+    painter.drawText(
+        QRectF(left, margin, right - left, 12), Qt::AlignLeft, QStringLiteral("Quillmark"));
     painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignRight,
         QStringLiteral("Printed %1").arg(m_printed.toString(QStringLiteral("M/d/yyyy"))));
     painter.setFont(titleFont);
-    painter.drawText(QRectF(left, margin + 12, right - left, 24), Qt::AlignHCenter, m_template.title);
+    painter.drawText(
+        QRectF(left, margin + 12, right - left, 24), Qt::AlignHCenter, m_template.title);
     painter.setFont(bold);
     painter.drawText(QRectF(left, margin + 36, right - left, 16), Qt::AlignHCenter, period());
-    painter.drawLine(QPointF(left, margin + headerHeight - 6), QPointF(right, margin + headerHeight - 6));
+    painter.drawLine(
+        QPointF(left, margin + headerHeight - 6), QPointF(right, margin + headerHeight - 6));
 
     double y = margin + headerHeight;
     for (const Line& line : m_pages.at(index).lines) {
@@ -395,11 +431,13 @@ void ReportDocument::paint(QPainter& painter, int index) const
         switch (line.kind) {
         case Line::Kind::Heading:
             painter.setFont(QFont(bold.family(), 12, QFont::Bold));
-            painter.drawText(QRectF(left, y + 4, right - left, height - 4), Qt::AlignLeft, line.cells.value(0));
+            painter.drawText(
+                QRectF(left, y + 4, right - left, height - 4), Qt::AlignLeft, line.cells.value(0));
             break;
         case Line::Kind::Group:
             painter.setFont(bold);
-            painter.drawText(QRectF(left, y + 3, right - left, height - 3), Qt::AlignLeft, line.cells.value(0));
+            painter.drawText(
+                QRectF(left, y + 3, right - left, height - 3), Qt::AlignLeft, line.cells.value(0));
             break;
         case Line::Kind::Chart: {
             painter.setFont(bold);
@@ -416,17 +454,21 @@ void ReportDocument::paint(QPainter& painter, int index) const
             for (int m = 0; m < 12; ++m) {
                 const double x = plot.left() + m * slot;
                 const double incomeHeight = plot.height() * std::max(0.0, line.income.at(m)) / top;
-                const double expenseHeight = plot.height() * std::max(0.0, line.expenses.at(m)) / top;
-                painter.fillRect(QRectF(x + slot * 0.15, plot.bottom() - incomeHeight, slot * 0.33, incomeHeight),
+                const double expenseHeight
+                    = plot.height() * std::max(0.0, line.expenses.at(m)) / top;
+                painter.fillRect(QRectF(x + slot * 0.15, plot.bottom() - incomeHeight, slot * 0.33,
+                                     incomeHeight),
                     QColor(31, 111, 80));
-                painter.fillRect(QRectF(x + slot * 0.5, plot.bottom() - expenseHeight, slot * 0.33, expenseHeight),
+                painter.fillRect(QRectF(x + slot * 0.5, plot.bottom() - expenseHeight, slot * 0.33,
+                                     expenseHeight),
                     QColor(190, 40, 40));
                 painter.drawText(QRectF(x, plot.bottom() + 2, slot, 12), Qt::AlignHCenter,
                     QLocale(QLocale::English).monthName(m + 1, QLocale::ShortFormat));
             }
             const double legend = plot.bottom() + 18;
             painter.fillRect(QRectF(plot.left(), legend + 2, 8, 8), QColor(31, 111, 80));
-            painter.drawText(QRectF(plot.left() + 12, legend, 80, 12), Qt::AlignLeft, QStringLiteral("Income"));
+            painter.drawText(
+                QRectF(plot.left() + 12, legend, 80, 12), Qt::AlignLeft, QStringLiteral("Income"));
             painter.fillRect(QRectF(plot.left() + 90, legend + 2, 8, 8), QColor(190, 40, 40));
             painter.drawText(QRectF(plot.left() + 102, legend, 150, 12), Qt::AlignLeft,
                 QStringLiteral("Expenses and mileage"));
@@ -437,10 +479,11 @@ void ReportDocument::paint(QPainter& painter, int index) const
         default: {
             const bool strong = line.kind != Line::Kind::Row;
             painter.setFont(strong ? bold : base);
-            double x = left + (line.kind == Line::Kind::Row && !section.group.isEmpty()
-                                      && section.kind == Section::Kind::Detail
-                                  ? 12
-                                  : 0);
+            double x = left
+                + (line.kind == Line::Kind::Row && !section.group.isEmpty()
+                            && section.kind == Section::Kind::Detail
+                        ? 12
+                        : 0);
             for (int i = 0; i < section.columns.size() && i < line.cells.size(); ++i) {
                 const Column& column = section.columns.at(i);
                 const double width = columnWidth(column);
@@ -449,11 +492,13 @@ void ReportDocument::paint(QPainter& painter, int index) const
                     : Qt::AlignLeft;
                 const QRectF cell(x, y + 1, width - 6, height - 1);
                 if (line.kind == Line::Kind::Captions)
-                    painter.drawText(cell, (alignsRight(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom,
+                    painter.drawText(cell,
+                        (alignsRight(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom,
                         line.cells.at(i));
                 else
                     painter.drawText(cell, align | Qt::AlignVCenter,
-                        painter.fontMetrics().elidedText(line.cells.at(i), Qt::ElideRight, int(width - 6)));
+                        painter.fontMetrics().elidedText(
+                            line.cells.at(i), Qt::ElideRight, int(width - 6)));
                 x += width;
             }
             if (line.kind == Line::Kind::Captions || line.kind == Line::Kind::Total)
@@ -502,12 +547,14 @@ bool ReportDocument::writeCsv(const QString& path, QString& error)
     pageCount();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        error = QStringLiteral("The file %1 could not be written: %2.").arg(path, file.errorString());
+        error
+            = QStringLiteral("The file %1 could not be written: %2.").arg(path, file.errorString());
         return false;
     }
     QTextStream out(&file);
     const auto quote = [](QString cell) {
-        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n'))) {
+        if (cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
+            || cell.contains(QLatin1Char('\n'))) {
             cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
             cell = QLatin1Char('"') + cell + QLatin1Char('"');
         }

@@ -52,10 +52,10 @@ public:
         Kind kind = Kind::Row;
         int section = 0;
         QStringList cells;
-        QList<double> income;   // Chart: per month
+        QList<double> income; // Chart: per month
         QList<double> expenses; // Chart: per month, as positive amounts
-        QString group;          // Row of a grouped section: its group
-        double height() const;  // in points
+        QString group; // Row of a grouped section: its group
+        double height() const; // in points
     };
     struct Page {
         QList<Line> lines;
@@ -64,7 +64,8 @@ public:
 private:
     bool startSection(int index, QString& error);
     bool produce(); // adds the next lines; false when the report is done
-    QString whereClause(const ReportTemplate::Section& section, QVariantList& values, QString& error) const;
+    QString whereClause(
+        const ReportTemplate::Section& section, QVariantList& values, QString& error) const;
     QString format(const ReportTemplate::Column& column, const QVariant& value) const;
 
     ReportTemplate m_template;

@@ -12,12 +12,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent)
+ReportPreview::ReportPreview(
+    std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent)
     : QDialog(parent)
     , m_report(std::move(report))
     , m_prompts(prompts)
@@ -52,12 +53,14 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> report, Prompts& pr
     bar->addStretch();
     button(QStringLiteral("&Print..."), [this] { print(); });
     button(QStringLiteral("Save as P&DF..."), [this] {
-        const QString path = askFile(QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        const QString path = askFile(
+            QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
         if (!path.isEmpty())
             savePdf(path);
     });
     button(QStringLiteral("E&xport CSV..."), [this] {
-        const QString path = askFile(QStringLiteral("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+        const QString path = askFile(
+            QStringLiteral("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
         if (!path.isEmpty())
             exportCsv(path);
     });
@@ -95,8 +98,9 @@ void ReportPreview::showPage(int index)
     painter.end();
     pageView->setPixmap(QPixmap::fromImage(image));
     const bool known = m_report->isComplete();
-    pageNumber->setText(known ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(m_report->pagesLaidOut())
-                              : QStringLiteral("Page %1").arg(m_page + 1));
+    pageNumber->setText(known
+            ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(m_report->pagesLaidOut())
+            : QStringLiteral("Page %1").arg(m_page + 1));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(!known || m_page + 1 < m_report->pagesLaidOut());
 }
@@ -107,7 +111,8 @@ QString ReportPreview::askFile(const QString& caption, const QString& filter, co
     QString name = m_report->title();
     if (!m_report->period().isEmpty())
         name += QLatin1Char(' ') + m_report->period();
-    QString path = QFileDialog::getSaveFileName(this, caption, folder + QLatin1Char('/') + name + suffix, filter);
+    QString path = QFileDialog::getSaveFileName(
+        this, caption, folder + QLatin1Char('/') + name + suffix, filter);
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
     return path;
@@ -147,8 +152,8 @@ void ReportPreview::print()
         return;
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_prompts.message(QStringLiteral("The report could not be printed."), QStringLiteral("Quillmark Reports"),
-            Prompts::Icon::Warning);
+        m_prompts.message(QStringLiteral("The report could not be printed."),
+            QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
         return;
     }
     const double scale = printer.resolution() / 72.0;

@@ -19,7 +19,8 @@ class ReportDocument;
 class ReportPreview final : public QDialog {
     Q_OBJECT
 public:
-    ReportPreview(std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent = nullptr);
+    ReportPreview(
+        std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
     void showPage(int index);
@@ -48,7 +49,10 @@ private:
 // Shows each report in its preview window, modal.
 class ReportPreviewViewer final : public ReportViewer {
 public:
-    explicit ReportPreviewViewer(Prompts& prompts) : m_prompts(prompts) { }
+    explicit ReportPreviewViewer(Prompts& prompts)
+        : m_prompts(prompts)
+    {
+    }
     void show(std::unique_ptr<ReportDocument> report) override;
 
 private:

@@ -21,7 +21,8 @@ ReportTemplate ReportTemplate::load(const QString& path, QString& error)
         return {};
     }
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("The report template %1 could not be read: %2.").arg(path, file.errorString());
+        error = QStringLiteral("The report template %1 could not be read: %2.")
+                    .arg(path, file.errorString());
         return {};
     }
     ReportTemplate loaded = parse(QString::fromUtf8(file.readAll()), error);
@@ -63,13 +64,16 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
                     {QStringLiteral("number"), SelectionFormula::FieldKind::Number},
                     {QStringLiteral("yesno"), SelectionFormula::FieldKind::YesNo}};
                 if (parts.size() != 2 || !isIdentifier(parts[0]) || !kinds.contains(parts[1]))
-                    return bad(QStringLiteral("\"%1\" is not \"field kind\"").arg(item.trimmed())), ReportTemplate{};
+                    return bad(QStringLiteral("\"%1\" is not \"field kind\"").arg(item.trimmed())),
+                           ReportTemplate{};
                 result.selectable.insert(parts[0], kinds.value(parts[1]));
             }
         } else if (key == QStringLiteral("section")) {
-            static const QMap<QString, Section::Kind> kinds{{QStringLiteral("detail"), Section::Kind::Detail},
+            static const QMap<QString, Section::Kind> kinds{
+                {QStringLiteral("detail"), Section::Kind::Detail},
                 {QStringLiteral("summary"), Section::Kind::Summary},
-                {QStringLiteral("total"), Section::Kind::Total}, {QStringLiteral("chart"), Section::Kind::Chart}};
+                {QStringLiteral("total"), Section::Kind::Total},
+                {QStringLiteral("chart"), Section::Kind::Chart}};
             if (!kinds.contains(value.toLower()))
                 return bad(QStringLiteral("unknown section \"%1\"").arg(value)), ReportTemplate{};
             result.sections.append(Section{kinds.value(value.toLower()), {}, {}, {}, {}, {}, {}});
@@ -81,19 +85,23 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
             section->where = value;
         } else if (key == QStringLiteral("group") || key == QStringLiteral("order")) {
             if (!isIdentifier(value))
-                return bad(QStringLiteral("\"%1\" is not a field name").arg(value)), ReportTemplate{};
+                return bad(QStringLiteral("\"%1\" is not a field name").arg(value)),
+                       ReportTemplate{};
             (key == QStringLiteral("group") ? section->group : section->order) = value;
         } else if (key == QStringLiteral("total")) {
             section->totalLabel = value;
         } else if (key == QStringLiteral("column")) {
             const QStringList parts = value.split(QLatin1Char('|'));
             if (parts.size() < 4 || !isIdentifier(parts[0].trimmed()))
-                return bad(QStringLiteral("a column is \"field | caption | format | width [| sum]\"")),
+                return bad(QStringLiteral(
+                           "a column is \"field | caption | format | width [| sum]\"")),
                        ReportTemplate{};
             Column column{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(),
-                parts[3].trimmed().toInt(), parts.size() > 4 && parts[4].trimmed() == QStringLiteral("sum")};
+                parts[3].trimmed().toInt(),
+                parts.size() > 4 && parts[4].trimmed() == QStringLiteral("sum")};
             if (column.widthTwips <= 0)
-                return bad(QStringLiteral("the column width is not a number of twips")), ReportTemplate{};
+                return bad(QStringLiteral("the column width is not a number of twips")),
+                       ReportTemplate{};
             section->columns.append(column);
         } else {
             return bad(QStringLiteral("unknown key \"%1\"").arg(key)), ReportTemplate{};

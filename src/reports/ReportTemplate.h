@@ -21,9 +21,9 @@ struct ReportTemplate {
         enum class Kind { Detail, Summary, Total, Chart };
         Kind kind = Kind::Detail;
         QString heading;
-        QString where;   // in the formula language, joined to the selection with "and"
-        QString group;   // Detail and Summary: the field the rows are grouped by
-        QString order;   // Detail: the order within a group
+        QString where; // in the formula language, joined to the selection with "and"
+        QString group; // Detail and Summary: the field the rows are grouped by
+        QString order; // Detail: the order within a group
         QString totalLabel;
         QList<Column> columns;
     };

@@ -48,7 +48,8 @@ QList<Token> tokenize(const QString& formula, QString& error)
         } else {
             token.kind = Token::Symbol;
             const QString two = formula.mid(i, 2);
-            if (two == QStringLiteral("<>") || two == QStringLiteral("<=") || two == QStringLiteral(">=")) {
+            if (two == QStringLiteral("<>") || two == QStringLiteral("<=")
+                || two == QStringLiteral(">=")) {
                 token.text = two;
                 i += 2;
             } else if (QStringLiteral("=<>()-").contains(c)) {
@@ -77,7 +78,8 @@ struct Operand {
 
 class Parser {
 public:
-    Parser(QList<Token> tokens, const QString& table, const QMap<QString, SelectionFormula::FieldKind>& fields,
+    Parser(QList<Token> tokens, const QString& table,
+        const QMap<QString, SelectionFormula::FieldKind>& fields,
         const QMap<QString, QString>& spelling, QDate today, SelectionFormula::Result& result)
         : m_tokens(std::move(tokens))
         , m_table(table)
@@ -104,7 +106,10 @@ public:
 private:
     const Token& peek() const { return m_tokens.at(m_index); }
     const Token& take() { return m_tokens.at(m_index < m_tokens.size() - 1 ? m_index++ : m_index); }
-    bool isWord(const char* word) const { return peek().kind == Token::Word && peek().text == QLatin1String(word); }
+    bool isWord(const char* word) const
+    {
+        return peek().kind == Token::Word && peek().text == QLatin1String(word);
+    }
     bool isSymbol(const char* symbol) const
     {
         return peek().kind == Token::Symbol && peek().text == QLatin1String(symbol);
@@ -130,7 +135,8 @@ private:
     Operand asCondition(Operand operand)
     {
         // A Yes/No field alone selects the rows where it is Yes.
-        if (operand.type == Type::Bool && operand.is == Operand::Is::Other && operand.sql.startsWith(QLatin1Char('"')))
+        if (operand.type == Type::Bool && operand.is == Operand::Is::Other
+            && operand.sql.startsWith(QLatin1Char('"')))
             operand.sql = QStringLiteral("(%1 = -1)").arg(operand.sql);
         return operand;
     }
@@ -143,7 +149,8 @@ private:
             const Operand right = andExpression(false);
             if (left.type != Type::Bool || right.type != Type::Bool)
                 return error(QStringLiteral("\"or\" joins two conditions"));
-            left.sql = QStringLiteral("(%1 OR %2)").arg(asCondition(left).sql, asCondition(right).sql);
+            left.sql
+                = QStringLiteral("(%1 OR %2)").arg(asCondition(left).sql, asCondition(right).sql);
             left.is = Operand::Is::Other;
         }
         return left;
@@ -157,7 +164,8 @@ private:
             const Operand right = notExpression(topLevel);
             if (left.type != Type::Bool || right.type != Type::Bool)
                 return error(QStringLiteral("\"and\" joins two conditions"));
-            left.sql = QStringLiteral("(%1 AND %2)").arg(asCondition(left).sql, asCondition(right).sql);
+            left.sql
+                = QStringLiteral("(%1 AND %2)").arg(asCondition(left).sql, asCondition(right).sql);
             left.is = Operand::Is::Other;
         }
         return left;
@@ -196,10 +204,11 @@ private:
             if (topLevel)
                 notePeriod(left, low.is == Operand::Is::Constant ? low.constant : 0,
                     high.is == Operand::Is::Constant ? high.constant : 0);
-            return {QStringLiteral("(%1 BETWEEN %2 AND %3)").arg(left.sql, low.sql, high.sql), Type::Bool};
+            return {QStringLiteral("(%1 BETWEEN %2 AND %3)").arg(left.sql, low.sql, high.sql),
+                Type::Bool};
         }
-        static const QStringList operators{QStringLiteral("="), QStringLiteral("<>"), QStringLiteral("<"),
-            QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
+        static const QStringList operators{QStringLiteral("="), QStringLiteral("<>"),
+            QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
         if (peek().kind != Token::Symbol || !operators.contains(peek().text))
             return left;
         const QString op = take().text;
@@ -267,10 +276,12 @@ private:
 
     Operand word(const QString& word)
     {
+        // Yes and No are written into the condition itself, so that the
+        // database can pick an index made for one kind of row.
         if (word == QStringLiteral("true"))
-            return {bind(-1), Type::Bool, Operand::Is::Constant, -1};
+            return {QStringLiteral("-1"), Type::Bool, Operand::Is::Constant, -1};
         if (word == QStringLiteral("false"))
-            return {bind(0), Type::Bool, Operand::Is::Constant, 0};
+            return {QStringLiteral("0"), Type::Bool, Operand::Is::Constant, 0};
         if (word == QStringLiteral("currentdate"))
             return {bind(m_today.toString(Qt::ISODate)), Type::Date};
         if (word == QStringLiteral("year") || word == QStringLiteral("month")) {
@@ -286,11 +297,13 @@ private:
             if (argument.type != Type::Date)
                 return error(QStringLiteral("%1 needs a date").arg(word));
             const bool year = word == QStringLiteral("year");
-            Operand result{QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)")
-                               .arg(year ? QStringLiteral("%Y") : QStringLiteral("%m"), argument.sql),
+            Operand result{
+                QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)")
+                    .arg(year ? QStringLiteral("%Y") : QStringLiteral("%m"), argument.sql),
                 Type::Number};
             // Year(CurrentDate) is a known year for the heading.
-            if (argument.sql == QStringLiteral("?") && m_result.values.constLast().typeId() == QMetaType::QString) {
+            if (argument.sql == QStringLiteral("?")
+                && m_result.values.constLast().typeId() == QMetaType::QString) {
                 result.is = Operand::Is::Constant;
                 result.constant = year ? m_today.year() : m_today.month();
             } else if (argument.sql.startsWith(QLatin1Char('"'))) {
@@ -306,7 +319,8 @@ private:
         const qsizetype dot = name.indexOf(QLatin1Char('.'));
         const QString table = name.left(dot).trimmed();
         const QString column = name.mid(dot + 1).trimmed().toLower();
-        if (dot < 0 || table.compare(m_table, Qt::CaseInsensitive) != 0 || !m_fields.contains(column))
+        if (dot < 0 || table.compare(m_table, Qt::CaseInsensitive) != 0
+            || !m_fields.contains(column))
             return error(QStringLiteral("{%1} is not a field this report can select on").arg(name));
         const QString sql = Schema::quoted(m_spelling.value(column));
         switch (m_fields.value(column)) {
@@ -329,7 +343,8 @@ private:
                 ++depth;
             else if (token.kind == Token::Symbol && token.text == QStringLiteral(")"))
                 --depth;
-            else if (depth == 0 && token.kind == Token::Word && (token.text == QStringLiteral("or") || token.text == QStringLiteral("not")))
+            else if (depth == 0 && token.kind == Token::Word
+                && (token.text == QStringLiteral("or") || token.text == QStringLiteral("not")))
                 return true;
         }
         return false;

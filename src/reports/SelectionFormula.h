@@ -18,11 +18,11 @@ public:
     enum class FieldKind { Date, Number, YesNo };
 
     struct Result {
-        QString sql;          // the condition, with ? for each value
-        QVariantList values;  // bound in order
-        QString error;        // why the formula was refused; empty when compiled
-        int year = 0;         // the year the formula selects, when it names one
-        int firstMonth = 0;   // and the months, when it names them
+        QString sql; // the condition, with ? for each value
+        QVariantList values; // bound in order
+        QString error; // why the formula was refused; empty when compiled
+        int year = 0; // the year the formula selects, when it names one
+        int firstMonth = 0; // and the months, when it names them
         int lastMonth = 0;
         bool ok() const { return error.isEmpty(); }
         // "2006", "October 2006", "July to September 2006"; empty when unknown.
@@ -38,5 +38,5 @@ public:
 private:
     QString m_table;
     QMap<QString, FieldKind> m_fields; // keys in lower case
-    QMap<QString, QString> m_spelling;  // lower case -> column name
+    QMap<QString, QString> m_spelling; // lower case -> column name
 };

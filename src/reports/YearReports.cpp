@@ -24,11 +24,14 @@ QString YearReports::currentYearFormula(Kind kind)
 {
     switch (kind) {
     case Kind::Income:
-        return QStringLiteral("{Income.IncomeTran} = true and year({Income.TranDate})=Year (CurrentDate)");
+        return QStringLiteral(
+            "{Income.IncomeTran} = true and year({Income.TranDate})=Year (CurrentDate)");
     case Kind::Expenses:
-        return QStringLiteral("{Income.ExpenseTran} = true and  Year({Income.TranDate})= Year (CurrentDate)");
+        return QStringLiteral(
+            "{Income.ExpenseTran} = true and  Year({Income.TranDate})= Year (CurrentDate)");
     case Kind::Mileage:
-        return QStringLiteral("{Income.MileTran} = true and  Year({Income.TranDate})= Year (CurrentDate)");
+        return QStringLiteral(
+            "{Income.MileTran} = true and  Year({Income.TranDate})= Year (CurrentDate)");
     case Kind::Summary:
         break;
     }
@@ -62,8 +65,8 @@ void YearReports::runCurrentYear(ReportComponent& component, const Services& ser
 
 void YearReports::runTypedYear(ReportComponent& component, const Services& services, Kind kind)
 {
-    const QString answer
-        = services.prompts->askText(QStringLiteral("Please enter the four digit year that you wish to see."));
+    const QString answer = services.prompts->askText(
+        QStringLiteral("Please enter the four digit year that you wish to see."));
     const std::optional<qint16> year = YearAnswer::read(*services.regional, answer);
     if (!year)
         return;

@@ -20,7 +20,8 @@
 namespace {
 
 template <typename Widget>
-Widget* place(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height)
+Widget* place(QWidget* parent, const QString& name, const QString& text, int left, int top,
+    int width, int height)
 {
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
@@ -46,24 +47,30 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
 
     cboYr = place<QComboBox>(this, QStringLiteral("cboYr"), {}, 1080, 120, 1455, 375);
     cboYr->setEditable(true);
-    cmdPrint = place<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Display"), 2880, 120, 1455, 375);
+    cmdPrint = place<QPushButton>(
+        this, QStringLiteral("cmdPrint"), QStringLiteral("Display"), 2880, 120, 1455, 375);
     cmdPrint->setAutoDefault(false);
 
-    Frame1 = place<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Month"), 120, 600, 4215, 2655);
+    Frame1 = place<QGroupBox>(
+        this, QStringLiteral("Frame1"), QStringLiteral("Month"), 120, 600, 4215, 2655);
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     for (int i = 0; i < 12; ++i) {
-        optMonth[i] = place<QRadioButton>(Frame1, QStringLiteral("optMonth(%1)").arg(i), english.monthName(i + 1),
-            i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
+        optMonth[i] = place<QRadioButton>(Frame1, QStringLiteral("optMonth(%1)").arg(i),
+            english.monthName(i + 1), i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
         optMonth[i]->installEventFilter(this);
     }
-    frmQrtly = place<QGroupBox>(this, QStringLiteral("frmQrtly"), QStringLiteral("Quarterly"), 1080, 840, 2055, 1935);
+    frmQrtly = place<QGroupBox>(
+        this, QStringLiteral("frmQrtly"), QStringLiteral("Quarterly"), 1080, 840, 2055, 1935);
     const char* quarters[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter"};
     for (int i = 0; i < 4; ++i)
         optQrtrly[i] = place<QRadioButton>(frmQrtly, QStringLiteral("optQrtrly(%1)").arg(i),
             QLatin1String(quarters[i]), 240, 360 + 360 * i, 1695, 255);
-    frmBi = place<QGroupBox>(this, QStringLiteral("frmBi"), QStringLiteral("Bi-Annually"), 1080, 1200, 2055, 1215);
-    optBi[0] = place<QRadioButton>(frmBi, QStringLiteral("optBi(0)"), QStringLiteral("Jan - June"), 240, 360, 1575, 255);
-    optBi[1] = place<QRadioButton>(frmBi, QStringLiteral("optBi(1)"), QStringLiteral("July - Dec"), 240, 720, 1575, 255);
+    frmBi = place<QGroupBox>(
+        this, QStringLiteral("frmBi"), QStringLiteral("Bi-Annually"), 1080, 1200, 2055, 1215);
+    optBi[0] = place<QRadioButton>(
+        frmBi, QStringLiteral("optBi(0)"), QStringLiteral("Jan - June"), 240, 360, 1575, 255);
+    optBi[1] = place<QRadioButton>(
+        frmBi, QStringLiteral("optBi(1)"), QStringLiteral("July - Dec"), 240, 720, 1575, 255);
     for (QGroupBox* frame : {Frame1, frmQrtly, frmBi})
         frame->hide();
 

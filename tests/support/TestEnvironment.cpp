@@ -30,8 +30,8 @@ TestEnvironment::TestEnvironment(bool withDatabase)
         QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
     // The report templates, as the build puts them beside the program.
-    for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt", "Summary.rpt",
-             "MonthlyIncomeExmpt.rpt"})
+    for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
+             "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
         QFile::copy(QStringLiteral(QUILLMARK_TEMPLATES_DIR "/") + QLatin1String(name),
             services.programFile(QLatin1String(name)));
 }

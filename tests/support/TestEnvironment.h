@@ -50,7 +50,10 @@ public:
 // Keeps the reports that ran, instead of showing them.
 class RecordingReportViewer final : public ReportViewer {
 public:
-    void show(std::unique_ptr<ReportDocument> report) override { shown.push_back(std::move(report)); }
+    void show(std::unique_ptr<ReportDocument> report) override
+    {
+        shown.push_back(std::move(report));
+    }
     std::vector<std::unique_ptr<ReportDocument>> shown;
 };
 
