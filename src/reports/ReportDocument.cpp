@@ -399,13 +399,19 @@ void ReportDocument::paint(QPainter& painter, int index) const
     const QSizeF size = pageSize();
     const double left = margin;
     const double right = size.width() - margin;
-    const QFont base(QStringLiteral("Times New Roman"), 10);
-    QFont bold = base;
-    bold.setBold(true);
-    QFont small = base;
-    small.setPointSizeF(8);
-    QFont titleFont = bold;
-    titleFont.setPointSizeF(16);
+    // The painter draws in points; a font's size is given in those same
+    // units, whatever the resolution of the device below.
+    const auto font = [](int points, bool bold) {
+        QFont f(QStringLiteral("Times New Roman"));
+        f.setPixelSize(points);
+        f.setBold(bold);
+        return f;
+    };
+    const QFont base = font(10, false);
+    const QFont bold = font(10, true);
+    const QFont small = font(8, false);
+    const QFont titleFont = font(16, true);
+    const QFont headingFont = font(12, true);
 
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
@@ -430,7 +436,7 @@ void ReportDocument::paint(QPainter& painter, int index) const
         const double height = line.height();
         switch (line.kind) {
         case Line::Kind::Heading:
-            painter.setFont(QFont(bold.family(), 12, QFont::Bold));
+            painter.setFont(headingFont);
             painter.drawText(
                 QRectF(left, y + 4, right - left, height - 4), Qt::AlignLeft, line.cells.value(0));
             break;
@@ -486,7 +492,14 @@ void ReportDocument::paint(QPainter& painter, int index) const
                         : 0);
             for (int i = 0; i < section.columns.size() && i < line.cells.size(); ++i) {
                 const Column& column = section.columns.at(i);
-                const double width = columnWidth(column);
+                double width = columnWidth(column);
+                // A subtotal's or total's label runs over the columns up to the first sum.
+                const bool label = i == 0
+                    && (line.kind == Line::Kind::Subtotal || line.kind == Line::Kind::Total);
+                for (int next = 1;
+                     label && next < section.columns.size() && !section.columns.at(next).summed;
+                     ++next)
+                    width += columnWidth(section.columns.at(next));
                 const Qt::Alignment align = alignsRight(column) && line.kind != Line::Kind::Captions
                     ? Qt::AlignRight
                     : Qt::AlignLeft;
@@ -499,7 +512,7 @@ void ReportDocument::paint(QPainter& painter, int index) const
                     painter.drawText(cell, align | Qt::AlignVCenter,
                         painter.fontMetrics().elidedText(
                             line.cells.at(i), Qt::ElideRight, int(width - 6)));
-                x += width;
+                x += columnWidth(column);
             }
             if (line.kind == Line::Kind::Captions || line.kind == Line::Kind::Total)
                 painter.drawLine(QPointF(left, y + (line.kind == Line::Kind::Total ? 1 : height)),
