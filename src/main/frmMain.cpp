@@ -17,6 +17,8 @@
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
 #include "main/modHelp.h"
+#include "maintenance/YearMaintenance.h"
+#include "maintenance/frmBackup.h"
 #include "main/YearTotals.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
@@ -255,10 +257,22 @@ void frmMain::connectCommands()
         m_services.opener->showModal(window);
     });
 
-    // Commands whose windows are not part of this version yet.
-    for (QAction* pending :
-        {menu.mmuArchive, menu.mmuUnarchive, menu.mmuPurge, menu.mmuBackup, menu.mmuRestore})
-        pending->setEnabled(false);
+    using YearMaintenance::Action;
+    const std::pair<QAction*, Action> periodic[] = {{menu.mmuArchive, Action::Archive},
+        {menu.mmuUnarchive, Action::Unarchive}, {menu.mmuPurge, Action::Purge}};
+    for (const auto& [item, action] : periodic)
+        connect(item, &QAction::triggered, this,
+            [this, action] { YearMaintenance::run(m_services, action); });
+    connect(menu.mmuBackup, &QAction::triggered, this, [this] {
+        frmBackup window(m_services, *this);
+        m_services.opener->showModal(window);
+    });
+    connect(menu.mmuRestore, &QAction::triggered, this, [this] {
+        blnRestore = YesNo::Yes;
+        frmBackup window(m_services, *this);
+        m_services.opener->showModal(window);
+        blnRestore = YesNo::No;
+    });
 
     auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);
     connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,

@@ -1,0 +1,23 @@
+#include "DatabaseCheck.h"
+
+#include "data/Database.h"
+#include "data/Schema.h"
+
+QString DatabaseCheck::problem(const QString& path)
+{
+    Database database;
+    if (!database.open(path))
+        return database.lastError().description;
+    for (const QString& table : Schema::tableNames()) {
+        Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM %1").arg(Schema::quoted(table)));
+        if (rows.lastError().isError())
+            return rows.lastError().description;
+    }
+    Recordset check = database.openQuery(QStringLiteral("PRAGMA quick_check"));
+    const QString verdict = check.value(QStringLiteral("quick_check")).toString();
+    if (check.lastError().isError())
+        return check.lastError().description;
+    if (verdict != QStringLiteral("ok"))
+        return QStringLiteral("'%1' is damaged: %2").arg(path, verdict);
+    return QString();
+}

@@ -1,0 +1,68 @@
+#include "YearMaintenance.h"
+
+#include "common/Prompts.h"
+#include "common/Services.h"
+#include "common/YearAnswer.h"
+#include "data/Database.h"
+
+#include <QDate>
+
+QString YearMaintenance::prompt(Action action)
+{
+    switch (action) {
+    case Action::Archive:
+        return QStringLiteral("Please enter the four digit year that you wish to archive.");
+    case Action::Unarchive:
+        return QStringLiteral("Please enter the four digit year that you wish to unarchive.");
+    case Action::Purge:
+        break;
+    }
+    return QStringLiteral("Please enter the four digit year that you wish to purge.");
+}
+
+QString YearMaintenance::warning(Action action)
+{
+    switch (action) {
+    case Action::Archive:
+        return QStringLiteral("WARNING!! You are about to archive data.  Are you sure you want to continue?");
+    case Action::Unarchive:
+        return QStringLiteral("WARNING!! You are about to Unarchive data.  Are you sure you want to continue?");
+    case Action::Purge:
+        break;
+    }
+    return QStringLiteral("WARNING!! You are about to Purge data.  Are you sure you want to continue?");
+}
+
+void YearMaintenance::run(const Services& services, Action action)
+{
+    const std::optional<qint16> year
+        = YearAnswer::read(*services.regional, services.prompts->askText(prompt(action)));
+    if (!year)
+        return;
+    if (!services.prompts->askYesNo(warning(action)))
+        return;
+
+    // The rows dated in that calendar year, whatever the regional date
+    // format: the dates are stored as ISO text, so the year is a range of it.
+    // A year without four digits, or below 1, matches no stored date.
+    const QString first = QStringLiteral("%1-01-01").arg(*year, 4, 10, QLatin1Char('0'));
+    const QString next = QStringLiteral("%1-01-01").arg(*year + 1, 4, 10, QLatin1Char('0'));
+    const QVariantList range = *year > 0 ? QVariantList{first, next} : QVariantList{QString(), QString()};
+    QString statement;
+    switch (action) {
+    case Action::Archive:
+        statement = QStringLiteral("UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        break;
+    case Action::Unarchive:
+        statement = QStringLiteral("UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        break;
+    case Action::Purge:
+        statement = QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        break;
+    }
+    Database database;
+    if (!database.open(services.databasePath()) || !database.execute(statement, range))
+        services.prompts->message(QStringLiteral("The year %1 was not changed.\n\n%2")
+                                      .arg(*year)
+                                      .arg(database.lastError().description));
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+struct Services;
+
+// Archiving, unarchiving and purging the transactions of one calendar year.
+namespace YearMaintenance {
+
+enum class Action { Archive, Unarchive, Purge };
+
+QString prompt(Action action);
+QString warning(Action action);
+
+// Asks for the year and for confirmation, then changes the year's rows in
+// one statement. Cancel, a year that is not a number, 0 or No change nothing
+// and show nothing; a change the file refuses is reported.
+void run(const Services& services, Action action);
+
+} // namespace YearMaintenance

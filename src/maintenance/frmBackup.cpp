@@ -1,0 +1,82 @@
+#include "frmBackup.h"
+
+#include "common/Prompts.h"
+#include "common/Services.h"
+#include "common/Twips.h"
+#include "common/WindowPlacement.h"
+#include "main/frmMain.h"
+#include "maintenance/DatabaseCheck.h"
+#include "maintenance/Drives.h"
+#include "maintenance/SafeCopy.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+frmBackup::frmBackup(Services& services, const frmMain& mainWindow)
+    : QDialog(const_cast<frmMain*>(&mainWindow))
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmBackup"));
+    setWindowIcon(QIcon(QStringLiteral(":/quillmark/icon.png")));
+    setFont(timesNewRoman(11.25, false));
+    setFixedSize(Twips::size(5820, 3810));
+
+    const bool restore = mainWindow.blnRestore != 0;
+    setWindowTitle(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"));
+    lblBackup = new QLabel(restore ? QStringLiteral("Select Drive to restore from")
+                                   : QStringLiteral("Select Drive to backup to"),
+        this);
+    lblBackup->setObjectName(QStringLiteral("lblBackup"));
+    lblBackup->setGeometry(Twips::rect(480, 840, 2775, 255));
+    cboDrives = new QComboBox(this);
+    cboDrives->setObjectName(QStringLiteral("cboDrives"));
+    cboDrives->setEditable(true);
+    cboDrives->setGeometry(Twips::rect(3480, 720, 1215, 375));
+    cboDrives->addItems(Drives::list());
+    cboDrives->setCurrentIndex(-1);
+    cboDrives->setEditText(QString());
+    cmdBackup = new QPushButton(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"), this);
+    cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
+    cmdBackup->setGeometry(Twips::rect(2280, 1560, 1215, 495));
+    connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
+    // A typed path may be longer than the box: the list shows it whole.
+    cboDrives->view()->setMinimumWidth(Twips::toPixels(2400));
+    centreOnScreen(this);
+}
+
+QString frmBackup::copyPath() const
+{
+    return QDir(cboDrives->currentText()).filePath(QStringLiteral("Quillmark.mdb"));
+}
+
+void frmBackup::copy()
+{
+    if (cboDrives->currentText().isEmpty()) {
+        m_services.prompts->message(QStringLiteral("Please select a valid drive."));
+        cboDrives->setFocus();
+        return;
+    }
+    // The button's caption decides the direction.
+    if (cmdBackup->text() == QStringLiteral("Backup")) {
+        if (!SafeCopy::copy(m_services.databasePath(), copyPath()).isEmpty()) {
+            m_services.prompts->message(QStringLiteral("Backup unsuccessfull! Please try again."));
+            return;
+        }
+        m_services.prompts->message(QStringLiteral("Backup completed successfully."));
+        accept();
+        return;
+    }
+    // Only a healthy Quillmark database replaces the program's own.
+    const QString source = copyPath();
+    if (!DatabaseCheck::problem(source).isEmpty()
+        || !SafeCopy::copy(source, m_services.databasePath()).isEmpty()) {
+        m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again."));
+        return;
+    }
+    m_services.prompts->message(
+        QStringLiteral("Restore completed successfully.  Please exit the program to use restored data."));
+    accept();
+}
