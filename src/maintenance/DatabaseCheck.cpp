@@ -9,7 +9,8 @@ QString DatabaseCheck::problem(const QString& path)
     if (!database.open(path))
         return database.lastError().description;
     for (const QString& table : Schema::tableNames()) {
-        Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM %1").arg(Schema::quoted(table)));
+        Recordset rows = database.openQuery(
+            QStringLiteral("SELECT count(*) AS n FROM %1").arg(Schema::quoted(table)));
         if (rows.lastError().isError())
             return rows.lastError().description;
     }

@@ -59,7 +59,8 @@ QString SafeCopy::copy(const QString& source, const QString& target)
         const qint64 read = in.read(buffer, sizeof buffer);
         if (read < 0 || out.write(buffer, read) != read) {
             out.cancelWriting();
-            return QStringLiteral("the copy failed: %1").arg(read < 0 ? in.errorString() : out.errorString());
+            return QStringLiteral("the copy failed: %1")
+                .arg(read < 0 ? in.errorString() : out.errorString());
         }
         copied += read;
     }

@@ -24,13 +24,16 @@ QString YearMaintenance::warning(Action action)
 {
     switch (action) {
     case Action::Archive:
-        return QStringLiteral("WARNING!! You are about to archive data.  Are you sure you want to continue?");
+        return QStringLiteral(
+            "WARNING!! You are about to archive data.  Are you sure you want to continue?");
     case Action::Unarchive:
-        return QStringLiteral("WARNING!! You are about to Unarchive data.  Are you sure you want to continue?");
+        return QStringLiteral(
+            "WARNING!! You are about to Unarchive data.  Are you sure you want to continue?");
     case Action::Purge:
         break;
     }
-    return QStringLiteral("WARNING!! You are about to Purge data.  Are you sure you want to continue?");
+    return QStringLiteral(
+        "WARNING!! You are about to Purge data.  Are you sure you want to continue?");
 }
 
 void YearMaintenance::run(const Services& services, Action action)
@@ -47,17 +50,21 @@ void YearMaintenance::run(const Services& services, Action action)
     // A year without four digits, or below 1, matches no stored date.
     const QString first = QStringLiteral("%1-01-01").arg(*year, 4, 10, QLatin1Char('0'));
     const QString next = QStringLiteral("%1-01-01").arg(*year + 1, 4, 10, QLatin1Char('0'));
-    const QVariantList range = *year > 0 ? QVariantList{first, next} : QVariantList{QString(), QString()};
+    const QVariantList range
+        = *year > 0 ? QVariantList{first, next} : QVariantList{QString(), QString()};
     QString statement;
     switch (action) {
     case Action::Archive:
-        statement = QStringLiteral("UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        statement = QStringLiteral(
+            "UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
         break;
     case Action::Unarchive:
-        statement = QStringLiteral("UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        statement = QStringLiteral(
+            "UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
         break;
     case Action::Purge:
-        statement = QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        statement
+            = QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
         break;
     }
     Database database;

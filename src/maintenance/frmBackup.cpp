@@ -38,7 +38,8 @@ frmBackup::frmBackup(Services& services, const frmMain& mainWindow)
     cboDrives->addItems(Drives::list());
     cboDrives->setCurrentIndex(-1);
     cboDrives->setEditText(QString());
-    cmdBackup = new QPushButton(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"), this);
+    cmdBackup
+        = new QPushButton(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"), this);
     cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup->setGeometry(Twips::rect(2280, 1560, 1215, 495));
     connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
@@ -76,7 +77,7 @@ void frmBackup::copy()
         m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again."));
         return;
     }
-    m_services.prompts->message(
-        QStringLiteral("Restore completed successfully.  Please exit the program to use restored data."));
+    m_services.prompts->message(QStringLiteral(
+        "Restore completed successfully.  Please exit the program to use restored data."));
     accept();
 }
