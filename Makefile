@@ -1,13 +1,15 @@
 # make run   - install what is missing, build, start Quillmark from the build folder
 # make test  - install what is missing, build with sanitizers, run the whole suite
 # make bench - build optimised and print the timings against plain SQLite
+# make reliability - the long power-cut run, the bad files, and a fuzzing run
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
 TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 120
 
-.PHONY: run test bench deps build build-test format clean
+.PHONY: run test bench reliability deps build build-test format clean
 
 deps:
 	@scripts/install-deps
@@ -29,9 +31,17 @@ test: build-test
 bench: build
 	$(BUILD_DIR)/bench/quillmark-bench
 
+reliability: build-test
+	@scripts/install-deps fuzz
+	cd $(TEST_BUILD_DIR) && QUILLMARK_POWERCUT_ROUNDS=200 ctest --output-on-failure -R 'PowerCutTest|BadFilesTest'
+	CXX=clang++ cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
+	QT_QPA_PLATFORM=offscreen build-fuzz/quillmark-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus
+
 format:
 	cmake -S . -B $(BUILD_DIR) -DQUILLMARK_TESTS=OFF >/dev/null
 	cmake --build $(BUILD_DIR) --target format
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) build-fuzz

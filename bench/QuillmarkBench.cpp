@@ -18,6 +18,8 @@
 #include "entry/TransactionRecorder.h"
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
+#include "maintenance/SafeCopy.h"
+#include "maintenance/YearMaintenance.h"
 #include "options/OptionsRecord.h"
 #include "reports/ReportComponent.h"
 #include "reports/ReportDocument.h"
@@ -30,10 +32,15 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
 #include <functional>
 
 namespace {
@@ -41,8 +48,9 @@ namespace {
 class SilentPrompts final : public Prompts {
 public:
     void message(const QString&, const QString&, Icon) override { }
-    bool askYesNo(const QString&, const QString&) override { return false; }
-    QString askText(const QString&, const QString&) override { return {}; }
+    bool askYesNo(const QString&, const QString&) override { return true; }
+    QString askText(const QString&, const QString&) override { return answer; }
+    QString answer;
 };
 
 class NoEnd final : public ProgramEnd {
@@ -199,6 +207,8 @@ struct Bench {
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
     void measureEditWindow(qint64 manyRows);
     void measureReports(qint64 manyRows);
+    void measureMaintenance(qint64 rows);
+    void measureMemory(qint64 manyRows);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -300,10 +310,102 @@ void Bench::measureReports(qint64 manyRows)
     reports.last.reset();
 }
 
+// Archiving a year and backing up the file, at many rows.
+void Bench::measureMaintenance(qint64 rows)
+{
+    freshDatabase();
+    DataGenerator::Spec spec;
+    spec.rows = rows;
+    DataGenerator::fill(services.databasePath(), spec);
+    const QString path = services.databasePath();
+    prompts.answer = QStringLiteral("2015");
+    const Pair archive = measure(
+        5, nullptr, [&] { YearMaintenance::run(services, YearMaintenance::Action::Archive); },
+        [&] {
+            DataGenerator::run(path,
+                "PRAGMA synchronous=FULL; UPDATE Income SET Archive = -1 WHERE TranDate >= "
+                "'2015-01-01' "
+                "AND TranDate < '2016-01-01'");
+        });
+    line(QStringLiteral("archiving a year"), QString::number(rows), archive,
+        QStringLiteral("ratio <= 2 (floor: the same UPDATE)"));
+
+    QTemporaryDir drive;
+    const QString copy = drive.filePath(QStringLiteral("Quillmark.mdb"));
+    const QString plain = drive.filePath(QStringLiteral("plain.mdb"));
+    const Pair backup = measure(
+        5, nullptr, [&] { SafeCopy::copy(path, copy); },
+        [&] {
+            QFile::remove(plain);
+            QFile::copy(path, plain);
+        });
+    line(QStringLiteral("backing up the file"), QString::number(rows), backup,
+        QStringLiteral("ratio <= 2 (floor: a plain file copy)"));
+}
+
+// The program's peak memory with a database open: start-up, the totals, the
+// first screen of the editing grid and the first page of a report.
+static long peakKilobytes(const QString& folder)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), folder});
+    child.waitForFinished(600000);
+    return child.readAllStandardOutput().trimmed().toLong();
+}
+
+static int runPeak(const QString& folder)
+{
+    FixedClock clock{QDate(2026, 6, 15)};
+    Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
+    SilentPrompts prompts;
+    WindowOpener opener;
+    NoEnd end;
+    KeepReport reports;
+    Services services{folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports};
+    frmMain window(services);
+    window.startUp();
+    window.GetAmount();
+    {
+        frmEdit edit(services);
+    }
+    YearReports::runCurrentYear(*window.CryRep, services, YearReports::Kind::Income);
+    long peak = 0;
+#ifdef Q_OS_UNIX
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    peak = usage.ru_maxrss;
+#endif
+    QTextStream(stdout) << peak << '\n';
+    return 0;
+}
+
+void Bench::measureMemory(qint64 manyRows)
+{
+    QTemporaryDir fewFolder;
+    QTemporaryDir manyFolder;
+    for (const auto& [folder, rows] :
+        {std::pair{&fewFolder, qint64(1000)}, std::pair{&manyFolder, manyRows}}) {
+        const QString path = folder->filePath(QStringLiteral("Quillmark.mdb"));
+        freshDatabase(path);
+        DataGenerator::Spec spec;
+        spec.rows = rows;
+        DataGenerator::fill(path, spec);
+        for (const char* name : {"TotalIncome.rpt"})
+            QFile::copy(
+                services.programFile(QLatin1String(name)), folder->filePath(QLatin1String(name)));
+    }
+    const long few = peakKilobytes(fewFolder.path());
+    const long many = peakKilobytes(manyFolder.path());
+    line(QStringLiteral("peak memory (KB)"), QString::number(manyRows), {double(many), double(few)},
+        QStringLiteral("ratio <= 1.5 (floor: 1000 rows)"));
+}
+
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--peak")
+        return runPeak(QString::fromLocal8Bit(argv[2]));
     const qint64 largest = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
 
     Bench bench;
@@ -313,5 +415,7 @@ int main(int argc, char* argv[])
     bench.measureYearIndex(largest);
     bench.measureEditWindow(largest);
     bench.measureReports(std::min<qint64>(largest, 100000));
+    bench.measureMaintenance(largest);
+    bench.measureMemory(largest);
     return 0;
 }

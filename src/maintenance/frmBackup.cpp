@@ -5,6 +5,7 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "main/frmMain.h"
+#include "maintenance/CopyGuard.h"
 #include "maintenance/DatabaseCheck.h"
 #include "maintenance/Drives.h"
 #include "maintenance/SafeCopy.h"
@@ -62,7 +63,9 @@ void frmBackup::copy()
     }
     // The button's caption decides the direction.
     if (cmdBackup->text() == QStringLiteral("Backup")) {
-        if (!SafeCopy::copy(m_services.databasePath(), copyPath()).isEmpty()) {
+        CopyGuard guard;
+        if (!guard.hold(m_services.databasePath(), CopyGuard::Mode::Reading)
+            || !SafeCopy::copy(m_services.databasePath(), copyPath()).isEmpty()) {
             m_services.prompts->message(QStringLiteral("Backup unsuccessfull! Please try again."));
             return;
         }
@@ -72,7 +75,9 @@ void frmBackup::copy()
     }
     // Only a healthy Quillmark database replaces the program's own.
     const QString source = copyPath();
+    CopyGuard guard;
     if (!DatabaseCheck::problem(source).isEmpty()
+        || !guard.hold(m_services.databasePath(), CopyGuard::Mode::Replacing)
         || !SafeCopy::copy(source, m_services.databasePath()).isEmpty()) {
         m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again."));
         return;

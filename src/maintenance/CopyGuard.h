@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Database.h"
+
+// Keeps other programs from changing the database file while it is copied:
+// a backup reads the file under a read lock, so that no write lands half
+// way through the copy; a restore replaces it under a write lock, so that
+// no program is in the middle of writing to the file being replaced.
+class CopyGuard final {
+public:
+    enum class Mode { Reading, Replacing };
+
+    // False when another program holds the file; a file that is missing or
+    // damaged holds no lock and does not stop a restore.
+    bool hold(const QString& path, Mode mode);
+    ~CopyGuard();
+
+private:
+    Database m_database;
+    bool m_held = false;
+};
