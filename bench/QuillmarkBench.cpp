@@ -369,11 +369,22 @@ static int runPeak(const QString& folder)
         frmEdit edit(services);
     }
     YearReports::runCurrentYear(*window.CryRep, services, YearReports::Kind::Income);
+    // The high-water mark of this program's own memory: VmHWM starts anew
+    // with the program, where the rusage figure keeps the forking parent's.
     long peak = 0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& statusLine : status.readAll().split('\n')) {
+            if (statusLine.startsWith("VmHWM:"))
+                peak = statusLine.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
 #ifdef Q_OS_UNIX
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    peak = usage.ru_maxrss;
+    if (peak == 0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        peak = usage.ru_maxrss;
+    }
 #endif
     QTextStream(stdout) << peak << '\n';
     return 0;
