@@ -141,9 +141,16 @@ private:
         return operand;
     }
 
+    // Deeper nesting than any real formula needs is refused, before it can
+    // exhaust the stack.
+    static constexpr int deepestNesting = 64;
+
     Operand orExpression(bool topLevel)
     {
+        if (++m_depth > deepestNesting)
+            return error(QStringLiteral("the formula is nested too deeply"));
         Operand left = andExpression(topLevel && !hasTopLevelOr());
+        --m_depth;
         while (m_error.isEmpty() && isWord("or")) {
             take();
             const Operand right = andExpression(false);
@@ -175,7 +182,10 @@ private:
     {
         if (isWord("not")) {
             take();
+            if (++m_depth > deepestNesting)
+                return error(QStringLiteral("the formula is nested too deeply"));
             Operand operand = notExpression(false);
+            --m_depth;
             if (operand.type != Type::Bool)
                 return error(QStringLiteral("\"not\" needs a condition"));
             operand.sql = QStringLiteral("(NOT %1)").arg(asCondition(operand).sql);
@@ -352,6 +362,7 @@ private:
 
     QList<Token> m_tokens;
     int m_index = 0;
+    int m_depth = 0;
     QString m_table;
     const QMap<QString, SelectionFormula::FieldKind>& m_fields;
     const QMap<QString, QString>& m_spelling;

@@ -153,6 +153,11 @@ void SelectionFormulaTest::refusesWhatIsNotTheLanguage_data()
     QTest::newRow("trailing words") << "{Income.MileTran} = true true";
     QTest::newRow("a comment") << "{Income.MileTran} = true -- and more";
     QTest::newRow("an unclosed field") << "{Income.MileTran = true";
+    QTest::newRow("parentheses nested past reason")
+        << QString(5000, '(') + "{Income.MileTran}" + QString(5000, ')');
+    QTest::newRow("not upon not") << QString("not ").repeated(5000) + "{Income.MileTran}";
+    QTest::newRow("years within years")
+        << QString("Year(").repeated(3000) + "CurrentDate" + QString(3000, ')') + " = 1";
 }
 
 void SelectionFormulaTest::refusesWhatIsNotTheLanguage()
