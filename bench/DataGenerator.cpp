@@ -23,7 +23,7 @@ template <typename T, size_t N> const T& pick(QRandomGenerator& random, const T 
 
 } // namespace
 
-QString DataGenerator::fill(const QString& databasePath, const Spec& spec)
+QString DataGenerator::fill(const QString& databasePath, const Plan& plan)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(databasePath.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr)
@@ -39,12 +39,12 @@ QString DataGenerator::fill(const QString& databasePath, const Spec& spec)
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
         -1, &insert, nullptr);
 
-    QRandomGenerator random(spec.seed);
-    const QDate first(spec.firstYear, 1, 1);
-    const qint64 days = first.daysTo(QDate(spec.lastYear, 12, 31)) + 1;
+    QRandomGenerator random(plan.seed);
+    const QDate first(plan.firstYear, 1, 1);
+    const qint64 days = first.daysTo(QDate(plan.lastYear, 12, 31)) + 1;
     // A shop records its transactions roughly as they happen: in date order,
     // with one in twenty entered some days late.
-    std::vector<quint32> dayOffsets(static_cast<size_t>(spec.rows));
+    std::vector<quint32> dayOffsets(static_cast<size_t>(plan.rows));
     for (quint32& offset : dayOffsets)
         offset = random.bounded(static_cast<quint32>(days));
     std::sort(dayOffsets.begin(), dayOffsets.end());
@@ -52,7 +52,7 @@ QString DataGenerator::fill(const QString& databasePath, const Spec& spec)
         if (random.bounded(20) == 0)
             offset = offset > 10 ? offset - random.bounded(10) : offset;
     }
-    for (qint64 i = 0; i < spec.rows; ++i) {
+    for (qint64 i = 0; i < plan.rows; ++i) {
         const QDate date = first.addDays(dayOffsets[static_cast<size_t>(i)]);
         const QByteArray isoDate = date.toString(Qt::ISODate).toLatin1();
         const int kind = random.bounded(100); // 45% income, 45% expenses, 10% mileage
@@ -84,7 +84,7 @@ QString DataGenerator::fill(const QString& databasePath, const Spec& spec)
         if (income)
             sqlite3_bind_text(
                 insert, 12, taxed ? "Taxable Sales" : "Sales for Resale", -1, SQLITE_STATIC);
-        sqlite3_bind_int(insert, 13, date.year() < spec.archivedBefore ? -1 : 0);
+        sqlite3_bind_int(insert, 13, date.year() < plan.archivedBefore ? -1 : 0);
         if (sqlite3_step(insert) != SQLITE_DONE) {
             const QString failure = QString::fromUtf8(sqlite3_errmsg(db));
             sqlite3_finalize(insert);

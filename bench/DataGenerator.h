@@ -7,7 +7,7 @@
 // shop, spread over a range of years, the older years archived.
 namespace DataGenerator {
 
-struct Spec {
+struct Plan {
     qint64 rows = 0;
     int firstYear = 2007;
     int lastYear = 2026;
@@ -16,7 +16,7 @@ struct Spec {
 };
 
 // Appends the rows in one transaction. Returns an empty text on success.
-QString fill(const QString& databasePath, const Spec& spec);
+QString fill(const QString& databasePath, const Plan& plan);
 
 // Runs one statement on the file. Returns an empty text on success.
 QString run(const QString& databasePath, const char* sql);

@@ -172,9 +172,9 @@ struct Bench {
     void measureAt(qint64 rows)
     {
         freshDatabase();
-        DataGenerator::Spec spec;
-        spec.rows = rows;
-        DataGenerator::fill(services.databasePath(), spec);
+        DataGenerator::Plan plan;
+        plan.rows = rows;
+        DataGenerator::fill(services.databasePath(), plan);
         const QString path = services.databasePath();
         const QString count = QString::number(rows);
         const QDate today = clock.today();
@@ -212,7 +212,7 @@ struct Bench {
 
     void measureYearIndex(qint64 otherRows)
     {
-        DataGenerator::Spec thisYear;
+        DataGenerator::Plan thisYear;
         thisYear.rows = 5000;
         thisYear.firstYear = thisYear.lastYear = clock.today().year();
         thisYear.seed = 7;
@@ -225,7 +225,7 @@ struct Bench {
             freshDatabase(each->databasePath());
             DataGenerator::fill(each->databasePath(), thisYear);
         }
-        DataGenerator::Spec rest;
+        DataGenerator::Plan rest;
         rest.rows = otherRows;
         rest.lastYear = clock.today().year() - 1;
         DataGenerator::fill(beside.databasePath(), rest);
@@ -255,9 +255,9 @@ void Bench::measureEditWindow(qint64 manyRows)
     many.programFolder = manyFolder.path();
     for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
         freshDatabase(each->databasePath());
-        DataGenerator::Spec spec;
-        spec.rows = rows;
-        DataGenerator::fill(each->databasePath(), spec);
+        DataGenerator::Plan plan;
+        plan.rows = rows;
+        DataGenerator::fill(each->databasePath(), plan);
     }
     const Pair times = measure(
         15, nullptr, [&] { frmEdit window(many); }, [&] { frmEdit window(few); });
@@ -277,10 +277,10 @@ void Bench::measureReports(qint64 manyRows)
     many.programFolder = manyFolder.path();
     for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
         freshDatabase(each->databasePath());
-        DataGenerator::Spec spec;
-        spec.rows = rows;
-        spec.firstYear = spec.lastYear = clock.today().year();
-        DataGenerator::fill(each->databasePath(), spec);
+        DataGenerator::Plan plan;
+        plan.rows = rows;
+        plan.firstYear = plan.lastYear = clock.today().year();
+        DataGenerator::fill(each->databasePath(), plan);
     }
     const auto firstPage = [this](const Services& where) {
         ReportComponent component(where.databasePath(), clock, regional, prompts, reports);
@@ -314,9 +314,9 @@ void Bench::measureReports(qint64 manyRows)
 void Bench::measureMaintenance(qint64 rows)
 {
     freshDatabase();
-    DataGenerator::Spec spec;
-    spec.rows = rows;
-    DataGenerator::fill(services.databasePath(), spec);
+    DataGenerator::Plan plan;
+    plan.rows = rows;
+    DataGenerator::fill(services.databasePath(), plan);
     const QString path = services.databasePath();
     prompts.answer = QStringLiteral("2015");
     const Pair archive = measure(
@@ -398,9 +398,9 @@ void Bench::measureMemory(qint64 manyRows)
         {std::pair{&fewFolder, qint64(1000)}, std::pair{&manyFolder, manyRows}}) {
         const QString path = folder->filePath(QStringLiteral("Quillmark.mdb"));
         freshDatabase(path);
-        DataGenerator::Spec spec;
-        spec.rows = rows;
-        DataGenerator::fill(path, spec);
+        DataGenerator::Plan plan;
+        plan.rows = rows;
+        DataGenerator::fill(path, plan);
         for (const char* name : {"TotalIncome.rpt"})
             QFile::copy(
                 services.programFile(QLatin1String(name)), folder->filePath(QLatin1String(name)));
