@@ -1,6 +1,7 @@
 #include "EntryFields.h"
 
 #include "common/Clock.h"
+#include "common/FieldEvents.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -11,26 +12,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
-
-namespace {
-
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A focus change inside the window, not the window or a menu taking it.
-bool isMoveWithinWindow(const QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
-        && reason != Qt::MenuBarFocusReason;
-}
-
-} // namespace
 
 EntryFields::EntryFields(const Controls& controls, Services& services, QObject* parent)
     : QObject(parent)
@@ -109,16 +90,16 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             showPrompt(QStringLiteral("Enter the amount."));
             m_controls.amount->selectAll();
-        } else if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event)) {
+        } else if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)) {
             // A refused amount keeps the focus and its selection: the box does
             // not see this focus-out at all.
             if (!checkAmount())
                 return true;
-        } else if (isEnter(event)) {
+        } else if (FieldEvents::isEnter(event)) {
             enterInAmount();
         }
     } else if (watched == m_controls.date) {
-        if (isEnter(event)) {
+        if (FieldEvents::isEnter(event)) {
             m_controls.description->setFocus(Qt::TabFocusReason);
             return true;
         }

@@ -46,19 +46,10 @@ namespace {
 constexpr int clientWidthTwips = 10935;
 constexpr int clientHeightTwips = 4920;
 
-template <typename Widget>
-Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
-    return widget;
-}
-
 QLabel* placeLabel(QWidget* parent, const char* name, const char* caption, int left, int top,
     int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto* label = place<QLabel>(parent, name, left, top, width, height);
+    auto* label = placeControl<QLabel>(parent, name, left, top, width, height);
     label->setText(QString::fromUtf8(caption));
     label->setAlignment(alignment);
     return label;
@@ -116,42 +107,42 @@ void frmMain::buildControls()
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
     Label1 = placeLabel(client, "Label1", "Income", 120, 120, 2655, 375, centred);
-    lstIncome = place<QListWidget>(client, "lstIncome", 120, 480, 2655, 3195);
+    lstIncome = placeControl<QListWidget>(client, "lstIncome", 120, 480, 2655, 3195);
     lstIncome->setFont(listFont);
     lstIncome->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Label13 = placeLabel(client, "Label13", "Transaction Amount", 2880, 480, 2055, 255);
     Label13->setFont(listFont);
-    txtAmt = place<QLineEdit>(client, "txtAmt", 3120, 840, 1455, 450);
+    txtAmt = placeControl<QLineEdit>(client, "txtAmt", 3120, 840, 1455, 450);
 
     Label12 = placeLabel(client, "Label12", "Transaction Date", 3000, 1440, 1935, 255);
     Label12->setFont(listFont);
-    dtpDate = place<QDateEdit>(client, "dtpDate", 3120, 1800, 1575, 375);
+    dtpDate = placeControl<QDateEdit>(client, "dtpDate", 3120, 1800, 1575, 375);
     dtpDate->setCalendarPopup(true);
     // At the window's 14.25 pt a four-digit year does not fit the picker.
     dtpDate->setFont(listFont);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
     dtpDate->setToolTip(QStringLiteral("Use the mouse to select the transaction date"));
 
-    fmTaxes = place<QGroupBox>(client, "fmTaxes", 3120, 2520, 1575, 1095);
+    fmTaxes = placeControl<QGroupBox>(client, "fmTaxes", 3120, 2520, 1575, 1095);
     fmTaxes->setTitle(QStringLiteral("Tax Status"));
     fmTaxes->setVisible(false);
     const QFont taxFont = timesNewRoman(11.25, true);
-    optTax[0] = place<QRadioButton>(fmTaxes, "optTax(0)", 120, 360, 1215, 330);
+    optTax[0] = placeControl<QRadioButton>(fmTaxes, "optTax(0)", 120, 360, 1215, 330);
     optTax[0]->setText(QStringLiteral("Taxed"));
-    optTax[1] = place<QRadioButton>(fmTaxes, "optTax(1)", 120, 720, 1335, 330);
+    optTax[1] = placeControl<QRadioButton>(fmTaxes, "optTax(1)", 120, 720, 1335, 330);
     optTax[1]->setText(QStringLiteral("Exempt"));
     for (QRadioButton* option : optTax)
         option->setFont(taxFont);
 
     Label2 = placeLabel(client, "Label2", "Expenses", 5040, 120, 2415, 375, centred);
-    lstExpenses = place<QListWidget>(client, "lstExpenses", 5040, 480, 2775, 3195);
+    lstExpenses = placeControl<QListWidget>(client, "lstExpenses", 5040, 480, 2775, 3195);
     lstExpenses->setFont(listFont);
     lstExpenses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     Label3 = placeLabel(
         client, "Label3", "Enter A Brief Description Here", 840, 3960, 6735, 375, centred);
-    txtDesc = place<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
+    txtDesc = placeControl<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
 
     buildTotalsPanel(client);
     for (QLabel* label : client->findChildren<QLabel*>())
@@ -172,7 +163,7 @@ void frmMain::buildTotalsPanel(QWidget* client)
                          int boxHeight) {
         QLabel* label = placeLabel(client, labelName, caption, 8280, top, 975, 255);
         label->setFont(figureFont);
-        auto* box = place<QLineEdit>(client, boxName, 9360, top, 1215, boxHeight);
+        auto* box = placeControl<QLineEdit>(client, boxName, 9360, top, 1215, boxHeight);
         box->setReadOnly(true);
         box->setFont(figureFont);
         return std::pair{label, box};

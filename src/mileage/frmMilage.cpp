@@ -1,6 +1,7 @@
 #include "frmMilage.h"
 
 #include "common/Clock.h"
+#include "common/FieldEvents.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -22,33 +23,9 @@
 
 namespace {
 
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// A focus change inside the window, not the window or a menu taking it.
-bool isMoveWithinWindow(const QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-template <typename Widget>
-Widget* place(QWidget* parent, const char* name, int left, int top, int width, int height)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(Twips::rect(left, top, width, height));
-    return widget;
-}
-
 QLabel* label(QWidget* parent, const char* name, const char* caption, int top)
 {
-    auto* widget = place<QLabel>(parent, name, 120, top, 1575, 375);
+    auto* widget = placeControl<QLabel>(parent, name, 120, top, 1575, 375);
     widget->setText(QLatin1String(caption));
     return widget;
 }
@@ -75,21 +52,21 @@ frmMilage::frmMilage(Services& services, QWidget* parent)
 void frmMilage::buildControls()
 {
     Label1 = label(this, "Label1", "Rate", 240);
-    txtRate = place<QLineEdit>(this, "txtRate", 1800, 240, 1215, 375);
-    cmdDef = place<QPushButton>(this, "cmdDef", 3240, 240, 1935, 375);
+    txtRate = placeControl<QLineEdit>(this, "txtRate", 1800, 240, 1215, 375);
+    cmdDef = placeControl<QPushButton>(this, "cmdDef", 3240, 240, 1935, 375);
     cmdDef->setText(QStringLiteral("Change To Default"));
     cmdDef->setAutoDefault(false);
     Label2 = label(this, "Label2", "Miles", 720);
-    txtMiles = place<QLineEdit>(this, "txtMiles", 1800, 720, 1215, 375);
+    txtMiles = placeControl<QLineEdit>(this, "txtMiles", 1800, 720, 1215, 375);
     Label3 = label(this, "Label3", "Total", 1200);
-    txtTotal = place<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
+    txtTotal = placeControl<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
     txtTotal->setReadOnly(true);
     Label5 = label(this, "Label5", "Date", 1680);
-    dtpDate = place<QDateEdit>(this, "dtpDate", 1800, 1680, 1455, 375);
+    dtpDate = placeControl<QDateEdit>(this, "dtpDate", 1800, 1680, 1455, 375);
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
     Label4 = label(this, "Label4", "Description", 2160);
-    txtDesc = place<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);
+    txtDesc = placeControl<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);
 
     sbrMiles = new KeyedStatusBar(this);
     sbrMiles->setObjectName(QStringLiteral("sbrMiles"));
@@ -171,32 +148,33 @@ bool frmMilage::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtMiles) {
         if (event->type() == QEvent::FocusIn) {
             showPrompt(QStringLiteral("Please enter the number of miles."));
-        } else if (isEnter(event)) {
+        } else if (FieldEvents::isEnter(event)) {
             computeTotal();
             dtpDate->setFocus(Qt::TabFocusReason);
             return true;
-        } else if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event)) {
+        } else if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)) {
             // Leaving the miles always leads to the date, wherever the user
             // went: once the focus has arrived there, it moves on.
             computeTotal();
             QTimer::singleShot(0, this, [this] { dtpDate->setFocus(Qt::TabFocusReason); });
         }
     } else if (watched == txtRate) {
-        if (isEnter(event)) {
+        if (FieldEvents::isEnter(event)) {
             txtMiles->setFocus(Qt::TabFocusReason);
             return true;
         }
         // A refused rate keeps the focus and its selection: the box does not
         // see this focus-out at all.
-        if (event->type() == QEvent::FocusOut && isMoveWithinWindow(event) && !checkRate())
+        if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)
+            && !checkRate())
             return true;
-    } else if (watched == dtpDate && isEnter(event)) {
+    } else if (watched == dtpDate && FieldEvents::isEnter(event)) {
         txtDesc->setFocus(Qt::TabFocusReason);
         return true;
     } else if (watched == txtDesc) {
         if (event->type() == QEvent::FocusIn)
             showPrompt(QStringLiteral("Please enter a brief description."));
-        else if (isEnter(event)) {
+        else if (FieldEvents::isEnter(event)) {
             storeEntry();
             return true;
         }
