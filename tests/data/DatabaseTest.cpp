@@ -1,5 +1,6 @@
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -39,9 +40,7 @@ private:
 void DatabaseTest::init()
 {
     m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QFile::remove(m_path);
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(m_path));
 }
 
 QVariantList DatabaseTest::column(const QString& select)

@@ -1,5 +1,6 @@
 #include "data/DaySums.h"
 #include "data/Database.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -26,9 +27,7 @@ void DaySumsTest::init()
 {
     m_db.close();
     m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QFile::remove(m_path);
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(m_path));
     QVERIFY(m_db.open(m_path));
 }
 

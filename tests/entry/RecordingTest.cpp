@@ -1,6 +1,7 @@
 #include "entry/Recording.h"
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -38,9 +39,7 @@ private:
 void RecordingTest::init()
 {
     m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QFile::remove(m_path);
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(m_path));
 }
 
 QVariantMap RecordingTest::onlyRow()

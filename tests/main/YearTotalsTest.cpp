@@ -1,6 +1,7 @@
 #include "main/YearTotals.h"
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,8 +106,7 @@ void YearTotalsTest::sumsCountTheRangeOnlyArchivedRowsIncluded()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(path));
     Database db;
     QVERIFY(db.open(path));
     const auto add = [&db](const char* date, double amount, const char* kind, int archived) {

@@ -1,5 +1,6 @@
 #include "options/OptionsRecord.h"
 #include "data/Database.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,8 +19,7 @@ void OptionsRecordTest::readsTheFirstRow()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(path));
     Database db;
     QVERIFY(db.open(path));
     QVERIFY(db.execute(QStringLiteral("INSERT INTO Type (Show, \"With\") VALUES (-1, -1)")));
@@ -38,8 +38,7 @@ void OptionsRecordTest::leavesEveryFieldUnreadWithoutARowOrFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(path));
 
     Database withoutRow;
     QVERIFY(withoutRow.open(path));

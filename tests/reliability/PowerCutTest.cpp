@@ -1,5 +1,6 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QProcess>
@@ -22,8 +23,7 @@ void PowerCutTest::killedWhileRecordingLosesNothingReported()
         : 12;
     QTemporaryDir folder;
     const QString path = folder.filePath("Quillmark.mdb");
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(path));
 
     QRandomGenerator random(20081);
     QSet<long> reported;

@@ -6,6 +6,7 @@
 #include "reports/ReportViewer.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
+#include "support/FreshDatabase.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QFile>
@@ -59,9 +60,7 @@ private:
 void ReportDocumentTest::init()
 {
     m_path = m_folder.filePath("Quillmark.mdb");
-    QFile::remove(m_path);
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(m_path));
     m_prompts.clear();
     m_viewer.last.reset();
     m_component

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
+#include "support/FreshDatabase.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,8 +41,7 @@ private:
 void SelectionFormulaTest::initTestCase()
 {
     m_path = m_folder.filePath("Quillmark.mdb");
-    QVERIFY(QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), m_path));
-    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    QVERIFY(freshDatabase(m_path));
     QVERIFY(m_db.open(m_path));
     // Every kind in several years and months, some archived.
     const char* dates[] = {"2006-01-15", "2006-10-03", "2007-07-04", "2007-12-31", "2008-01-01",

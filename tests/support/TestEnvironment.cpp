@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "support/FreshDatabase.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QSqlDatabase>
@@ -25,9 +27,8 @@ TestEnvironment::TestEnvironment(bool withDatabase)
     services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd,
         &helpViewer, &reportViewer};
     if (withDatabase) {
-        if (!QFile::copy(QStringLiteral(QUILLMARK_DELIVERED_DB), databasePath()))
+        if (!freshDatabase(databasePath()))
             qFatal("cannot copy the delivered database");
-        QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
     // The report templates, as the build puts them beside the program.
     for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
