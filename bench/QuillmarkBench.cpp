@@ -243,22 +243,32 @@ struct Bench {
 
 } // namespace
 
+// Two program folders with the same kind of rows, few in one, many in the other.
+struct TwoFolders {
+    TwoFolders(const Bench& bench, qint64 fewRows, qint64 manyRows, DataGenerator::Plan plan)
+    {
+        few = many = bench.services;
+        few.programFolder = fewFolder.path();
+        many.programFolder = manyFolder.path();
+        for (const auto& [each, rows] : {std::pair{&few, fewRows}, std::pair{&many, manyRows}}) {
+            Bench::freshDatabase(each->databasePath());
+            plan.rows = rows;
+            DataGenerator::fill(each->databasePath(), plan);
+        }
+    }
+    QTemporaryDir fewFolder;
+    QTemporaryDir manyFolder;
+    Services few;
+    Services many;
+};
+
 // The first screen of the transactions editing window at a thousand rows
 // and at many: the grid reads a page, not the table.
 void Bench::measureEditWindow(qint64 manyRows)
 {
-    QTemporaryDir fewFolder;
-    QTemporaryDir manyFolder;
-    Services few = services;
-    few.programFolder = fewFolder.path();
-    Services many = services;
-    many.programFolder = manyFolder.path();
-    for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
-        freshDatabase(each->databasePath());
-        DataGenerator::Plan plan;
-        plan.rows = rows;
-        DataGenerator::fill(each->databasePath(), plan);
-    }
+    TwoFolders folders(*this, 1000, manyRows, DataGenerator::Plan{});
+    Services& few = folders.few;
+    Services& many = folders.many;
     const Pair times = measure(
         15, nullptr, [&] { frmEdit window(many); }, [&] { frmEdit window(few); });
     line(QStringLiteral("Edit Transactions, first screen"), QString::number(manyRows), times,
@@ -269,19 +279,11 @@ void Bench::measureEditWindow(qint64 manyRows)
 // of many, and the whole report written as PDF.
 void Bench::measureReports(qint64 manyRows)
 {
-    QTemporaryDir fewFolder;
-    QTemporaryDir manyFolder;
-    Services few = services;
-    few.programFolder = fewFolder.path();
-    Services many = services;
-    many.programFolder = manyFolder.path();
-    for (const auto& [each, rows] : {std::pair{&few, qint64(1000)}, std::pair{&many, manyRows}}) {
-        freshDatabase(each->databasePath());
-        DataGenerator::Plan plan;
-        plan.rows = rows;
-        plan.firstYear = plan.lastYear = clock.today().year();
-        DataGenerator::fill(each->databasePath(), plan);
-    }
+    DataGenerator::Plan thisYear;
+    thisYear.firstYear = thisYear.lastYear = clock.today().year();
+    TwoFolders folders(*this, 1000, manyRows, thisYear);
+    Services& few = folders.few;
+    Services& many = folders.many;
     const auto firstPage = [this](const Services& where) {
         ReportComponent component(where.databasePath(), clock, regional, prompts, reports);
         runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
