@@ -206,21 +206,11 @@ void frmMain::connectCommands()
     connect(menu.mmuSearch, &QAction::triggered, this,
         [this] { modHelp::ShowHelpSearch(m_services, 1); });
 
-    connect(menu.mmuEnterMileage, &QAction::triggered, this, [this] {
-        frmMilage window(m_services, this);
-        m_services.opener->showModal(window);
-        GetAmount();
-    });
-    connect(menu.mmuEditTran, &QAction::triggered, this, [this] {
-        frmEdit window(m_services, this);
-        m_services.opener->showModal(window);
-        GetAmount();
-    });
-    connect(menu.mmuEditMiles, &QAction::triggered, this, [this] {
-        frmEditMiles window(m_services, this);
-        m_services.opener->showModal(window);
-        GetAmount();
-    });
+    connect(
+        menu.mmuEnterMileage, &QAction::triggered, this, &frmMain::showThenRecompute<frmMilage>);
+    connect(menu.mmuEditTran, &QAction::triggered, this, &frmMain::showThenRecompute<frmEdit>);
+    connect(
+        menu.mmuEditMiles, &QAction::triggered, this, &frmMain::showThenRecompute<frmEditMiles>);
     connect(menu.mmuEdtInc, &QAction::triggered, this, [this] {
         frmIncome window(m_services, this);
         showCategoryWindow(window);
@@ -272,6 +262,15 @@ void frmMain::connectCommands()
         &TransactionRecorder::recordExpense);
     for (QRadioButton* option : optTax)
         connect(option, &QRadioButton::clicked, this, &frmMain::showExemptionReasons);
+}
+
+// The windows that change stored amounts: the current year is computed
+// again once they close.
+template <typename Window> void frmMain::showThenRecompute()
+{
+    Window window(m_services, this);
+    m_services.opener->showModal(window);
+    GetAmount();
 }
 
 void frmMain::showCategoryWindow(QDialog& window)
