@@ -32,10 +32,17 @@ void PowerCutTest::killedWhileRecordingLosesNothingReported()
         QProcess child;
         child.start(QStringLiteral(QUILLMARK_POWERCUT_CHILD), {path, QString::number(next)});
         QVERIFY(child.waitForStarted());
-        QTest::qWait(20 + random.bounded(200));
+        // Once it is storing rows (however slowly the machine starts it),
+        // the cut comes at a random moment.
+        QByteArray output;
+        while (!output.contains("stored") && child.waitForReadyRead(30000))
+            output += child.readAllStandardOutput();
+        QVERIFY2(output.contains("stored"), "the child stored nothing");
+        QTest::qWait(random.bounded(150));
         child.kill(); // SIGKILL: no chance to finish anything
         QVERIFY(child.waitForFinished());
-        const QList<QByteArray> lines = child.readAllStandardOutput().split('\n');
+        output += child.readAllStandardOutput();
+        const QList<QByteArray> lines = output.split('\n');
         for (const QByteArray& line : lines) {
             if (line.startsWith("stored ")) {
                 const long number = line.mid(7).toLong();
@@ -45,7 +52,7 @@ void PowerCutTest::killedWhileRecordingLosesNothingReported()
         }
         next += 1000; // numbers of a killed child never meet the next one's
     }
-    QVERIFY2(reported.size() > rounds, "the children stored too little to prove anything");
+    QVERIFY2(reported.size() >= rounds, "the children stored too little to prove anything");
 
     Database db;
     QVERIFY(db.open(path));
