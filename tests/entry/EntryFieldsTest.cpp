@@ -1,19 +1,9 @@
-#include "common/KeyedStatusBar.h"
 #include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTest>
-
-namespace {
-
-QString prompt(const frmMain& window)
-{
-    return window.sbrMain->panelText(QStringLiteral("msg"));
-}
-
-} // namespace
 
 // The amount, date and description fields while the user fills them.
 class EntryFieldsTest : public QObject {
@@ -33,7 +23,7 @@ void EntryFieldsTest::enterOnTheEmptyAmountStays()
 {
     MainWindowFixture f;
     QCOMPARE(QApplication::focusWidget(), f.window->txtAmt);
-    QCOMPARE(prompt(*f.window), QStringLiteral("Enter the amount."));
+    QCOMPARE(f.prompt(), QStringLiteral("Enter the amount."));
     QTest::keyClick(f.window->txtAmt, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.window->txtAmt);
     QCOMPARE(f.window->txtAmt->text(), QStringLiteral("$0.00"));
@@ -112,7 +102,7 @@ void EntryFieldsTest::enterInTheDateMovesToTheDescription()
     f.window->dtpDate->setFocus(Qt::TabFocusReason);
     QTest::keyClick(f.window->dtpDate, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), f.window->txtDesc);
-    QCOMPARE(prompt(*f.window), QStringLiteral("Select the type of Transaction."));
+    QCOMPARE(f.prompt(), QStringLiteral("Select the type of Transaction."));
     QCOMPARE(f.window->dtpDate->date(), f.env.clock.today());
 }
 

@@ -1,4 +1,3 @@
-#include "common/KeyedStatusBar.h"
 #include "entry/frmExempt.h"
 #include "support/MainWindowFixture.h"
 
@@ -8,15 +7,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
-
-namespace {
-
-QString prompt(const frmMain& window)
-{
-    return window.sbrMain->panelText(QStringLiteral("msg"));
-}
-
-} // namespace
 
 // Recording by selecting a category in the main window.
 class RecordingWindowTest : public QObject {
@@ -46,7 +36,7 @@ void RecordingWindowTest::theRoadOfOneExpense()
     f.typeEntry(QStringLiteral("12.50"), QStringLiteral("Printer paper"));
     QCOMPARE(f.window->txtAmt->text(), QStringLiteral("$12.50"));
     QCOMPARE(QApplication::focusWidget(), f.window->txtDesc);
-    QCOMPARE(prompt(*f.window), QStringLiteral("Select the type of Transaction."));
+    QCOMPARE(f.prompt(), QStringLiteral("Select the type of Transaction."));
 
     f.clickItem(f.window->lstExpenses, QStringLiteral("Office Supplies"));
 
@@ -94,7 +84,7 @@ void RecordingWindowTest::aMissingAmountStoresNothingButRecomputesTheTotals()
     f.clickItem(f.window->lstExpenses, QStringLiteral("Rent"));
 
     QCOMPARE(f.rowCount(), 1);
-    QCOMPARE(prompt(*f.window), QStringLiteral("Please enter the amount."));
+    QCOMPARE(f.prompt(), QStringLiteral("Please enter the amount."));
     QCOMPARE(QApplication::focusWidget(), f.window->txtAmt);
     QCOMPARE(f.window->txtAmt->selectedText(), QStringLiteral("$0.00"));
     QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$40.00"));
@@ -148,7 +138,7 @@ void RecordingWindowTest::salesTaxModeAsksForATaxStatusAfterTheAmount()
     // The amount is tested first.
     f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));
     QVERIFY(f.env.prompts.shown().isEmpty());
-    QCOMPARE(prompt(*f.window), QStringLiteral("Please enter the amount."));
+    QCOMPARE(f.prompt(), QStringLiteral("Please enter the amount."));
 
     f.typeEntry(QStringLiteral("20"), QStringLiteral("kept"));
     f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));

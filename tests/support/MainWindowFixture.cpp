@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "common/KeyedStatusBar.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -39,4 +41,9 @@ void MainWindowFixture::typeEntry(const QString& amount, const QString& descript
 int MainWindowFixture::rowCount()
 {
     return env.column(QStringLiteral("SELECT count(*) FROM Income")).constFirst().toInt();
+}
+
+QString MainWindowFixture::prompt() const
+{
+    return window->sbrMain->panelText(QStringLiteral("msg"));
 }

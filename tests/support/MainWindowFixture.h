@@ -18,6 +18,8 @@ struct MainWindowFixture {
     void typeEntry(const QString& amount, const QString& description);
 
     int rowCount();
+    // The prompt in the status bar's "msg" panel.
+    QString prompt() const;
 
     TestEnvironment env;
     std::unique_ptr<frmMain> window;
