@@ -7,6 +7,7 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 
+#include <QApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -21,6 +22,20 @@ EntryFields::EntryFields(const Controls& controls, Services& services, QObject* 
     m_controls.amount->installEventFilter(this);
     m_controls.date->installEventFilter(this);
     m_controls.description->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &EntryFields::checkOnReturn);
+}
+
+void EntryFields::checkOnReturn(QWidget* /*old*/, QWidget* now)
+{
+    // The amount was left for another window; when the user comes back
+    // straight into another control of this window, the amount box sees
+    // no focus-out of its own, yet it has been left.
+    if (!m_leftForAnotherWindow || !now || now->window() != m_controls.amount->window()
+        || now == m_controls.amount)
+        return;
+    m_leftForAnotherWindow = false;
+    // Once the focus change has finished: the check may move the focus back.
+    QMetaObject::invokeMethod(this, &EntryFields::checkAmount, Qt::QueuedConnection);
 }
 
 void EntryFields::showPrompt(const QString& text)
@@ -88,13 +103,17 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_controls.amount) {
         if (event->type() == QEvent::FocusIn) {
+            m_leftForAnotherWindow = false;
             showPrompt(QStringLiteral("Enter the amount."));
             m_controls.amount->selectAll();
-        } else if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)) {
-            // A refused amount keeps the focus and its selection: the box does
-            // not see this focus-out at all.
-            if (!checkAmount())
+        } else if (event->type() == QEvent::FocusOut) {
+            if (!FieldEvents::isMoveWithinWindow(event)) {
+                m_leftForAnotherWindow = true;
+            } else if (!checkAmount()) {
+                // A refused amount keeps the focus and its selection: the box
+                // does not see this focus-out at all.
                 return true;
+            }
         } else if (FieldEvents::isEnter(event)) {
             enterInAmount();
         }

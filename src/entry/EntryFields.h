@@ -8,6 +8,7 @@ class KeyedStatusBar;
 class QDateEdit;
 class QLineEdit;
 class QRadioButton;
+class QWidget;
 struct Services;
 
 // The amount, date and description fields of the main window while they are
@@ -46,8 +47,10 @@ protected:
 
 private:
     void enterInAmount();
+    void checkOnReturn(QWidget* old, QWidget* now);
 
     Controls m_controls;
     Services& m_services;
     bool m_checking = false; // the message box takes the focus away again
+    bool m_leftForAnotherWindow = false; // the amount is checked on the way back
 };

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "common/Clock.h"
+#include "common/DateField.h"
 #include "common/KeyedStatusBar.h"
 #include "common/ProgramEnd.h"
 #include "common/Prompts.h"
@@ -16,6 +17,7 @@
 #include "entry/GridWindows.h"
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
+#include "main/FigureBox.h"
 #include "main/modHelp.h"
 #include "main/YearTotals.h"
 #include "maintenance/frmBackup.h"
@@ -117,8 +119,7 @@ void frmMain::buildControls()
 
     Label12 = placeLabel(client, "Label12", "Transaction Date", 3000, 1440, 1935, 255);
     Label12->setFont(listFont);
-    dtpDate = placeControl<QDateEdit>(client, "dtpDate", 3120, 1800, 1575, 375);
-    dtpDate->setCalendarPopup(true);
+    dtpDate = placeControl<DateField>(client, "dtpDate", 3120, 1800, 1575, 375);
     // At the window's 14.25 pt a four-digit year does not fit the picker.
     dtpDate->setFont(listFont);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
@@ -145,6 +146,12 @@ void frmMain::buildControls()
     txtDesc = placeControl<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
 
     buildTotalsPanel(client);
+    // Each field is named by the caption a sighted user reads beside it.
+    Label1->setBuddy(lstIncome);
+    Label2->setBuddy(lstExpenses);
+    Label13->setBuddy(txtAmt);
+    Label12->setBuddy(dtpDate);
+    Label3->setBuddy(txtDesc);
     for (QLabel* label : client->findChildren<QLabel*>())
         fitCaption(label);
 
@@ -159,25 +166,33 @@ void frmMain::buildControls()
 void frmMain::buildTotalsPanel(QWidget* client)
 {
     const QFont figureFont = timesNewRoman(9.75, true);
+    // A screen reader names each figure by its heading and its row.
     const auto row = [&](const char* labelName, const char* caption, int top, const char* boxName,
-                         int boxHeight) {
+                         int boxHeight, const QString& spokenName) {
         QLabel* label = placeLabel(client, labelName, caption, 8280, top, 975, 255);
         label->setFont(figureFont);
-        auto* box = placeControl<QLineEdit>(client, boxName, 9360, top, 1215, boxHeight);
-        box->setReadOnly(true);
-        box->setFont(figureFont);
+        QLineEdit* box = new FigureBox(figureFont, client);
+        box->setObjectName(QLatin1String(boxName));
+        box->setGeometry(Twips::rect(9360, top, 1215, boxHeight));
+        box->setAccessibleName(spokenName);
         return std::pair{label, box};
     };
 
     Label4 = placeLabel(client, "Label4", "Current Year", 8640, 240, 1695, 375);
-    std::tie(Label5, txtCYIncome) = row("Label5", "Income", 720, "txtCYIncome", 285);
-    std::tie(Label6, txtCYExpenses) = row("Label6", "Expenses", 1080, "txtCYExpenses", 330);
-    std::tie(Label7, txtCYProfit) = row("Label7", "Profit/Loss", 1440, "txtCYProfit", 330);
+    std::tie(Label5, txtCYIncome)
+        = row("Label5", "Income", 720, "txtCYIncome", 285, tr("Current year income"));
+    std::tie(Label6, txtCYExpenses)
+        = row("Label6", "Expenses", 1080, "txtCYExpenses", 330, tr("Current year expenses"));
+    std::tie(Label7, txtCYProfit)
+        = row("Label7", "Profit/Loss", 1440, "txtCYProfit", 330, tr("Current year profit or loss"));
 
     Label11 = placeLabel(client, "Label11", "Last Year To Date", 8280, 1920, 2415, 375);
-    std::tie(Label10, txtLYIncome) = row("Label10", "Income", 2400, "txtLYIncome", 285);
-    std::tie(Label9, txtLYExpenses) = row("Label9", "Expenses", 2760, "txtLYExpenses", 330);
-    std::tie(Label8, txtLYProfit) = row("Label8", "Profit/Loss", 3120, "txtLYProfit", 330);
+    std::tie(Label10, txtLYIncome)
+        = row("Label10", "Income", 2400, "txtLYIncome", 285, tr("Last year to date income"));
+    std::tie(Label9, txtLYExpenses)
+        = row("Label9", "Expenses", 2760, "txtLYExpenses", 330, tr("Last year to date expenses"));
+    std::tie(Label8, txtLYProfit) = row(
+        "Label8", "Profit/Loss", 3120, "txtLYProfit", 330, tr("Last year to date profit or loss"));
 }
 
 void frmMain::setTabOrder()

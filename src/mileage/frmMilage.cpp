@@ -1,6 +1,7 @@
 #include "frmMilage.h"
 
 #include "common/Clock.h"
+#include "common/DateField.h"
 #include "common/FieldEvents.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
@@ -19,7 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -62,8 +64,7 @@ void frmMilage::buildControls()
     txtTotal = placeControl<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
     txtTotal->setReadOnly(true);
     Label5 = label(this, "Label5", "Date", 1680);
-    dtpDate = placeControl<QDateEdit>(this, "dtpDate", 1800, 1680, 1455, 375);
-    dtpDate->setCalendarPopup(true);
+    dtpDate = placeControl<DateField>(this, "dtpDate", 1800, 1680, 1455, 375);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
     Label4 = label(this, "Label4", "Description", 2160);
     txtDesc = placeControl<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);
@@ -72,6 +73,13 @@ void frmMilage::buildControls()
     sbrMiles->setObjectName(QStringLiteral("sbrMiles"));
     sbrMiles->setGeometry(Twips::rect(0, 2580, 5820, 375));
     sbrMiles->addTextPanel(QStringLiteral("msg"), 1);
+
+    // Each field is named by the caption beside it.
+    Label1->setBuddy(txtRate);
+    Label2->setBuddy(txtMiles);
+    Label3->setBuddy(txtTotal);
+    Label5->setBuddy(dtpDate);
+    Label4->setBuddy(txtDesc);
 
     // Tab order by tab index: miles, total, date, description, rate, button.
     QWidget::setTabOrder(txtMiles, txtTotal);
@@ -148,26 +156,33 @@ bool frmMilage::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtMiles) {
         if (event->type() == QEvent::FocusIn) {
             showPrompt(QStringLiteral("Please enter the number of miles."));
-        } else if (FieldEvents::isEnter(event)) {
+        } else if (FieldEvents::isEnter(event) || FieldEvents::isTab(event)) {
+            // Enter, Tab and Shift+Tab all lead to the date.
             computeTotal();
             dtpDate->setFocus(Qt::TabFocusReason);
             return true;
         } else if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)) {
             // Leaving the miles always leads to the date, wherever the user
-            // went: once the focus has arrived there, it moves on.
+            // clicked: that control never gets the focus, so its own focus
+            // handling does not run.
             computeTotal();
-            QTimer::singleShot(0, this, [this] { dtpDate->setFocus(Qt::TabFocusReason); });
+            dtpDate->setFocus(Qt::TabFocusReason);
         }
     } else if (watched == txtRate) {
-        if (FieldEvents::isEnter(event)) {
+        if (event->type() == QEvent::FocusIn) {
+            m_rateEntered = true;
+        } else if (FieldEvents::isEnter(event)) {
             txtMiles->setFocus(Qt::TabFocusReason);
             return true;
+        } else if (event->type() == QEvent::FocusOut) {
+            // The rate is checked only when the user was in the box; a click
+            // that left the miles passes through it without arriving. A
+            // refused rate keeps the focus and its selection: the box does
+            // not see this focus-out at all.
+            const bool entered = std::exchange(m_rateEntered, false);
+            if (entered && FieldEvents::isMoveWithinWindow(event) && !checkRate())
+                return true;
         }
-        // A refused rate keeps the focus and its selection: the box does not
-        // see this focus-out at all.
-        if (event->type() == QEvent::FocusOut && FieldEvents::isMoveWithinWindow(event)
-            && !checkRate())
-            return true;
     } else if (watched == dtpDate && FieldEvents::isEnter(event)) {
         txtDesc->setFocus(Qt::TabFocusReason);
         return true;

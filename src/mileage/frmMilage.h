@@ -42,4 +42,5 @@ private:
 
     Services& m_services;
     bool m_checkingRate = false; // the message box takes the focus away again
+    bool m_rateEntered = false; // the rate box has the focus as the user's field
 };

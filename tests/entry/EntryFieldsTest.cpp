@@ -17,6 +17,8 @@ private Q_SLOTS:
     void anEmptyAmountMayBeLeft();
     void enterInTheDateMovesToTheDescription();
     void theDescriptionSelectsItsTextOnEntry();
+    void tabAlongTheFieldsRecordsWhatWasTyped();
+    void theAmountIsCheckedWhenTheUserComesBackElsewhere();
 };
 
 void EntryFieldsTest::enterOnTheEmptyAmountStays()
@@ -114,6 +116,51 @@ void EntryFieldsTest::theDescriptionSelectsItsTextOnEntry()
     QCOMPARE(f.window->txtDesc->selectedText(), QStringLiteral("last one"));
     QTest::keyClicks(f.window->txtDesc, QStringLiteral("next"));
     QCOMPARE(f.window->txtDesc->text(), QStringLiteral("next"));
+}
+
+void EntryFieldsTest::tabAlongTheFieldsRecordsWhatWasTyped()
+{
+    MainWindowFixture f;
+    const QString firstExpense = f.window->lstExpenses->item(0)->text();
+    // amount, Tab, Tab, description, Tab, Tab, Down: the keyboard path.
+    const auto type
+        = [](const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    type(QStringLiteral("7.25"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Stamps 2024"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window->lstExpenses);
+    press(Qt::Key_Down);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(f.env.column("SELECT \"Transaction\" || '|' || TranAmt || '|' || TranDate || '|' "
+                          "|| \"Desc\" || '|' || ExpenseTran || '|' || IncomeTran FROM Income"),
+        QVariantList{firstExpense + "|-7.25|2008-03-01|Stamps 2024|-1|0"});
+    QVERIFY(f.env.prompts.shown().isEmpty());
+}
+
+void EntryFieldsTest::theAmountIsCheckedWhenTheUserComesBackElsewhere()
+{
+    MainWindowFixture f;
+    QTest::keyClicks(f.window->txtAmt, QStringLiteral("12a"));
+    // Another program takes the focus...
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(f.env.prompts.shown().isEmpty());
+    // ...and the user comes back by clicking the description.
+    QTest::mouseClick(f.window->txtDesc, Qt::LeftButton);
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+
+    QTRY_COMPARE(
+        f.env.prompts.messages(), QStringList{QStringLiteral("This value must be numeric.")});
+    QCOMPARE(QApplication::focusWidget(), f.window->txtAmt);
+    QCOMPARE(f.window->txtAmt->selectedText(), QStringLiteral("12a"));
 }
 
 QTEST_MAIN(EntryFieldsTest)

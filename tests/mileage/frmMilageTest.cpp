@@ -45,6 +45,9 @@ private Q_SLOTS:
     void storesMilesTimesRateAsANegativeAmount();
     void anEmptyTotalStoresNothing();
     void leavingTheMilesAlwaysMovesToTheDate();
+    void tabAlongTheFieldsStoresWhatWasTyped();
+    void clickingTheRateFromTheMilesSkipsItsCheck_data();
+    void clickingTheRateFromTheMilesSkipsItsCheck();
     void aRateThatIsNotANumberIsRefusedOnce();
     void changeToDefaultWritesTheRateFile();
     void aTooLongDescriptionIsRefusedAndKept();
@@ -111,12 +114,54 @@ void frmMilageTest::leavingTheMilesAlwaysMovesToTheDate()
     QVERIFY(f.env.prompts.shown().isEmpty()); // the rate 0.5 is a number
 }
 
+void frmMilageTest::tabAlongTheFieldsStoresWhatWasTyped()
+{
+    MileageFixture f;
+    // The keyboard path: miles, Tab, Tab, description, Enter.
+    QTest::keyClicks(QApplication::focusWidget(), "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.dtpDate);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window.txtDesc);
+    QTest::keyClicks(QApplication::focusWidget(), "Stamps 2024");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    QCOMPARE(f.env.column("SELECT TranAmt || '|' || TranDate || '|' || \"Desc\" FROM Income"),
+        QVariantList{"-50.0|2008-03-01|Stamps 2024"});
+    QVERIFY(f.env.prompts.shown().isEmpty());
+}
+
+void frmMilageTest::clickingTheRateFromTheMilesSkipsItsCheck_data()
+{
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("a word") << QStringLiteral("abc");
+}
+
+void frmMilageTest::clickingTheRateFromTheMilesSkipsItsCheck()
+{
+    QFETCH(QString, rate);
+    MileageFixture f;
+    f.window.txtRate->setText(rate);
+    QTest::keyClicks(f.window.txtMiles, "12");
+    QTest::mouseClick(f.window.txtRate, Qt::LeftButton);
+    // At once, not after a round through the rate box.
+    QCOMPARE(QApplication::focusWidget(), f.window.dtpDate);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), f.window.dtpDate);
+    QVERIFY(f.env.prompts.shown().isEmpty());
+    QCOMPARE(f.window.txtRate->text(), rate);
+}
+
 void frmMilageTest::aRateThatIsNotANumberIsRefusedOnce()
 {
     MileageFixture f;
     // A real message box takes the focus from the rate while it is shown.
     f.env.prompts.whileShown = [&f] { f.window.txtDesc->setFocus(Qt::MouseFocusReason); };
-    f.window.txtRate->setFocus();
+    // The rate box is reached past the date and the description, as by Tab.
+    f.window.txtDesc->setFocus(Qt::TabFocusReason);
+    f.window.txtRate->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), f.window.txtRate);
     f.window.txtRate->setText("abc");
     f.window.txtDesc->setFocus(Qt::MouseFocusReason);
     QCOMPARE(f.env.prompts.shown().size(), 1);

@@ -111,7 +111,9 @@ void BadInputTest::everyTypedInputGetsAClearAnswer()
             if (!QTest::qWaitForWindowActive(&mileage))
                 return QStringLiteral("the mileage window did not become active");
             if (where == "rate") {
-                mileage.txtRate->setFocus();
+                // Reached past the date and the description, as by Tab.
+                mileage.txtDesc->setFocus(Qt::TabFocusReason);
+                mileage.txtRate->setFocus(Qt::TabFocusReason);
                 mileage.txtRate->setText(typed);
                 mileage.txtDesc->setFocus(Qt::MouseFocusReason);
             } else {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateEdit>
+
+// A date picker as a keyboard user expects it: digits and Up/Down change the
+// selected part of the date, Left/Right select the part before or after it,
+// and Tab or Shift+Tab leave the picker at once for the next or previous
+// control, whichever part is selected. A calendar drops down for the mouse.
+class DateField final : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateField(QWidget* parent = nullptr);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};
