@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <QTest>
 
 // The year totals as the main window shows them.
@@ -12,7 +14,49 @@ private Q_SLOTS:
     void noRowsShowTheFixedTexts();
     void aLossIsRedAndAProfitIsNot();
     void getAmountRecomputesOnlyTheCurrentYear();
+    void aLargeFigureIsShownWhole_data();
+    void aLargeFigureIsShownWhole();
+    void aComputedLossKeepsItsParenthesis();
 };
+
+namespace {
+
+// The width from the first to the last column of a picture that holds ink
+// (a pixel darker than mid grey: black or red text).
+int inkWidth(const QImage& image)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return last < first ? 0 : last - first + 1;
+}
+
+// What the box shows of its text against the whole text drawn freely in the
+// box's font: equal when nothing is cut or scrolled away.
+std::pair<int, int> shownAndWhole(QLineEdit* box)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QImage shown = box->grab(box->rect().adjusted(frame, frame, -frame, -frame)).toImage();
+    const QFontMetrics metrics(box->font());
+    QImage whole(
+        metrics.horizontalAdvance(box->text()) + 20, metrics.height() + 4, QImage::Format_RGB32);
+    whole.fill(Qt::white);
+    QPainter painter(&whole);
+    painter.setFont(box->font());
+    painter.setPen(Qt::black);
+    painter.drawText(10, metrics.ascent() + 2, box->text());
+    painter.end();
+    return {inkWidth(shown), inkWidth(whole)};
+}
+
+} // namespace
 
 void TotalsPanelTest::startUpShowsBothHalves()
 {
@@ -78,6 +122,51 @@ void TotalsPanelTest::getAmountRecomputesOnlyTheCurrentYear()
     QVERIFY(QFile::remove(f.env.databasePath()));
     f.window->GetAmount();
     QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$20.00"));
+}
+
+void TotalsPanelTest::aLargeFigureIsShownWhole_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("figure");
+    for (const char* box : {"txtCYIncome", "txtCYExpenses", "txtCYProfit", "txtLYIncome",
+             "txtLYExpenses", "txtLYProfit"}) {
+        for (const char* figure : {"($2,345,678.90)", "($123,456,789.00)", "$1,000.00"})
+            QTest::addRow("%s %s", box, figure) << box << figure;
+    }
+}
+
+void TotalsPanelTest::aLargeFigureIsShownWhole()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, figure);
+    MainWindowFixture f;
+    auto* shown = f.window->findChild<QLineEdit*>(box);
+    QVERIFY(shown);
+    const QRect place = shown->geometry();
+    shown->setText(figure);
+
+    const auto [visible, whole] = shownAndWhole(shown);
+    QCOMPARE(visible, whole);
+    QCOMPARE(shown->geometry(), place);
+    // Still a size a user reads; a figure that fits keeps the panel's size.
+    QVERIFY(shown->font().pointSizeF() >= 6.0);
+    if (figure == QStringLiteral("$1,000.00"))
+        QCOMPARE(shown->font().pointSizeF(), 9.75);
+}
+
+void TotalsPanelTest::aComputedLossKeepsItsParenthesis()
+{
+    MainWindowFixture f;
+    f.env.sql(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
+                             "('2008-02-02', -2345678.90, -1)"));
+    f.window->GetAmount();
+    QCOMPARE(f.window->txtCYProfit->text(), QStringLiteral("($2,345,678.90)"));
+    const auto [visible, whole] = shownAndWhole(f.window->txtCYProfit);
+    QCOMPARE(visible, whole);
+    // Back to a small figure, back to the panel's size.
+    f.env.sql(QStringLiteral("DELETE FROM Income"));
+    f.window->GetAmount();
+    QCOMPARE(f.window->txtCYProfit->font().pointSizeF(), 9.75);
 }
 
 QTEST_MAIN(TotalsPanelTest)
