@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -57,7 +56,12 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
     for (int i = 0; i < 12; ++i) {
         optMonth[i] = place<QRadioButton>(Frame1, QStringLiteral("optMonth(%1)").arg(i),
             english.monthName(i + 1), i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
-        optMonth[i]->installEventFilter(this);
+        // The month shown checked is the month of the report, whether it was
+        // chosen with the mouse, the arrow keys or Space.
+        connect(optMonth[i], &QRadioButton::toggled, this, [this, i](bool checked) {
+            if (checked)
+                RetVal = QString::number(i + 1);
+        });
     }
     frmQrtly = place<QGroupBox>(
         this, QStringLiteral("frmQrtly"), QStringLiteral("Quarterly"), 1080, 840, 2055, 1935);
@@ -113,18 +117,6 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonth::display);
     centreOnScreen(this);
     (monthly ? static_cast<QWidget*>(optMonth[0]) : cboYr)->setFocus();
-}
-
-bool frmMonth::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 12; ++i) {
-            if (watched == optMonth[i])
-                RetVal = QString::number(i + 1);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void frmMonth::display()

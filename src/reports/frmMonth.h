@@ -18,7 +18,7 @@ class frmMonth final : public QDialog {
 public:
     frmMonth(Services& services, ReportComponent& component, QWidget* parent = nullptr);
 
-    // The chosen month, "1" to "12"; only a left-button press chooses one.
+    // The chosen month, "1" to "12": the month button that is checked.
     QString RetVal;
 
     QComboBox* cboYr = nullptr;
@@ -35,9 +35,6 @@ public:
     bool quarterly = false;
     bool halfYearly = false;
     bool yearly = false;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void display();

@@ -3,6 +3,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -17,6 +18,9 @@ private Q_SLOTS:
     void typedYearCommandsAskFirst_data();
     void typedYearCommandsAskFirst();
     void monthlyDefaultsToJanuaryAndTakesTheLeftButton();
+    void aPeriodChosenWithTheKeyboardCounts_data();
+    void aPeriodChosenWithTheKeyboardCounts();
+    void aMonthChosenWithSpaceCounts();
     void quartersAndHalves_data();
     void quartersAndHalves();
     void severalPeriodsOrNoOptionsRowShowEveryFrame();
@@ -99,10 +103,10 @@ void ReportCommandsTest::monthlyDefaultsToJanuaryAndTakesTheLeftButton()
         QCOMPARE(month.cboYr->currentText(), QStringLiteral("2008"));
         month.cmdPrint->click();
         QCOMPARE(shownPeriod(f), QStringLiteral("January 2008"));
-        QTest::mousePress(month.optMonth[9], Qt::RightButton);
+        QTest::mouseClick(month.optMonth[9], Qt::RightButton);
         month.cmdPrint->click();
         QCOMPARE(shownPeriod(f), QStringLiteral("January 2008"));
-        QTest::mousePress(month.optMonth[9], Qt::LeftButton);
+        QTest::mouseClick(month.optMonth[9], Qt::LeftButton);
         month.cboYr->setEditText("2006");
         month.cmdPrint->click();
         QCOMPARE(shownPeriod(f), QStringLiteral("October 2006"));
@@ -111,6 +115,61 @@ void ReportCommandsTest::monthlyDefaultsToJanuaryAndTakesTheLeftButton()
     f.window->menu.mmuMonExRep->trigger();
     QCOMPARE(f.env.reportViewer.shown.size(), size_t(3));
     QCOMPARE(shownTitle(f), QStringLiteral("Sales Tax Report"));
+}
+
+void ReportCommandsTest::aPeriodChosenWithTheKeyboardCounts_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("period");
+    const int down = Qt::Key_Down;
+    QTest::newRow("April by the arrows")
+        << "Monthly" << QList<int>{down, down, down} << "April 2008";
+    QTest::newRow("back up to February")
+        << "Monthly" << QList<int>{down, down, int(Qt::Key_Up)} << "February 2008";
+    QTest::newRow("2nd quarter by the arrow")
+        << "Qrtly" << QList<int>{down} << "April to June 2008";
+    QTest::newRow("July - Dec by the arrow")
+        << "BiAnn" << QList<int>{down} << "July to December 2008";
+}
+
+void ReportCommandsTest::aPeriodChosenWithTheKeyboardCounts()
+{
+    QFETCH(QString, field);
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, period);
+    MainWindowFixture f(true);
+    f.env.sql(QStringLiteral("UPDATE Type SET Monthly = 0, Qrtly = 0, BiAnn = 0, Ann = 0, %1 = -1")
+                  .arg(field));
+    f.env.opener.whileOpen = [&](QDialog& window) {
+        auto& month = static_cast<frmMonth&>(window);
+        QApplication::setActiveWindow(&month);
+        QVERIFY(QTest::qWaitForWindowActive(&month));
+        QWidget* first = field == "Monthly" ? static_cast<QWidget*>(month.optMonth[0])
+            : field == "Qrtly"              ? static_cast<QWidget*>(month.optQrtrly[0])
+                                            : static_cast<QWidget*>(month.optBi[0]);
+        first->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        month.cmdPrint->click();
+    };
+    f.window->menu.mmuMonExRep->trigger();
+    QCOMPARE(shownPeriod(f), period);
+}
+
+void ReportCommandsTest::aMonthChosenWithSpaceCounts()
+{
+    MainWindowFixture f(true);
+    f.env.sql("UPDATE Type SET Monthly = -1, Qrtly = 0, BiAnn = 0, Ann = 0");
+    frmMonth month(f.env.services, *f.window->CryRep);
+    month.show();
+    QApplication::setActiveWindow(&month);
+    QVERIFY(QTest::qWaitForWindowActive(&month));
+    month.optMonth[7]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(month.optMonth[7], Qt::Key_Space);
+    QCOMPARE(month.RetVal, QStringLiteral("8"));
+    month.cmdPrint->click();
+    QCOMPARE(shownPeriod(f), QStringLiteral("August 2008"));
 }
 
 void ReportCommandsTest::quartersAndHalves_data()
