@@ -23,9 +23,10 @@ int main(int argc, char* argv[])
     WindowOpener opener;
     ApplicationEnd programEnd;
     HelpWindowViewer helpViewer;
-    ReportPreviewViewer reportViewer(prompts);
     Services services{QCoreApplication::applicationDirPath(), &clock, &regional, &prompts, &opener,
-        &programEnd, &helpViewer, &reportViewer};
+        &programEnd, &helpViewer, nullptr};
+    ReportPreviewViewer reportViewer(services);
+    services.reportViewer = &reportViewer;
 
     frmMain mainWindow(services);
     if (!mainWindow.startUp())

@@ -25,6 +25,7 @@ struct Services {
     ReportViewer* reportViewer = nullptr;
 
     QString databasePath() const { return programFolder + QStringLiteral("/Quillmark.mdb"); }
+    QString helpCollectionPath() const { return programFile(QStringLiteral("Quillmark.qhc")); }
     QString programFile(const QString& name) const
     {
         return programFolder + QLatin1Char('/') + name;

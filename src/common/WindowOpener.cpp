@@ -4,5 +4,9 @@
 
 int WindowOpener::showModal(QDialog& window)
 {
+    // Modal to the window it was opened from, not to the whole program: the
+    // help window, which belongs to no window, stays usable beside it.
+    if (window.parentWidget())
+        window.setWindowModality(Qt::WindowModal);
     return window.exec();
 }

@@ -4,7 +4,8 @@ class QDialog;
 
 // Shows a window modally and returns when the user has closed it. Every
 // window that opens another goes through here, so that a test can drive the
-// opened window while it is shown.
+// opened window while it is shown. The window blocks the window it was
+// opened from, not the help window.
 class WindowOpener {
 public:
     virtual ~WindowOpener() = default;

@@ -1,5 +1,6 @@
 #include "GridWindows.h"
 
+#include "common/HelpKey.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "common/Twips.h"
@@ -55,6 +56,8 @@ void GridWindow::placeGrid(const char* name, QRect twips)
 {
     m_grid = new GridView(m_model, *m_services.prompts, this);
     m_grid->setObjectName(QLatin1String(name));
+    // A screen reader names the grid by the window's title.
+    m_grid->setAccessibleName(windowTitle());
     m_grid->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
     if (!m_model->load())
         m_services.prompts->message(QStringLiteral("The rows could not be read.\n\n%1")
@@ -83,6 +86,7 @@ CategoryWindow::CategoryWindow(Services& services, const GridModel::Query& query
 {
     // No close box and no system menu: "&Done" closes the window.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    addHelpKey(this, services, QStringLiteral("categories.html"));
 }
 
 void CategoryWindow::layOut(QSize twips, const char* gridName, QRect grid, QRect done)
@@ -133,6 +137,7 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Edit Transactions"));
+    addHelpKey(this, services, QStringLiteral("editing.html"));
     resize(Twips::size(8190, 3195));
     placeGrid("dgEdit", {0, 0, 8055, 3135});
     fillWithGrid();
@@ -152,6 +157,7 @@ frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEditMiles"));
     setWindowTitle(QStringLiteral("Edit Mileage"));
+    addHelpKey(this, services, QStringLiteral("editing.html"));
     resize(Twips::size(8295, 3165));
     placeGrid("DataGrid1", {0, 0, 8295, 3015});
     fillWithGrid();

@@ -1,5 +1,6 @@
 #include "frmExempt.h"
 
+#include "common/HelpKey.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 
@@ -29,7 +30,7 @@ const std::array<QString, frmExempt::reasonCount>& frmExempt::reasons()
     return texts;
 }
 
-frmExempt::frmExempt(QWidget* parent)
+frmExempt::frmExempt(const Services& services, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmExempt"));
@@ -51,6 +52,7 @@ frmExempt::frmExempt(QWidget* parent)
         option->installEventFilter(this);
         optReason.at(i) = option;
     }
+    addHelpKey(this, services, QStringLiteral("salestax.html"));
     centreOnScreen(this);
 }
 

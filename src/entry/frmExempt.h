@@ -6,6 +6,7 @@
 
 class QGroupBox;
 class QRadioButton;
+struct Services;
 
 // "Reasons for Tax Exemptions": the user presses the left mouse button on
 // one of fifteen reasons; it is kept in RetVal and the window closes.
@@ -14,7 +15,7 @@ class frmExempt final : public QDialog {
 public:
     static constexpr int reasonCount = 15;
 
-    explicit frmExempt(QWidget* parent = nullptr);
+    explicit frmExempt(const Services& services, QWidget* parent = nullptr);
 
     // The reasons, in the order of their buttons.
     static const std::array<QString, reasonCount>& reasons();

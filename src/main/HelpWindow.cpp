@@ -1,5 +1,8 @@
 #include "HelpWindow.h"
 
+#include "common/CaptionName.h"
+
+#include <QAction>
 #include <QFileInfo>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
@@ -9,10 +12,21 @@
 #include <QHelpSearchEngine>
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+QUrl topicUrl(const QString& page)
+{
+    return QUrl(QStringLiteral("qthelp://org.quillmark.help/doc/") + page);
+}
+
+} // namespace
 
 HelpBrowser::HelpBrowser(QHelpEngine* engine, QWidget* parent)
     : QTextBrowser(parent)
@@ -35,6 +49,11 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     setWindowTitle(QStringLiteral("Quillmark Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 620);
+    // Esc and Ctrl+W close the help, as they close a document window.
+    auto* closeHelp = new QAction(this);
+    closeHelp->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+    addAction(closeHelp);
+    connect(closeHelp, &QAction::triggered, this, &QWidget::close);
 
     auto* splitter = new QSplitter(this);
     tabs = new QTabWidget(splitter);
@@ -49,6 +68,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     }
     browser = new HelpBrowser(m_engine, splitter);
     browser->setObjectName(QStringLiteral("browser"));
+    browser->setAccessibleName(tr("Help topic"));
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({280, 620});
 
@@ -65,6 +85,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     }
 
     QHelpContentWidget* contents = m_engine->contentWidget();
+    contents->setAccessibleName(tr("Contents"));
     tabs->addTab(contents, QStringLiteral("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
@@ -75,7 +96,9 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     auto* indexFilter = new QLineEdit(indexPage);
     indexFilter->setObjectName(QStringLiteral("indexFilter"));
     indexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
+    indexFilter->setAccessibleName(indexFilter->placeholderText());
     QHelpIndexWidget* index = m_engine->indexWidget();
+    index->setAccessibleName(tr("Index"));
     indexLayout->addWidget(indexFilter);
     indexLayout->addWidget(index);
     tabs->addTab(indexPage, QStringLiteral("Index"));
@@ -91,6 +114,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
         });
 
     QHelpSearchEngine* search = m_engine->searchEngine();
+    nameSearchControls(search);
     auto* searchPage = new QWidget;
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(search->queryWidget());
@@ -103,10 +127,30 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     // The full-text index is built in the background the first time.
     search->scheduleIndexDocumentation();
 
-    showPage(QUrl(QStringLiteral("qthelp://org.quillmark.help/doc/index.html")));
+    showPage(topicUrl(QStringLiteral("index.html")));
 }
 
 HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::nameSearchControls(QHelpSearchEngine* search)
+{
+    // Qt's search widgets leave their text field and paging buttons unnamed
+    // for a screen reader.
+    QWidget* query = search->queryWidget();
+    const auto caption = query->findChild<QLabel*>();
+    const auto input = query->findChild<QLineEdit*>();
+    if (caption && input)
+        nameAfterCaption(input, caption);
+    const QStringList pages{tr("First page of results"), tr("Previous page of results"),
+        tr("Next page of results"), tr("Last page of results")};
+    const QList<QToolButton*> buttons = search->resultWidget()->findChildren<QToolButton*>();
+    for (qsizetype i = 0; i < std::min(buttons.size(), pages.size()); ++i) {
+        buttons.at(i)->setAccessibleName(pages.at(i));
+        buttons.at(i)->setToolTip(pages.at(i));
+    }
+    if (auto* results = search->resultWidget()->findChild<QTextBrowser*>())
+        results->setAccessibleName(tr("Search results"));
+}
 
 void HelpWindow::showPage(const QUrl& url)
 {
@@ -116,6 +160,19 @@ void HelpWindow::showPage(const QUrl& url)
 void HelpWindow::showTab(HelpViewer::Tab tab)
 {
     tabs->setCurrentIndex(static_cast<int>(tab));
+    bringToFront();
+}
+
+void HelpWindow::showTopic(const QString& page)
+{
+    if (m_ready)
+        showPage(topicUrl(page));
+    tabs->setCurrentIndex(static_cast<int>(HelpViewer::Tab::Contents));
+    bringToFront();
+}
+
+void HelpWindow::bringToFront()
+{
     show();
     raise();
     activateWindow();
@@ -126,11 +183,21 @@ HelpWindowViewer::~HelpWindowViewer()
     delete m_window;
 }
 
-void HelpWindowViewer::show(const QString& collectionFile, Tab tab)
+HelpWindow& HelpWindowViewer::windowFor(const QString& collectionFile)
 {
     if (m_window && m_window->collectionFile() != collectionFile)
         delete m_window;
     if (!m_window)
         m_window = new HelpWindow(collectionFile);
-    m_window->showTab(tab);
+    return *m_window;
+}
+
+void HelpWindowViewer::show(const QString& collectionFile, Tab tab)
+{
+    windowFor(collectionFile).showTab(tab);
+}
+
+void HelpWindowViewer::showTopic(const QString& collectionFile, const QString& page)
+{
+    windowFor(collectionFile).showTopic(page);
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QHelpEngine;
+class QHelpSearchEngine;
 class QTabWidget;
 
 // Shows the pages of a help collection, loading them from the collection.
@@ -28,6 +29,8 @@ public:
     ~HelpWindow() override;
 
     void showTab(HelpViewer::Tab tab);
+    // Shows one topic, "mileage.html", with the contents beside it.
+    void showTopic(const QString& page);
     QString collectionFile() const { return m_collectionFile; }
 
     // True when the collection could be opened; otherwise the window says why.
@@ -38,6 +41,8 @@ public:
 
 private:
     void showPage(const QUrl& url);
+    void bringToFront();
+    void nameSearchControls(QHelpSearchEngine* search);
 
     QString m_collectionFile;
     QHelpEngine* m_engine = nullptr;
@@ -50,8 +55,11 @@ class HelpWindowViewer final : public HelpViewer {
 public:
     ~HelpWindowViewer() override;
     void show(const QString& collectionFile, Tab tab) override;
+    void showTopic(const QString& collectionFile, const QString& page) override;
     HelpWindow* window() const { return m_window; }
 
 private:
+    HelpWindow& windowFor(const QString& collectionFile);
+
     QPointer<HelpWindow> m_window;
 };

@@ -1,5 +1,6 @@
 #include "frmMain.h"
 
+#include "common/CaptionName.h"
 #include "common/Clock.h"
 #include "common/DateField.h"
 #include "common/KeyedStatusBar.h"
@@ -146,12 +147,11 @@ void frmMain::buildControls()
     txtDesc = placeControl<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
 
     buildTotalsPanel(client);
-    // Each field is named by the caption a sighted user reads beside it.
-    Label1->setBuddy(lstIncome);
-    Label2->setBuddy(lstExpenses);
-    Label13->setBuddy(txtAmt);
-    Label12->setBuddy(dtpDate);
-    Label3->setBuddy(txtDesc);
+    nameAfterCaption(lstIncome, Label1);
+    nameAfterCaption(lstExpenses, Label2);
+    nameAfterCaption(txtAmt, Label13);
+    nameAfterCaption(dtpDate, Label12);
+    nameAfterCaption(txtDesc, Label3);
     for (QLabel* label : client->findChildren<QLabel*>())
         fitCaption(label);
 
@@ -301,7 +301,7 @@ void frmMain::showExemptionReasons()
 {
     if (!optTax[1]->isChecked())
         return;
-    frmExempt reasons(this);
+    frmExempt reasons(m_services, this);
     m_services.opener->showModal(reasons);
 }
 
@@ -328,7 +328,7 @@ bool frmMain::startUp()
     blnRestore = YesNo::No;
     sbrMain->setPanelText(
         QStringLiteral("msg"), QStringLiteral("Enter the amount of the transaction."));
-    HelpFile = m_services.programFile(QStringLiteral("Quillmark.qhc"));
+    HelpFile = m_services.helpCollectionPath();
 
     centreOnScreen(this);
     txtAmt->setFocus();

@@ -6,7 +6,7 @@
 QString modHelp::HelpFilePath(const Services& services, qint16 kind)
 {
     Q_UNUSED(kind)
-    return services.programFile(QStringLiteral("Quillmark.qhc"));
+    return services.helpCollectionPath();
 }
 
 void modHelp::ShowHelpContents(const Services& services, qint16 kind)

@@ -1,5 +1,7 @@
 #include "frmBackup.h"
 
+#include "common/CaptionName.h"
+#include "common/HelpKey.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "common/Twips.h"
@@ -39,6 +41,7 @@ frmBackup::frmBackup(Services& services, const frmMain& mainWindow)
     cboDrives->addItems(Drives::list());
     cboDrives->setCurrentIndex(-1);
     cboDrives->setEditText(QString());
+    nameAfterCaption(cboDrives, lblBackup);
     cmdBackup
         = new QPushButton(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"), this);
     cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
@@ -46,6 +49,7 @@ frmBackup::frmBackup(Services& services, const frmMain& mainWindow)
     connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
     // A typed path may be longer than the box: the list shows it whole.
     cboDrives->view()->setMinimumWidth(Twips::toPixels(2400));
+    addHelpKey(this, m_services, QStringLiteral("backup.html"));
     centreOnScreen(this);
 }
 

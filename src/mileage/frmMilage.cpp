@@ -1,8 +1,10 @@
 #include "frmMilage.h"
 
+#include "common/CaptionName.h"
 #include "common/Clock.h"
 #include "common/DateField.h"
 #include "common/FieldEvents.h"
+#include "common/HelpKey.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -47,6 +49,7 @@ frmMilage::frmMilage(Services& services, QWidget* parent)
     txtRate->setText(DefaultRateFile::read(m_services.programFolder));
     dtpDate->setDate(m_services.clock->today());
     showPrompt(QStringLiteral("Please enter the number of miles."));
+    addHelpKey(this, m_services, QStringLiteral("mileage.html"));
     centreOnScreen(this);
     txtMiles->setFocus();
 }
@@ -74,12 +77,11 @@ void frmMilage::buildControls()
     sbrMiles->setGeometry(Twips::rect(0, 2580, 5820, 375));
     sbrMiles->addTextPanel(QStringLiteral("msg"), 1);
 
-    // Each field is named by the caption beside it.
-    Label1->setBuddy(txtRate);
-    Label2->setBuddy(txtMiles);
-    Label3->setBuddy(txtTotal);
-    Label5->setBuddy(dtpDate);
-    Label4->setBuddy(txtDesc);
+    nameAfterCaption(txtRate, Label1);
+    nameAfterCaption(txtMiles, Label2);
+    nameAfterCaption(txtTotal, Label3);
+    nameAfterCaption(dtpDate, Label5);
+    nameAfterCaption(txtDesc, Label4);
 
     // Tab order by tab index: miles, total, date, description, rate, button.
     QWidget::setTabOrder(txtMiles, txtTotal);

@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "common/HelpKey.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
@@ -60,6 +61,7 @@ frmAbout::frmAbout(Services& services, frmMain& mainWindow)
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(timesNewRoman(9.75, false));
     setFixedSize(Twips::size(5790, 5745));
+    addHelpKey(this, m_services, QStringLiteral("options.html"));
     buildControls();
     load();
     centreOnScreen(this);

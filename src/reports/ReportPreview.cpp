@@ -1,6 +1,9 @@
 #include "ReportPreview.h"
 
+#include "common/HelpKey.h"
 #include "common/Prompts.h"
+#include "common/Services.h"
+#include "common/WindowOpener.h"
 #include "reports/ReportDocument.h"
 
 #include <QApplication>
@@ -18,15 +21,16 @@
 #include <QVBoxLayout>
 
 ReportPreview::ReportPreview(
-    std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent)
+    std::unique_ptr<ReportDocument> report, const Services& services, QWidget* parent)
     : QDialog(parent)
     , m_report(std::move(report))
-    , m_prompts(prompts)
+    , m_prompts(*services.prompts)
 {
     setObjectName(QStringLiteral("ReportPreview"));
     setWindowTitle(QStringLiteral("%1 - Quillmark").arg(m_report->title()));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(820, 900);
+    addHelpKey(this, services, QStringLiteral("reports.html"));
 
     auto* bar = new QHBoxLayout;
     const auto button = [&](const QString& text, auto slot) {
@@ -45,6 +49,7 @@ ReportPreview::ReportPreview(
     button(QStringLiteral(">|"), [this] { showPage(m_report->pageCount() - 1); });
     zoom = new QComboBox(this);
     zoom->setObjectName(QStringLiteral("zoom"));
+    zoom->setAccessibleName(tr("Zoom"));
     for (int percent : {50, 75, 100, 125, 150, 200})
         zoom->addItem(QStringLiteral("%1%").arg(percent), percent);
     zoom->setCurrentIndex(2);
@@ -68,6 +73,7 @@ ReportPreview::ReportPreview(
 
     pageView = new QLabel;
     pageView->setObjectName(QStringLiteral("pageView"));
+    pageView->setAccessibleName(tr("Report page"));
     pageView->setAlignment(Qt::AlignCenter);
     m_scroll = new QScrollArea(this);
     m_scroll->setWidget(pageView);
@@ -171,6 +177,6 @@ void ReportPreview::print()
 
 void ReportPreviewViewer::show(std::unique_ptr<ReportDocument> report)
 {
-    ReportPreview preview(std::move(report), m_prompts, QApplication::activeWindow());
-    preview.exec();
+    ReportPreview preview(std::move(report), m_services, QApplication::activeWindow());
+    m_services.opener->showModal(preview);
 }

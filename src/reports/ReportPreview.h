@@ -12,6 +12,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 class ReportDocument;
+struct Services;
 
 // The report's own preview: its pages one at a time, paging and zoom,
 // printing through the system's print dialog, saving as PDF and exporting
@@ -19,8 +20,8 @@ class ReportDocument;
 class ReportPreview final : public QDialog {
     Q_OBJECT
 public:
-    ReportPreview(
-        std::unique_ptr<ReportDocument> report, Prompts& prompts, QWidget* parent = nullptr);
+    ReportPreview(std::unique_ptr<ReportDocument> report, const Services& services,
+        QWidget* parent = nullptr);
     ~ReportPreview() override;
 
     void showPage(int index);
@@ -49,12 +50,12 @@ private:
 // Shows each report in its preview window, modal.
 class ReportPreviewViewer final : public ReportViewer {
 public:
-    explicit ReportPreviewViewer(Prompts& prompts)
-        : m_prompts(prompts)
+    explicit ReportPreviewViewer(const Services& services)
+        : m_services(services)
     {
     }
     void show(std::unique_ptr<ReportDocument> report) override;
 
 private:
-    Prompts& m_prompts;
+    const Services& m_services;
 };

@@ -1,6 +1,7 @@
 #include "frmMonth.h"
 
 #include "common/Clock.h"
+#include "common/HelpKey.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
@@ -46,6 +47,7 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
 
     cboYr = place<QComboBox>(this, QStringLiteral("cboYr"), {}, 1080, 120, 1455, 375);
     cboYr->setEditable(true);
+    cboYr->setAccessibleName(tr("Year"));
     cmdPrint = place<QPushButton>(
         this, QStringLiteral("cmdPrint"), QStringLiteral("Display"), 2880, 120, 1455, 375);
     cmdPrint->setAutoDefault(false);
@@ -115,6 +117,7 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
         yearly = true;
 
     connect(cmdPrint, &QPushButton::clicked, this, &frmMonth::display);
+    addHelpKey(this, m_services, QStringLiteral("report-salestax.html"));
     centreOnScreen(this);
     (monthly ? static_cast<QWidget*>(optMonth[0]) : cboYr)->setFocus();
 }

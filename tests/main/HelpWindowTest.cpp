@@ -1,13 +1,19 @@
 #include "main/HelpWindow.h"
+#include "common/WindowOpener.h"
+#include "support/Accessibility.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResult>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 
@@ -20,6 +26,11 @@ private Q_SLOTS:
     void searchFindsAWordOfOneTopic();
     void aMissingHelpFileIsExplainedInTheWindow();
     void theViewerKeepsOneWindow();
+    void aWindowsTopicIsShown();
+    void escAndCtrlWClose_data();
+    void escAndCtrlWClose();
+    void usableBesideAModalWindow();
+    void everyControlHasAName();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -95,6 +106,68 @@ void HelpWindowTest::theViewerKeepsOneWindow()
     QCOMPARE(viewer.window(), first);
     QCOMPARE(first->tabs->currentIndex(), 2);
     QVERIFY(!first->parent()); // owned by no other window
+}
+
+void HelpWindowTest::aWindowsTopicIsShown()
+{
+    HelpWindowViewer viewer;
+    viewer.showTopic(m_collection, "mileage.html");
+    QVERIFY(viewer.window()->isVisible());
+    QVERIFY(viewer.window()->browser->source().path().endsWith("mileage.html"));
+    QVERIFY(viewer.window()->browser->toPlainText().contains("Change To Default"));
+}
+
+void HelpWindowTest::escAndCtrlWClose_data()
+{
+    QTest::addColumn<QKeyCombination>("key");
+    QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+    QTest::newRow("Ctrl+W") << QKeyCombination(Qt::ControlModifier, Qt::Key_W);
+}
+
+void HelpWindowTest::escAndCtrlWClose()
+{
+    QFETCH(QKeyCombination, key);
+    HelpWindowViewer viewer;
+    viewer.show(m_collection, HelpViewer::Tab::Index);
+    QVERIFY(QTest::qWaitForWindowActive(viewer.window()));
+    // Also while a text box of the window has the focus.
+    auto* filter = viewer.window()->findChild<QLineEdit*>("indexFilter");
+    filter->setFocus();
+    QTest::keyClick(filter, key.key(), key.keyboardModifiers());
+    QTRY_VERIFY(!viewer.window());
+}
+
+void HelpWindowTest::usableBesideAModalWindow()
+{
+    HelpWindowViewer viewer;
+    QWidget mainWindow;
+    mainWindow.show();
+    QDialog modal(&mainWindow);
+    bool closedByKey = false;
+    QTimer::singleShot(0, &modal, [&] {
+        // F1 in the modal window opens the help; the user reads it and
+        // closes it with the keyboard while the modal window stays open.
+        viewer.showTopic(m_collection, "mileage.html");
+        QWindow* help = viewer.window()->windowHandle();
+        if (QTest::qWaitForWindowActive(help)) {
+            QTest::keyClick(help, Qt::Key_Escape);
+            closedByKey = viewer.window() == nullptr;
+        }
+        modal.close();
+    });
+    WindowOpener().showModal(modal);
+    QVERIFY(closedByKey);
+}
+
+void HelpWindowTest::everyControlHasAName()
+{
+    HelpWindowViewer viewer;
+    viewer.show(m_collection, HelpViewer::Tab::Contents);
+    for (int tab = 0; tab < 3; ++tab) {
+        viewer.window()->tabs->setCurrentIndex(tab);
+        const QStringList unnamed = unnamedControls(viewer.window());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+    }
 }
 
 QTEST_MAIN(HelpWindowTest)

@@ -44,7 +44,12 @@ public:
     {
         shown.append({collectionFile, tab});
     }
+    void showTopic(const QString& collectionFile, const QString& page) override
+    {
+        topics.append({collectionFile, page});
+    }
     QList<QPair<QString, Tab>> shown;
+    QList<QPair<QString, QString>> topics;
 };
 
 // Keeps the reports that ran, instead of showing them.

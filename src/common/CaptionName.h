@@ -1,0 +1,8 @@
+#pragma once
+
+class QLabel;
+class QWidget;
+
+// Names a control for a screen reader by the caption a sighted user reads
+// beside it. The caption's text stays as it is.
+void nameAfterCaption(QWidget* control, QLabel* caption);

@@ -1,0 +1,14 @@
+#include "HelpKey.h"
+
+#include "common/HelpViewer.h"
+#include "common/Services.h"
+
+#include <QShortcut>
+#include <QWidget>
+
+void addHelpKey(QWidget* window, const Services& services, const QString& page)
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window,
+        [&services, page] { services.helpViewer->showTopic(services.helpCollectionPath(), page); });
+}
