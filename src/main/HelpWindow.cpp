@@ -88,8 +88,18 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     contents->setAccessibleName(tr("Contents"));
     tabs->addTab(contents, QStringLiteral("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
+    // The contents mark the topic shown, also once they are read in.
+    const auto markTopic = [this, contents] {
+        const QModelIndex topic = contents->indexOf(browser->source());
+        if (topic.isValid())
+            contents->setCurrentIndex(topic);
+    };
+    connect(browser, &QTextBrowser::sourceChanged, contents, markTopic);
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
-        &QTreeView::expandAll);
+        [contents, markTopic] {
+            contents->expandAll();
+            markTopic();
+        });
 
     auto* indexPage = new QWidget;
     auto* indexLayout = new QVBoxLayout(indexPage);

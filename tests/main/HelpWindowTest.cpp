@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QHelpContentWidget>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResult>
 #include <QLineEdit>
@@ -115,6 +116,9 @@ void HelpWindowTest::aWindowsTopicIsShown()
     QVERIFY(viewer.window()->isVisible());
     QVERIFY(viewer.window()->browser->source().path().endsWith("mileage.html"));
     QVERIFY(viewer.window()->browser->toPlainText().contains("Change To Default"));
+    // The contents mark where the reader is.
+    auto* contents = viewer.window()->findChild<QHelpContentWidget*>();
+    QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("Recording mileage"));
 }
 
 void HelpWindowTest::escAndCtrlWClose_data()
