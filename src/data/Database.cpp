@@ -1,6 +1,7 @@
 #include "Database.h"
 
 #include "data/DatabaseFile.h"
+#include "data/SchemaUpgrade.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -19,11 +20,13 @@ QString nextConnectionName()
     return QStringLiteral("quillmark-%1").arg(++counter);
 }
 
-// A file: URI with mode=rw, so that SQLite never creates a missing file.
-QString openUri(const QString& path)
+// A file: URI with mode=rw or ro, so that SQLite never creates a missing file.
+QString openUri(const QString& path, Database::Access access)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
+        + (access == Database::Access::ReadOnly ? QStringLiteral("?mode=ro")
+                                                : QStringLiteral("?mode=rw"));
 }
 
 } // namespace
@@ -49,7 +52,7 @@ bool Database::fail(EngineError error)
     return false;
 }
 
-bool Database::open(const QString& path)
+bool Database::open(const QString& path, Access access)
 {
     close();
     m_path = path;
@@ -59,7 +62,7 @@ bool Database::open(const QString& path)
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
-        db.setDatabaseName(openUri(path));
+        db.setDatabaseName(openUri(path, access));
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open()) {
@@ -72,6 +75,14 @@ bool Database::open(const QString& path)
         const EngineError error = m_error;
         close();
         return fail(error);
+    }
+    if (access == Access::ReadWrite) {
+        QSqlDatabase db = connection();
+        if (const EngineError upgraded = SchemaUpgrade::bringUpToDate(db, path);
+            upgraded.isError()) {
+            close();
+            return fail(upgraded);
+        }
     }
     m_open = true;
     return true;
@@ -123,6 +134,7 @@ bool Database::execute(const QString& statement, const QVariantList& values)
         query.addBindValue(value);
     if (!query.exec())
         return fail(translate(query.lastError(), m_path));
+    m_rowsAffected = query.numRowsAffected();
     m_error = EngineError::none();
     return true;
 }

@@ -19,7 +19,14 @@ public:
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    bool open(const QString& path);
+    enum class Access {
+        // Reads and writes; a file of an older version is brought up to date.
+        ReadWrite,
+        // Reads only, and leaves the file exactly as it is (a backup copy).
+        ReadOnly,
+    };
+
+    bool open(const QString& path, Access access = Access::ReadWrite);
     bool isOpen() const { return m_open; }
     void close();
 
@@ -33,6 +40,8 @@ public:
     Recordset openQuery(const QString& select, const QVariantList& values = {});
     // An UPDATE or DELETE statement with bound values.
     bool execute(const QString& statement, const QVariantList& values = {});
+    // How many rows the last successful execute changed.
+    int rowsAffected() const { return m_rowsAffected; }
 
     QSqlDatabase connection() const;
 
@@ -46,5 +55,6 @@ private:
     QString m_connectionName;
     QString m_path;
     bool m_open = false;
+    int m_rowsAffected = 0;
     EngineError m_error;
 };

@@ -78,6 +78,52 @@ QStringList DaySums::createStatements()
     };
 }
 
+namespace {
+
+// Each day's counts and sums as the rows of Income give them, in the
+// columns of DaySums.
+QString freshSumsSql()
+{
+    QStringList columns;
+    for (const Kind& kind : kinds) {
+        columns << QStringLiteral(
+            "-sum(\"%1\") AS \"%2Count\", sum(-\"%1\" * \"TranAmt\") AS \"%2Sum\"")
+                       .arg(QLatin1String(kind.flag), QLatin1String(kind.column));
+    }
+    return QStringLiteral("SELECT \"TranDate\", %1 FROM \"Income\" WHERE \"TranDate\" IS NOT NULL "
+                          "AND \"TranAmt\" IS NOT NULL GROUP BY \"TranDate\"")
+        .arg(columns.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+QStringList DaySums::rebuildStatements()
+{
+    return {QStringLiteral("DELETE FROM \"DaySums\""),
+        QStringLiteral("INSERT INTO \"DaySums\" ") + freshSumsSql()};
+}
+
+QString DaySums::disagreementsSql()
+{
+    // Sums kept by the triggers may differ from a fresh sum in the last bits.
+    QStringList differs;
+    for (const Kind& kind : kinds) {
+        const QString column = QLatin1String(kind.column);
+        differs << QStringLiteral("kept.\"%1Count\" <> fresh.\"%1Count\"").arg(column)
+                << QStringLiteral("abs(kept.\"%1Sum\" - fresh.\"%1Sum\") > 1e-6 * (1 + "
+                                  "abs(fresh.\"%1Sum\"))")
+                       .arg(column);
+    }
+    return QStringLiteral(
+        "WITH fresh AS (%1) SELECT "
+        "(SELECT count(*) FROM fresh LEFT JOIN \"DaySums\" AS kept USING (\"TranDate\") "
+        "WHERE kept.\"TranDate\" IS NULL OR %2) + "
+        "(SELECT count(*) FROM \"DaySums\" AS kept LEFT JOIN fresh USING (\"TranDate\") "
+        "WHERE fresh.\"TranDate\" IS NULL AND (kept.\"IncomeCount\" <> 0 OR "
+        "kept.\"ExpenseCount\" <> 0 OR kept.\"MileCount\" <> 0)) AS days")
+        .arg(freshSumsSql(), differs.join(QStringLiteral(" OR ")));
+}
+
 QString DaySums::rangeSumsSql()
 {
     return QStringLiteral(

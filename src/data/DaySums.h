@@ -12,6 +12,13 @@ namespace DaySums {
 // The table and its three triggers.
 QStringList createStatements();
 
+// Fills the table afresh from the rows of Income.
+QStringList rebuildStatements();
+
+// One row, column "days": how many days' running totals disagree with the
+// rows of Income (a count or a sum other than the rows give).
+QString disagreementsSql();
+
 // Income, Expenses and Mileage summed over TranDate from ?1 to ?2 (ISO
 // dates, both included); each is Null when no row of its kind matched.
 QString rangeSumsSql();

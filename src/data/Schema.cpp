@@ -30,26 +30,41 @@ QString number(const char* name)
         .arg(QLatin1String(name));
 }
 
-QStringList createStatements()
+// Ids grow with every row added and are never given out again, so that a
+// grid in another window or program can never change a newer row that took
+// the id of one it still shows.
+const QString key = QStringLiteral("\"ID\" INTEGER PRIMARY KEY AUTOINCREMENT");
+
+} // namespace
+
+QString Schema::createTableStatement(const QString& table)
 {
     const QString nocase = QStringLiteral(" COLLATE NOCASE");
-    return {
-        QStringLiteral(
-            "CREATE TABLE \"Income\" (\"ID\" INTEGER PRIMARY KEY, %1, %2, "
+    if (table == QStringLiteral("Income"))
+        return QStringLiteral(
+            "CREATE TABLE \"Income\" (%1, %2, %3, "
             "\"TranDate\" TEXT CONSTRAINT \"TranDate_date\" CHECK (\"TranDate\" IS NULL OR "
             "(typeof(\"TranDate\") = 'text' AND date(\"TranDate\") IS \"TranDate\")), "
-            "%3, %4, %5, %6, %7, %8, %9, %10, %11, %12)")
-            .arg(text("Transaction", Schema::categorySize), number("TranAmt"),
+            "%4, %5, %6, %7, %8, %9, %10, %11, %12, %13)")
+            .arg(key, text("Transaction", Schema::categorySize), number("TranAmt"),
                 text("Desc", Schema::descriptionSize), yesNo("IncomeTran"), yesNo("ExpenseTran"),
-                yesNo("MileTran"), number("Miles"), number("Rate"), yesNo("Tax"))
-            .arg(yesNo("Exempt"), text("Reason", Schema::reasonSize), yesNo("Archive")),
-        QStringLiteral("CREATE TABLE \"IncomeTran\" (\"ID\" INTEGER PRIMARY KEY, %1)")
-            .arg(text("IncTran", Schema::categorySize, nocase)),
-        QStringLiteral("CREATE TABLE \"ExpenseTran\" (\"ID\" INTEGER PRIMARY KEY, %1)")
-            .arg(text("ExpTran", Schema::categorySize, nocase)),
-        QStringLiteral("CREATE TABLE \"Type\" (\"ID\" INTEGER PRIMARY KEY, %1, %2, %3, %4, %5, %6)")
-            .arg(yesNo("Show"), yesNo("With"), yesNo("Monthly"), yesNo("Qrtly"), yesNo("BiAnn"),
-                yesNo("Ann")),
+                yesNo("MileTran"), number("Miles"), number("Rate"))
+            .arg(yesNo("Tax"), yesNo("Exempt"), text("Reason", Schema::reasonSize),
+                yesNo("Archive"));
+    if (table == QStringLiteral("IncomeTran"))
+        return QStringLiteral("CREATE TABLE \"IncomeTran\" (%1, %2)")
+            .arg(key, text("IncTran", Schema::categorySize, nocase));
+    if (table == QStringLiteral("ExpenseTran"))
+        return QStringLiteral("CREATE TABLE \"ExpenseTran\" (%1, %2)")
+            .arg(key, text("ExpTran", Schema::categorySize, nocase));
+    return QStringLiteral("CREATE TABLE \"Type\" (%1, %2, %3, %4, %5, %6, %7)")
+        .arg(key, yesNo("Show"), yesNo("With"), yesNo("Monthly"), yesNo("Qrtly"), yesNo("BiAnn"),
+            yesNo("Ann"));
+}
+
+QStringList Schema::createIndexStatements()
+{
+    return {
         // The editing grids list the newest rows first; a year's rows are
         // archived and purged by their dates.
         QStringLiteral("CREATE INDEX \"IncomeByDate\" ON \"Income\" (\"TranDate\")"),
@@ -61,6 +76,8 @@ QStringList createStatements()
                        "WHERE \"ExpenseTran\" = -1"),
     };
 }
+
+namespace {
 
 const QStringList& yesNoFields(const QString& table)
 {
@@ -113,7 +130,9 @@ QString Schema::create(QSqlDatabase& connection)
     QStringList statements{QStringLiteral("PRAGMA journal_mode=DELETE"),
         QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
         QStringLiteral("PRAGMA user_version=%1").arg(version)};
-    statements += createStatements();
+    for (const QString& table : tableNames())
+        statements << createTableStatement(table);
+    statements += createIndexStatements();
     statements += DaySums::createStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))

@@ -12,8 +12,11 @@ namespace Schema {
 // "QMRK": written into the file header so that a foreign SQLite file is
 // never taken for ours.
 constexpr int applicationId = 0x514D524B;
-// The layout version of the tables, kept in PRAGMA user_version.
-constexpr int version = 1;
+// The layout version of the tables, kept in PRAGMA user_version. It rises
+// with every change of the tables; SchemaUpgrade brings older files up.
+//   1: the four tables and the running totals per day
+//   2: ids are never used twice (AUTOINCREMENT)
+constexpr int version = 2;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -33,6 +36,11 @@ bool isYesNoField(const QString& table, const QString& field);
 // Creates the tables, the index and the file marks on an empty database.
 // Returns an empty text on success, otherwise what went wrong.
 QString create(QSqlDatabase& connection);
+
+// The CREATE TABLE statement of one of the four tables, as this version has it.
+QString createTableStatement(const QString& table);
+// The indexes of table Income.
+QStringList createIndexStatements();
 
 // An identifier quoted for SQL: several field names are SQL keywords.
 QString quoted(const QString& identifier);

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void init();
     void followEveryInsertChangeAndDelete();
     void anEmptyKindSumsToNullNotZero();
+    void disagreementsAreFoundAndRebuilt_data();
+    void disagreementsAreFoundAndRebuilt();
 
 private:
     void compareWithTheRows(const QString& first, const QString& last);
@@ -115,6 +117,40 @@ void DaySumsTest::anEmptyKindSumsToNullNotZero()
     Recordset zero = m_db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QVERIFY(!zero.value("Expenses").isNull());
     QCOMPARE(zero.value("Expenses").toDouble(), 0.0);
+}
+
+void DaySumsTest::disagreementsAreFoundAndRebuilt_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::addColumn<int>("days");
+    QTest::newRow("nothing") << QString() << 0;
+    QTest::newRow("a sum off by a cent")
+        << "UPDATE DaySums SET ExpenseSum = ExpenseSum + 0.01 WHERE TranDate = '2008-02-01'" << 1;
+    QTest::newRow("a count off") << "UPDATE DaySums SET IncomeCount = 2" << 2;
+    QTest::newRow("a day missing") << "DELETE FROM DaySums WHERE TranDate = '2008-01-10'" << 1;
+    QTest::newRow("a day without rows")
+        << "INSERT INTO DaySums VALUES ('2009-01-01', 1, 5, 0, 0, 0, 0)" << 1;
+    QTest::newRow("all missing") << "DELETE FROM DaySums" << 2;
+}
+
+void DaySumsTest::disagreementsAreFoundAndRebuilt()
+{
+    QFETCH(QString, spoil);
+    QFETCH(int, days);
+    QVERIFY(m_db.execute("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran) VALUES "
+                         "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
+                         "('2008-02-01', 0.3, -1, 0)"));
+    if (!spoil.isEmpty())
+        QVERIFY(m_db.execute(spoil));
+    const auto disagreeing = [this] {
+        Recordset check = m_db.openQuery(DaySums::disagreementsSql());
+        return check.value("days").toInt();
+    };
+    QCOMPARE(disagreeing(), days);
+    for (const QString& statement : DaySums::rebuildStatements())
+        QVERIFY(m_db.execute(statement));
+    QCOMPARE(disagreeing(), 0);
+    compareWithTheRows("2008-01-01", "2009-12-31");
 }
 
 QTEST_GUILESS_MAIN(DaySumsTest)

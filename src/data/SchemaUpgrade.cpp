@@ -1,0 +1,82 @@
+#include "SchemaUpgrade.h"
+
+#include "data/Database.h"
+#include "data/DaySums.h"
+#include "data/Schema.h"
+
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+Q_LOGGING_CATEGORY(upgradeLog, "quillmark.data")
+
+// Version 2: ids that are never given out twice. SQLite cannot change a
+// table's key, so each table is made anew and its rows copied over; the
+// running totals per day are made anew too (the earliest files of version 1
+// have none).
+QStringList toVersion2()
+{
+    QStringList steps;
+    for (const QString& table : Schema::tableNames()) {
+        const QString old = Schema::quoted(table + QStringLiteral("_version1"));
+        steps << QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(Schema::quoted(table), old)
+              << Schema::createTableStatement(table)
+              << QStringLiteral("INSERT INTO %1 SELECT * FROM %2").arg(Schema::quoted(table), old)
+              << QStringLiteral("DROP TABLE %1").arg(old);
+    }
+    steps << QStringLiteral("DROP TABLE IF EXISTS \"DaySums\"");
+    steps += Schema::createIndexStatements();
+    steps += DaySums::createStatements();
+    steps += DaySums::rebuildStatements();
+    return steps;
+}
+
+int fileVersion(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+} // namespace
+
+EngineError SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& path)
+{
+    QSqlQuery query(connection);
+    if (fileVersion(query) >= Schema::version)
+        return EngineError::none();
+    // Another program may be upgrading the same file: the write lock decides
+    // who does it, and the version is read again under it.
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return Database::translate(query.lastError(), path);
+    const int from = fileVersion(query);
+    QStringList steps;
+    if (from < 2)
+        steps += toVersion2();
+    if (!steps.isEmpty())
+        steps << QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
+    for (const QString& step : steps) {
+        if (!query.exec(step)) {
+            const EngineError cause = Database::translate(query.lastError(), path);
+            query.exec(QStringLiteral("ROLLBACK"));
+            qCWarning(upgradeLog) << "upgrade of" << path << "from version" << from << "failed at"
+                                  << step << ":" << cause.description;
+            return {EngineError::Damaged,
+                QStringLiteral("'%1' was written by an older version of Quillmark and could "
+                               "not be brought up to date: %2")
+                    .arg(path, cause.description)};
+        }
+    }
+    if (!query.exec(QStringLiteral("COMMIT"))) {
+        const EngineError cause = Database::translate(query.lastError(), path);
+        query.exec(QStringLiteral("ROLLBACK"));
+        return cause;
+    }
+    if (from < Schema::version)
+        qCInfo(upgradeLog) << "upgraded" << path << "from version" << from << "to"
+                           << Schema::version;
+    return EngineError::none();
+}

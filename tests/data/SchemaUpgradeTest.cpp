@@ -1,0 +1,169 @@
+#include "data/Database.h"
+#include "data/DaySums.h"
+#include "data/Schema.h"
+#include "support/OlderBook.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The field "v" of the first row a query gives.
+QVariant single(Database& db, const QString& select, const QString& field = QStringLiteral("v"))
+{
+    Recordset rows = db.openQuery(select);
+    return rows.eof() ? QVariant() : rows.value(field);
+}
+
+int version(Database& db)
+{
+    return single(db, QStringLiteral("SELECT user_version AS v FROM pragma_user_version")).toInt();
+}
+
+} // namespace
+
+// Books written by older versions are brought up to this one when opened.
+class SchemaUpgradeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void anOlderBookIsUpgradedWithEveryRow_data();
+    void anOlderBookIsUpgradedWithEveryRow();
+    void idsAreNeverGivenOutTwice();
+    void readingOnlyLeavesTheFileAsItIs();
+    void aFailedUpgradeLeavesTheFileAsItWas();
+    void aNewerBookIsRefusedWithWords();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void SchemaUpgradeTest::anOlderBookIsUpgradedWithEveryRow_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("version 1") << "version1.sql";
+    QTest::newRow("version 1 without running totals") << "version1-early.sql";
+}
+
+void SchemaUpgradeTest::anOlderBookIsUpgradedWithEveryRow()
+{
+    QFETCH(QString, fixture);
+    const QString path = m_folder.filePath(fixture + ".mdb");
+    QVERIFY(olderBook(fixture, path));
+
+    Database db;
+    QVERIFY2(db.open(path), qPrintable(db.lastError().description));
+    QCOMPARE(version(db), Schema::version);
+    QVERIFY(single(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
+                .toString()
+                .contains("AUTOINCREMENT"));
+    QCOMPARE(single(db,
+                 "SELECT group_concat(ID || ':' || \"Transaction\" || ':' || TranAmt || ':' || "
+                 "TranDate || ':' || Archive, ' ') AS v FROM (SELECT * FROM Income ORDER BY ID)")
+                 .toString(),
+        QStringLiteral("1:Sales:1000.0:2008-01-10:0 2:Rent:-300.0:2008-02-01:0 "
+                       "3:Mileage:-50.0:2008-02-02:0 4:Postage:-12.5:2007-03-01:-1"));
+    QCOMPARE(single(db, "SELECT count(*) AS v FROM IncomeTran").toInt(), 8);
+    QCOMPARE(single(db, "SELECT count(*) AS v FROM ExpenseTran").toInt(), 19);
+    QCOMPARE(single(db, "SELECT count(*) AS v FROM Type").toInt(), 1);
+    // The running totals agree with the rows and keep up with new ones.
+    QCOMPARE(single(db, DaySums::disagreementsSql(), "days").toInt(), 0);
+    QVERIFY(db.execute("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
+                       "('2008-02-01', -20, -1)"));
+    Recordset sums = db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QCOMPARE(sums.value("Income").toDouble(), 1000.0);
+    QCOMPARE(sums.value("Expenses").toDouble(), -320.0);
+    QCOMPARE(sums.value("Mileage").toDouble(), -50.0);
+    sums.close();
+    QCOMPARE(
+        single(db, "PRAGMA integrity_check", "integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void SchemaUpgradeTest::idsAreNeverGivenOutTwice()
+{
+    const QString path = m_folder.filePath("ids.mdb");
+    QVERIFY(olderBook("version1.sql", path));
+    Database db;
+    QVERIFY(db.open(path));
+    for (const char* table : {"Income", "IncomeTran", "ExpenseTran"}) {
+        const QString name = QLatin1String(table);
+        const QString field = name == "Income" ? QStringLiteral("\"Desc\"")
+            : name == "IncomeTran"             ? QStringLiteral("IncTran")
+                                               : QStringLiteral("ExpTran");
+        QVERIFY(
+            db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('newest')").arg(name, field)));
+        const qint64 newest
+            = single(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong();
+        QVERIFY(db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(name), {newest}));
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('next')").arg(name, field)));
+        QCOMPARE(single(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong(),
+            newest + 1);
+    }
+}
+
+void SchemaUpgradeTest::readingOnlyLeavesTheFileAsItIs()
+{
+    const QString path = m_folder.filePath("backup.mdb");
+    QVERIFY(olderBook("version1.sql", path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    {
+        Database db;
+        QVERIFY(db.open(path, Database::Access::ReadOnly));
+        QCOMPARE(version(db), 1);
+        QCOMPARE(single(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+void SchemaUpgradeTest::aFailedUpgradeLeavesTheFileAsItWas()
+{
+    const QString path = m_folder.filePath("blocked.mdb");
+    QVERIFY(olderBook("version1.sql", path));
+    {
+        // A table in the way of the upgrade's own work table.
+        Database db;
+        QVERIFY(db.open(path, Database::Access::ReadOnly));
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(QSqlQuery(raw).exec("CREATE TABLE \"Income_version1\" (x)"));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
+
+    Database db;
+    QVERIFY(!db.open(path));
+    QCOMPARE(db.lastError().number, EngineError::Damaged);
+    QVERIFY(db.lastError().description.contains("older version of Quillmark"));
+    QVERIFY(db.open(path, Database::Access::ReadOnly));
+    QCOMPARE(version(db), 1);
+    QCOMPARE(single(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
+    QVERIFY(!single(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
+                 .toString()
+                 .contains("AUTOINCREMENT"));
+}
+
+void SchemaUpgradeTest::aNewerBookIsRefusedWithWords()
+{
+    const QString path = m_folder.filePath("newer.mdb");
+    QVERIFY(olderBook("version1.sql", path));
+    {
+        QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+        raw.setDatabaseName(path);
+        QVERIFY(raw.open());
+        QVERIFY(
+            QSqlQuery(raw).exec(QStringLiteral("PRAGMA user_version=%1").arg(Schema::version + 1)));
+        raw.close();
+    }
+    QSqlDatabase::removeDatabase("raw");
+    Database db;
+    QVERIFY(!db.open(path));
+    QVERIFY(db.lastError().description.contains("newer version of Quillmark"));
+}
+
+QTEST_GUILESS_MAIN(SchemaUpgradeTest)
+#include "SchemaUpgradeTest.moc"
