@@ -184,6 +184,33 @@ bool GridModel::refuse(const QString& message)
     return false;
 }
 
+std::pair<QString, QVariantList> GridModel::stillAsShown(int row) const
+{
+    // The row the grid shows, only while it still holds every value shown:
+    // another window or program may have changed it, deleted it, or put
+    // another book in place since it was read.
+    QStringList conditions{QStringLiteral("\"ID\" = ?")};
+    QVariantList values{m_rows.at(row).id};
+    for (int i = 0; i < m_query.columns.size(); ++i) {
+        conditions << QStringLiteral("%1 IS ?").arg(Schema::quoted(m_query.columns.at(i).field));
+        values << m_rows.at(row).values.at(i);
+    }
+    return {conditions.join(QStringLiteral(" AND ")), values};
+}
+
+bool GridModel::changedElsewhere()
+{
+    refuse(m_query.table == QStringLiteral("Income")
+            ? QStringLiteral("This transaction was changed or removed elsewhere; the list is read "
+                             "again.")
+            : QStringLiteral(
+                "This name was changed or removed elsewhere; the list is read again."));
+    // Once the grid has finished with the edit that asked.
+    QMetaObject::invokeMethod(
+        this, [this] { load(); }, Qt::QueuedConnection);
+    return false;
+}
+
 std::optional<QVariant> GridModel::toStored(
     const Column& column, const QVariant& typed, QString& problem) const
 {
@@ -237,15 +264,21 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
                           .arg(database.lastError().description));
     const QString table = Schema::quoted(m_query.table);
     const QString field = Schema::quoted(column.field);
-    const bool written = adding
-        ? database.execute(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, field), {*stored})
-        : database.execute(
-            QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"ID\" = ?").arg(table, field),
-            {*stored, m_rows.at(row).id});
-    if (!written)
-        return refuse(QStringLiteral("The change was not stored.\n\n%1")
-                          .arg(database.lastError().description));
+    if (adding) {
+        if (!database.execute(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, field), {*stored}))
+            return refuse(QStringLiteral("The change was not stored.\n\n%1")
+                              .arg(database.lastError().description));
+    } else {
+        const auto [condition, shown] = stillAsShown(row);
+        if (!database.execute(
+                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, field, condition),
+                QVariantList{*stored} + shown))
+            return refuse(QStringLiteral("The change was not stored.\n\n%1")
+                              .arg(database.lastError().description));
+        if (database.rowsAffected() == 0)
+            return changedElsewhere();
+    }
 
     if (adding) {
         Recordset added = database.openQuery(QStringLiteral("SELECT last_insert_rowid() AS id"));
@@ -270,13 +303,16 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
         return false;
+    const auto [condition, shown] = stillAsShown(row);
     Database database;
     if (!database.open(m_databasePath)
         || !database.execute(
-            QStringLiteral("DELETE FROM %1 WHERE \"ID\" = ?").arg(Schema::quoted(m_query.table)),
-            {m_rows.at(row).id}))
+            QStringLiteral("DELETE FROM %1 WHERE %2").arg(Schema::quoted(m_query.table), condition),
+            shown))
         return refuse(
             QStringLiteral("The row was not deleted.\n\n%1").arg(database.lastError().description));
+    if (database.rowsAffected() == 0)
+        return changedElsewhere();
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);
     endRemoveRows();

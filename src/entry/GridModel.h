@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <optional>
+#include <utility>
 
 class Regional;
 
@@ -71,6 +72,10 @@ private:
     };
     QList<Row> readPage();
     bool refuse(const QString& message);
+    // The condition that finds a row only as the grid shows it, and its values.
+    std::pair<QString, QVariantList> stillAsShown(int row) const;
+    // Tells the user and reads the rows again.
+    bool changedElsewhere();
     // The typed text as the field stores it, or an explanation.
     std::optional<QVariant> toStored(
         const Column& column, const QVariant& typed, QString& problem) const;

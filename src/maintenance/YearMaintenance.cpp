@@ -45,31 +45,37 @@ void YearMaintenance::run(const Services& services, Action action)
     if (!services.prompts->askYesNo(warning(action)))
         return;
 
+    if (const EngineError error = apply(services.databasePath(), action, *year); error.isError())
+        services.prompts->message(
+            QStringLiteral("The year %1 was not changed.\n\n%2").arg(*year).arg(error.description));
+}
+
+EngineError YearMaintenance::apply(const QString& databasePath, Action action, qint16 year)
+{
     // The rows dated in that calendar year, whatever the regional date
-    // format: the dates are stored as ISO text, so the year is a range of it.
-    // A year without four digits, or below 1, matches no stored date.
-    const QString first = QStringLiteral("%1-01-01").arg(*year, 4, 10, QLatin1Char('0'));
-    const QString next = QStringLiteral("%1-01-01").arg(*year + 1, 4, 10, QLatin1Char('0'));
+    // format: the dates are stored as ISO text, so the year is a range of it
+    // (9999-12-31 included). A year below 1 matches no stored date.
+    const QString first = QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0'));
+    const QString last = QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0'));
     const QVariantList range
-        = *year > 0 ? QVariantList{first, next} : QVariantList{QString(), QString()};
+        = year > 0 ? QVariantList{first, last} : QVariantList{QString(), QString()};
     QString statement;
     switch (action) {
     case Action::Archive:
         statement = QStringLiteral(
-            "UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+            "UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
         break;
     case Action::Unarchive:
         statement = QStringLiteral(
-            "UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+            "UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
         break;
     case Action::Purge:
-        statement
-            = QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" < ?");
+        statement = QStringLiteral(
+            "DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
         break;
     }
     Database database;
-    if (!database.open(services.databasePath()) || !database.execute(statement, range))
-        services.prompts->message(QStringLiteral("The year %1 was not changed.\n\n%2")
-                                      .arg(*year)
-                                      .arg(database.lastError().description));
+    if (!database.open(databasePath) || !database.execute(statement, range))
+        return database.lastError();
+    return EngineError::none();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/EngineError.h"
+
 #include <QString>
 
 struct Services;
@@ -16,5 +18,8 @@ QString warning(Action action);
 // one statement. Cancel, a year that is not a number, 0 or No change nothing
 // and show nothing; a change the file refuses is reported.
 void run(const Services& services, Action action);
+
+// Changes the rows dated in the year, in one statement.
+EngineError apply(const QString& databasePath, Action action, qint16 year);
 
 } // namespace YearMaintenance

@@ -1,0 +1,63 @@
+// A second program on the same book, doing one thing through the program's
+// own code and then ending. Prints "done" when it succeeded.
+// Usage: quillmark-other-program <database path> <command> <arguments>
+//   delete-newest                      the newest transaction, as a grid deletes it
+//   record-expense <category> <amount> <ISO date> <description>
+//   purge <year>
+//   rename-expense <old name> <new name>
+//   restore <backup file>
+
+#include "data/Database.h"
+#include "entry/Recording.h"
+#include "maintenance/YearMaintenance.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+EngineError run(const QString& path, const QStringList& command)
+{
+    const QString& what = command.at(0);
+    Database database;
+    if (what == "purge")
+        return YearMaintenance::apply(
+            path, YearMaintenance::Action::Purge, qint16(command.at(1).toInt()));
+    if (!database.open(path))
+        return database.lastError();
+    if (what == "delete-newest") {
+        database.execute("DELETE FROM Income WHERE ID = (SELECT ID FROM Income "
+                         "ORDER BY TranDate DESC, ID DESC LIMIT 1)");
+        return database.lastError();
+    }
+    if (what == "record-expense")
+        return Recording::storeExpense(database,
+            {command.at(1), command.at(2).toDouble(), QDate::fromString(command.at(3), Qt::ISODate),
+                command.at(4)});
+    if (what == "rename-expense") {
+        database.execute(
+            "UPDATE ExpenseTran SET ExpTran = ? WHERE ExpTran = ?", {command.at(2), command.at(1)});
+        return database.lastError();
+    }
+    return {EngineError::Other, QStringLiteral("unknown command %1").arg(what)};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() < 2)
+        return 2;
+    const EngineError error = run(arguments.at(0), arguments.mid(1));
+    if (error.isError()) {
+        std::printf("failed: %s\n", qPrintable(error.description));
+        return 1;
+    }
+    std::printf("done\n");
+    return 0;
+}

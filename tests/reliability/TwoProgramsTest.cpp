@@ -1,0 +1,122 @@
+#include "entry/GridModel.h"
+#include "entry/GridWindows.h"
+#include "support/TestEnvironment.h"
+
+#include <QAbstractItemView>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// Runs the second program on the same book and waits until it has ended.
+bool otherProgram(const TestEnvironment& env, const QStringList& command)
+{
+    QProcess program;
+    program.start(
+        QStringLiteral(QUILLMARK_OTHER_PROGRAM), QStringList{env.databasePath()} + command);
+    if (!program.waitForFinished(30000))
+        return false;
+    const QByteArray said = program.readAllStandardOutput();
+    if (!said.startsWith("done"))
+        qWarning("the other program: %s", said.constData());
+    return said.startsWith("done");
+}
+
+QStringList rows(TestEnvironment& env, const QString& select)
+{
+    QStringList texts;
+    for (const QVariant& value : env.column(select))
+        texts << value.toString();
+    return texts;
+}
+
+const QString transactionGone
+    = QStringLiteral("This transaction was changed or removed elsewhere; the list is read again.");
+
+} // namespace
+
+// Two programs on one book: a grid's edit lands on the row the user sees,
+// or nowhere, with words. The other program is a real second process.
+class TwoProgramsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void anEditNeverLandsOnAnotherRow_data();
+    void anEditNeverLandsOnAnotherRow();
+    void aDeleteNeverTakesAnotherRow();
+    void aCategoryRenamedElsewhereIsNotOverwritten();
+};
+
+void TwoProgramsTest::anEditNeverLandsOnAnotherRow_data()
+{
+    QTest::addColumn<QList<QStringList>>("commands");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<QString>("nowFirst");
+    QTest::newRow("the newest deleted, a new one takes its place")
+        << QList<QStringList>{{"delete-newest"},
+               {"record-expense", "Postage", "9.99", "2008-02-02", "B's postage"}}
+        << QStringList{"February rent|-300.0", "B's postage|-9.99"} << "B's postage";
+    QTest::newRow("the year purged")
+        << QList<QStringList>{{"purge", "2008"}} << QStringList{} << QString();
+}
+
+void TwoProgramsTest::anEditNeverLandsOnAnotherRow()
+{
+    QFETCH(QList<QStringList>, commands);
+    QFETCH(QStringList, left);
+    QFETCH(QString, nowFirst);
+    TestEnvironment env;
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) VALUES "
+            "('Rent', 'February rent', -300, '2008-02-01', -1), "
+            "('Postage', 'stamps', -12.5, '2008-02-02', -1)");
+    frmEdit window(env.services);
+    auto* grid = window.findChild<QAbstractItemView*>("dgEdit");
+    QAbstractItemModel* model = grid->model();
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("stamps"));
+
+    for (const QStringList& command : commands)
+        QVERIFY(otherProgram(env, command));
+    // The user corrects the top row as the grid still shows it.
+    QVERIFY(!model->setData(model->index(0, 2), "-350", Qt::EditRole));
+
+    QCOMPARE(env.prompts.messages(), QStringList{transactionGone});
+    QCOMPARE(rows(env, "SELECT \"Desc\" || '|' || TranAmt FROM Income ORDER BY ID"), left);
+    // The grid shows the book as it now is.
+    QTRY_COMPARE(model->index(0, 1).data().toString(), nowFirst);
+}
+
+void TwoProgramsTest::aDeleteNeverTakesAnotherRow()
+{
+    TestEnvironment env;
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) VALUES "
+            "('Rent', 'February rent', -300, '2008-02-01', -1), "
+            "('Postage', 'stamps', -12.5, '2008-02-02', -1)");
+    frmEdit window(env.services);
+    QAbstractItemModel* model = window.findChild<QAbstractItemView*>("dgEdit")->model();
+    QVERIFY(otherProgram(env, {"delete-newest"}));
+    QVERIFY(otherProgram(env, {"record-expense", "Postage", "9.99", "2008-02-02", "B's postage"}));
+
+    QVERIFY(!model->removeRow(0));
+    QCOMPARE(env.prompts.messages(), QStringList{transactionGone});
+    QCOMPARE(rows(env, "SELECT \"Desc\" FROM Income ORDER BY ID"),
+        (QStringList{"February rent", "B's postage"}));
+    QTRY_COMPARE(model->index(0, 1).data().toString(), QStringLiteral("B's postage"));
+}
+
+void TwoProgramsTest::aCategoryRenamedElsewhereIsNotOverwritten()
+{
+    TestEnvironment env;
+    frmExpense window(env.services);
+    QAbstractItemModel* model = window.findChild<QAbstractItemView*>("DataGrid1")->model();
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Advertising"));
+    QVERIFY(otherProgram(env, {"rename-expense", "Advertising", "Adverts"}));
+
+    QVERIFY(!model->setData(model->index(0, 0), "Ads", Qt::EditRole));
+    QCOMPARE(env.prompts.messages(),
+        QStringList{"This name was changed or removed elsewhere; the list is read again."});
+    QCOMPARE(rows(env, "SELECT ExpTran FROM ExpenseTran WHERE ExpTran LIKE 'Ad%'"),
+        QStringList{"Adverts"});
+    QTRY_COMPARE(model->index(0, 0).data().toString(), QStringLiteral("Adverts"));
+}
+
+QTEST_MAIN(TwoProgramsTest)
+#include "TwoProgramsTest.moc"
