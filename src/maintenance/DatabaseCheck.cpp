@@ -5,8 +5,9 @@
 
 QString DatabaseCheck::problem(const QString& path)
 {
+    // Read only: a copy is looked at, never changed (nor brought up to date).
     Database database;
-    if (!database.open(path))
+    if (!database.open(path, Database::Access::ReadOnly))
         return database.lastError().description;
     for (const QString& table : Schema::tableNames()) {
         Recordset rows = database.openQuery(

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -36,40 +39,66 @@ void syncFolder(const QString& folder)
 #endif
 }
 
+// The files SQLite keeps beside a database while it writes to it. Left over
+// from a writer that was killed, they would be played into the new copy the
+// first time it is opened.
+QString removeCompanions(const QString& target)
+{
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const QFileInfo companion(target + QLatin1String(suffix));
+        if ((companion.exists() || companion.isSymLink()) && !QFile::remove(companion.filePath()))
+            return QStringLiteral("%1, left beside the old copy, cannot be removed")
+                .arg(companion.filePath());
+    }
+    return QString();
+}
+
 } // namespace
 
-QString SafeCopy::copy(const QString& source, const QString& target)
+QString SafeCopy::copy(const QString& source, const QString& target, const Check& check)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
-    const QString folder = QFileInfo(target).absolutePath();
+    const QFileInfo targetInfo(target);
+    const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
         return QStringLiteral("the folder %1 does not exist").arg(folder);
+    if (targetInfo.isSymLink())
+        return QStringLiteral("%1 is a link to another file; it was left as it is").arg(target);
+    if (targetInfo.exists() && !targetInfo.isFile())
+        return QStringLiteral("%1 is not a file").arg(target);
 
-    // QSaveFile writes beside the target and renames over it in one step;
-    // the sync to the disk is checked here, before that step.
-    QSaveFile out(target);
-    out.setDirectWriteFallback(false);
-    if (!out.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1 cannot be written: %2").arg(target, out.errorString());
+    QTemporaryFile out(
+        folder + QLatin1Char('/') + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+    if (!out.open())
+        return QStringLiteral("%1 cannot be written: %2").arg(folder, out.errorString());
     char buffer[1 << 16];
     qint64 copied = 0;
     while (!in.atEnd()) {
         const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0 || out.write(buffer, read) != read) {
-            out.cancelWriting();
+        if (read < 0 || out.write(buffer, read) != read)
             return QStringLiteral("the copy failed: %1")
                 .arg(read < 0 ? in.errorString() : out.errorString());
-        }
         copied += read;
     }
-    if (copied != in.size() || !out.flush() || !syncToDisk(out.handle())) {
-        out.cancelWriting();
+    if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))
         return QStringLiteral("the copy could not be written to the disk");
+    out.close();
+    if (check) {
+        if (const QString problem = check(out.fileName()); !problem.isEmpty())
+            return problem;
     }
-    if (!out.commit())
-        return QStringLiteral("%1 cannot be replaced: %2").arg(target, out.errorString());
+    if (const QString problem = removeCompanions(target); !problem.isEmpty())
+        return problem;
+    // The rename replaces the name itself in one step.
+    std::error_code failure;
+    std::filesystem::rename(std::filesystem::path(out.fileName().toStdU16String()),
+        std::filesystem::path(target.toStdU16String()), failure);
+    if (failure)
+        return QStringLiteral("%1 cannot be replaced: %2")
+            .arg(target, QString::fromLocal8Bit(failure.message()));
+    out.setAutoRemove(false);
     syncFolder(folder);
     return QString();
 }

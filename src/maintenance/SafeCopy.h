@@ -2,12 +2,21 @@
 
 #include <QString>
 
+#include <functional>
+
 // Copies a file so that the target is either the old file or the whole new
 // one, never a part: the copy is written to a temporary file beside the
-// target, flushed and synced to the disk, renamed over the target, and the
-// folder is synced. Returns an empty text on success, otherwise why not.
+// target, flushed and synced to the disk, checked, and renamed over the
+// target, and the folder is synced. A target that is a link is refused,
+// never followed; a journal SQLite left beside the target belongs to the
+// file being replaced and goes with it. Returns an empty text on success,
+// otherwise why not.
 namespace SafeCopy {
 
-QString copy(const QString& source, const QString& target);
+// Looks at the written copy before it takes the target's name; an empty
+// text lets it, anything else is the reason it may not.
+using Check = std::function<QString(const QString& writtenCopy)>;
+
+QString copy(const QString& source, const QString& target, const Check& check = {});
 
 } // namespace SafeCopy

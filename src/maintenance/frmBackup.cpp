@@ -7,10 +7,8 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "main/frmMain.h"
-#include "maintenance/CopyGuard.h"
-#include "maintenance/DatabaseCheck.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/Drives.h"
-#include "maintenance/SafeCopy.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -67,10 +65,10 @@ void frmBackup::copy()
     }
     // The button's caption decides the direction.
     if (cmdBackup->text() == QStringLiteral("Backup")) {
-        CopyGuard guard;
-        if (!guard.hold(m_services.databasePath(), CopyGuard::Mode::Reading)
-            || !SafeCopy::copy(m_services.databasePath(), copyPath()).isEmpty()) {
-            m_services.prompts->message(QStringLiteral("Backup unsuccessfull! Please try again."));
+        if (const QString problem = BookCopy::backup(m_services.databasePath(), copyPath());
+            !problem.isEmpty()) {
+            m_services.prompts->message(
+                QStringLiteral("Backup unsuccessfull! Please try again.\n\n%1").arg(problem));
             return;
         }
         m_services.prompts->message(QStringLiteral("Backup completed successfully."));
@@ -78,12 +76,10 @@ void frmBackup::copy()
         return;
     }
     // Only a healthy Quillmark database replaces the program's own.
-    const QString source = copyPath();
-    CopyGuard guard;
-    if (!DatabaseCheck::problem(source).isEmpty()
-        || !guard.hold(m_services.databasePath(), CopyGuard::Mode::Replacing)
-        || !SafeCopy::copy(source, m_services.databasePath()).isEmpty()) {
-        m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again."));
+    if (const QString problem = BookCopy::restore(copyPath(), m_services.databasePath());
+        !problem.isEmpty()) {
+        m_services.prompts->message(
+            QStringLiteral("Restore unsuccessfull! Please try again.\n\n%1").arg(problem));
         return;
     }
     m_services.prompts->message(QStringLiteral(

@@ -41,6 +41,8 @@ class MaintenanceTest : public QObject {
 private Q_SLOTS:
     void archiveHidesAYearAndUnarchiveShowsItAgain();
     void purgeDeletesTheYearOnly();
+    void yearsAtTheEdgesOfTheDateField_data();
+    void yearsAtTheEdgesOfTheDateField();
     void cancelNoAndBadYearsChangeNothing_data();
     void cancelNoAndBadYearsChangeNothing();
     void theYearIsTheSameUnderEveryLocale_data();
@@ -102,6 +104,33 @@ void MaintenanceTest::purgeDeletesTheYearOnly()
             "WARNING!! You are about to Purge data.  Are you sure you want to continue?"));
     QCOMPARE(f.env.column("SELECT \"Desc\" FROM Income ORDER BY ID"),
         (QVariantList{"sale 2007", "sale 2008", "trip 2005"}));
+}
+
+void MaintenanceTest::yearsAtTheEdgesOfTheDateField_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::newRow("9999") << "9999";
+    QTest::newRow("100") << "100";
+}
+
+void MaintenanceTest::yearsAtTheEdgesOfTheDateField()
+{
+    QFETCH(QString, year);
+    TestEnvironment env;
+    const QString padded = year.rightJustified(4, '0');
+    env.sql("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES (?, 1, -1), (?, 2, -1), "
+            "('2008-01-01', 3, -1)",
+        {padded + "-01-01", padded + "-12-31"});
+    env.prompts.answerText(year);
+    env.prompts.answerYesNo(true);
+    YearMaintenance::run(env.services, YearMaintenance::Action::Archive);
+    QCOMPARE(env.column("SELECT TranAmt FROM Income WHERE Archive = -1 ORDER BY TranAmt"),
+        (QVariantList{1.0, 2.0}));
+    env.prompts.answerText(year);
+    env.prompts.answerYesNo(true);
+    YearMaintenance::run(env.services, YearMaintenance::Action::Purge);
+    QCOMPARE(env.column("SELECT TranAmt FROM Income"), QVariantList{3.0});
+    QVERIFY(env.prompts.messages().isEmpty());
 }
 
 void MaintenanceTest::cancelNoAndBadYearsChangeNothing_data()
@@ -242,7 +271,11 @@ void MaintenanceTest::restoreTakesOnlyAHealthyQuillmarkFile()
     frmBackup restore(env.services, main);
     restore.cboDrives->setEditText(drive.path());
     restore.cmdBackup->click();
-    QCOMPARE(env.prompts.messages(), QStringList{"Restore unsuccessfull! Please try again."});
+    // The description's words, then the reason.
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().constFirst().startsWith(
+        "Restore unsuccessfull! Please try again.\n\n"));
+    QVERIFY(env.prompts.messages().constFirst().contains(drive.filePath("Quillmark.mdb")));
     QCOMPARE(contents(env.databasePath()), before);
 }
 
@@ -289,7 +322,9 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
     frmBackup backup(env.services, main);
     backup.cboDrives->setEditText(drive.filePath("notafolder"));
     backup.cmdBackup->click();
-    QCOMPARE(env.prompts.messages(), QStringList{"Backup unsuccessfull! Please try again."});
+    QCOMPARE(env.prompts.messages(),
+        QStringList{"Backup unsuccessfull! Please try again.\n\nthe folder "
+            + drive.filePath("notafolder") + " does not exist"});
     QVERIFY(backup.isVisible() || !backup.result()); // stays open for another try
 }
 

@@ -117,7 +117,9 @@ void BadFilesTest::everyPartCopesWithABadFile()
         frmBackup restore(env.services, window);
         restore.cboDrives->setEditText(drive.path());
         restore.cmdBackup->click();
-        QCOMPARE(env.prompts.messages(), QStringList{"Restore unsuccessfull! Please try again."});
+        QCOMPARE(env.prompts.messages().size(), 1);
+        QVERIFY(env.prompts.messages().constFirst().startsWith(
+            "Restore unsuccessfull! Please try again.\n\n"));
     }
     if (holder) {
         QSqlQuery(*holder).exec("ROLLBACK");

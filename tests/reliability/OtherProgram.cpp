@@ -6,14 +6,19 @@
 //   purge <year>
 //   rename-expense <old name> <new name>
 //   restore <backup file>
+//   write-and-hang                     changes every row, then waits to be killed
+//                                      before it commits (prints "writing")
 
 #include "data/Database.h"
 #include "entry/Recording.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/YearMaintenance.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
+
+#include <QThread>
 
 #include <cstdio>
 
@@ -37,6 +42,23 @@ EngineError run(const QString& path, const QStringList& command)
         return Recording::storeExpense(database,
             {command.at(1), command.at(2).toDouble(), QDate::fromString(command.at(3), Qt::ISODate),
                 command.at(4)});
+    if (what == "restore") {
+        const QString problem = BookCopy::restore(command.at(1), path);
+        return problem.isEmpty() ? EngineError::none() : EngineError{EngineError::Other, problem};
+    }
+    if (what == "write-and-hang") {
+        // A cache of one page sends every changed page to the file at once,
+        // its old content first to the journal: killed now, the writer leaves
+        // a journal that must be played back.
+        database.execute("PRAGMA cache_size=1");
+        database.execute("BEGIN IMMEDIATE");
+        if (!database.execute("UPDATE Income SET \"Desc\" = 'half written'"))
+            return database.lastError();
+        std::printf("writing\n");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(1);
+    }
     if (what == "rename-expense") {
         database.execute(
             "UPDATE ExpenseTran SET ExpTran = ? WHERE ExpTran = ?", {command.at(2), command.at(1)});

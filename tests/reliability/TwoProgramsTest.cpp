@@ -1,26 +1,16 @@
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
+#include "support/OtherProgram.h"
 #include "support/TestEnvironment.h"
 
+#include "data/Database.h"
+
 #include <QAbstractItemView>
-#include <QProcess>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// Runs the second program on the same book and waits until it has ended.
-bool otherProgram(const TestEnvironment& env, const QStringList& command)
-{
-    QProcess program;
-    program.start(
-        QStringLiteral(QUILLMARK_OTHER_PROGRAM), QStringList{env.databasePath()} + command);
-    if (!program.waitForFinished(30000))
-        return false;
-    const QByteArray said = program.readAllStandardOutput();
-    if (!said.startsWith("done"))
-        qWarning("the other program: %s", said.constData());
-    return said.startsWith("done");
-}
 
 QStringList rows(TestEnvironment& env, const QString& select)
 {
@@ -57,6 +47,10 @@ void TwoProgramsTest::anEditNeverLandsOnAnotherRow_data()
         << QStringList{"February rent|-300.0", "B's postage|-9.99"} << "B's postage";
     QTest::newRow("the year purged")
         << QList<QStringList>{{"purge", "2008"}} << QStringList{} << QString();
+    // %backup%: the book as it was, with the newest row holding other values.
+    QTest::newRow("another book restored")
+        << QList<QStringList>{{"restore", "%backup%"}}
+        << QStringList{"February rent|-300.0", "restored stamps|-7.0"} << "restored stamps";
 }
 
 void TwoProgramsTest::anEditNeverLandsOnAnotherRow()
@@ -68,13 +62,25 @@ void TwoProgramsTest::anEditNeverLandsOnAnotherRow()
     env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) VALUES "
             "('Rent', 'February rent', -300, '2008-02-01', -1), "
             "('Postage', 'stamps', -12.5, '2008-02-02', -1)");
+    QTemporaryDir drive;
+    const QString backup = drive.filePath("Quillmark.mdb");
+    QVERIFY(QFile::copy(env.databasePath(), backup));
+    QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        Database copy;
+        QVERIFY(copy.open(backup));
+        QVERIFY(copy.execute("UPDATE Income SET \"Desc\" = 'restored stamps', TranAmt = -7 "
+                             "WHERE \"Desc\" = 'stamps'"));
+    }
     frmEdit window(env.services);
     auto* grid = window.findChild<QAbstractItemView*>("dgEdit");
     QAbstractItemModel* model = grid->model();
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("stamps"));
 
-    for (const QStringList& command : commands)
-        QVERIFY(otherProgram(env, command));
+    for (QStringList command : commands) {
+        command.replaceInStrings("%backup%", backup);
+        QVERIFY(otherProgram(env.databasePath(), command));
+    }
     // The user corrects the top row as the grid still shows it.
     QVERIFY(!model->setData(model->index(0, 2), "-350", Qt::EditRole));
 
@@ -92,8 +98,9 @@ void TwoProgramsTest::aDeleteNeverTakesAnotherRow()
             "('Postage', 'stamps', -12.5, '2008-02-02', -1)");
     frmEdit window(env.services);
     QAbstractItemModel* model = window.findChild<QAbstractItemView*>("dgEdit")->model();
-    QVERIFY(otherProgram(env, {"delete-newest"}));
-    QVERIFY(otherProgram(env, {"record-expense", "Postage", "9.99", "2008-02-02", "B's postage"}));
+    QVERIFY(otherProgram(env.databasePath(), {"delete-newest"}));
+    QVERIFY(otherProgram(
+        env.databasePath(), {"record-expense", "Postage", "9.99", "2008-02-02", "B's postage"}));
 
     QVERIFY(!model->removeRow(0));
     QCOMPARE(env.prompts.messages(), QStringList{transactionGone});
@@ -108,7 +115,7 @@ void TwoProgramsTest::aCategoryRenamedElsewhereIsNotOverwritten()
     frmExpense window(env.services);
     QAbstractItemModel* model = window.findChild<QAbstractItemView*>("DataGrid1")->model();
     QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Advertising"));
-    QVERIFY(otherProgram(env, {"rename-expense", "Advertising", "Adverts"}));
+    QVERIFY(otherProgram(env.databasePath(), {"rename-expense", "Advertising", "Adverts"}));
 
     QVERIFY(!model->setData(model->index(0, 0), "Ads", Qt::EditRole));
     QCOMPARE(env.prompts.messages(),

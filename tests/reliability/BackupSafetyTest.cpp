@@ -1,0 +1,169 @@
+#include "data/Database.h"
+#include "data/DaySums.h"
+#include "maintenance/BookCopy.h"
+#include "maintenance/SafeCopy.h"
+#include "support/FreshDatabase.h"
+#include "support/OlderBook.h"
+#include "support/OtherProgram.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A book with enough rows to fill many pages, each row described by text.
+bool bookWithRows(const QString& path, int count, const QString& description)
+{
+    if (!freshDatabase(path))
+        return false;
+    Database db;
+    return db.open(path)
+        && db.execute(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+            "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, ExpenseTran, \"Desc\") "
+            "SELECT 'Rent', -1, '2008-02-01', -1, ? FROM n",
+            {count, description});
+}
+
+QVariant single(const QString& path, const QString& select, const QString& field = "v")
+{
+    Database db;
+    if (!db.open(path, Database::Access::ReadOnly))
+        return db.lastError().description;
+    Recordset rows = db.openQuery(select);
+    return rows.lastError().isError() ? QVariant(rows.lastError().description) : rows.value(field);
+}
+
+} // namespace
+
+// Backups and restores that never spoil a copy, whatever lies beside it.
+class BackupSafetyTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne();
+    void aLinkIsNeverFollowed();
+    void aCopyThatFailsItsCheckReplacesNothing();
+    void anOlderBookIsRestoredWithItsRunningTotals_data();
+    void anOlderBookIsRestoredWithItsRunningTotals();
+    void runningTotalsThatDisagreeAreMadeAnewOnRestore();
+};
+
+void BackupSafetyTest::aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne()
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book/Quillmark.mdb");
+    const QString target = folder.filePath("drive/Quillmark.mdb");
+    QVERIFY(QDir(folder.path()).mkpath("book") && QDir(folder.path()).mkpath("drive"));
+    QVERIFY(bookWithRows(book, 20, "today's book"));
+    // Yesterday's backup, its writer killed in the middle of a write.
+    QVERIFY(bookWithRows(target, 3000, "yesterday's backup"));
+    QVERIFY(killedWhileWriting(target));
+    QVERIFY(QFileInfo(target + "-journal").size() > 0);
+
+    QCOMPARE(BookCopy::backup(book, target), QString());
+    QVERIFY(!QFileInfo::exists(target + "-journal"));
+    QCOMPARE(single(target, "PRAGMA integrity_check", "integrity_check").toString(),
+        QStringLiteral("ok"));
+    QCOMPARE(single(target,
+                 "SELECT count(*) || ' ' || group_concat(DISTINCT \"Desc\") AS v "
+                 "FROM Income")
+                 .toString(),
+        QStringLiteral("20 today's book"));
+}
+
+void BackupSafetyTest::aLinkIsNeverFollowed()
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("Quillmark.mdb");
+    QVERIFY(freshDatabase(book));
+    QVERIFY(QDir(folder.path()).mkpath("drive"));
+    const QString precious = folder.filePath("precious.txt");
+    QFile file(precious);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("someone else's file");
+    file.close();
+    const QString target = folder.filePath("drive/Quillmark.mdb");
+    QVERIFY(QFile::link(precious, target));
+
+    const QString problem = BookCopy::backup(book, target);
+    QVERIFY2(problem.contains("is a link to another file"), qPrintable(problem));
+    QCOMPARE(contents(precious), QByteArray("someone else's file"));
+    QVERIFY(QFileInfo(target).isSymLink());
+}
+
+void BackupSafetyTest::aCopyThatFailsItsCheckReplacesNothing()
+{
+    QTemporaryDir folder;
+    const QString source = folder.filePath("new.txt");
+    const QString target = folder.filePath("old.txt");
+    for (const auto& [path, text] : {std::pair{source, "new"}, std::pair{target, "old"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    QString looked;
+    const QString problem = SafeCopy::copy(source, target, [&](const QString& written) {
+        looked = QString::fromLatin1(contents(written));
+        return QStringLiteral("not good enough");
+    });
+    QCOMPARE(problem, QStringLiteral("not good enough"));
+    QCOMPARE(looked, QStringLiteral("new"));
+    QCOMPARE(contents(target), QByteArray("old"));
+    // No half copy left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"new.txt", "old.txt"}));
+}
+
+void BackupSafetyTest::anOlderBookIsRestoredWithItsRunningTotals_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("version 1") << "version1.sql";
+    QTest::newRow("version 1 without running totals") << "version1-early.sql";
+}
+
+void BackupSafetyTest::anOlderBookIsRestoredWithItsRunningTotals()
+{
+    QFETCH(QString, fixture);
+    QTemporaryDir folder;
+    const QString book = folder.filePath("Quillmark.mdb");
+    QVERIFY(freshDatabase(book));
+    const QString copy = folder.filePath("backup.mdb");
+    QVERIFY(olderBook(fixture, copy));
+    const QByteArray copyBefore = contents(copy);
+
+    QCOMPARE(BookCopy::restore(copy, book), QString());
+    QCOMPARE(contents(copy), copyBefore); // the backup is only read
+    Database db;
+    QVERIFY(db.open(book));
+    Recordset sums = db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QCOMPARE(sums.value("Income").toDouble(), 1000.0);
+    QCOMPARE(sums.value("Expenses").toDouble(), -300.0);
+    QCOMPARE(sums.value("Mileage").toDouble(), -50.0);
+}
+
+void BackupSafetyTest::runningTotalsThatDisagreeAreMadeAnewOnRestore()
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("Quillmark.mdb");
+    QVERIFY(freshDatabase(book));
+    const QString copy = folder.filePath("backup.mdb");
+    QVERIFY(bookWithRows(copy, 5, "rent"));
+    {
+        Database db;
+        QVERIFY(db.open(copy));
+        QVERIFY(db.execute("UPDATE DaySums SET ExpenseSum = 1e6"));
+    }
+    QCOMPARE(BookCopy::restore(copy, book), QString());
+    QCOMPARE(single(book, DaySums::disagreementsSql(), "days").toInt(), 0);
+    QCOMPARE(single(book, "SELECT ExpenseSum AS v FROM DaySums").toDouble(), -5.0);
+}
+
+QTEST_GUILESS_MAIN(BackupSafetyTest)
+#include "BackupSafetyTest.moc"
