@@ -95,6 +95,14 @@ std::optional<double> Regional::toNumber(const QString& text) const
     return negative ? -value : value;
 }
 
+std::optional<double> Regional::toFigure(const QString& text) const
+{
+    const std::optional<double> number = toNumber(text);
+    if (!number || std::abs(*number) > largestFigure)
+        return std::nullopt;
+    return number;
+}
+
 QString Regional::currency(double amount) const
 {
     return m_locale.toCurrencyString(amount);

@@ -25,7 +25,15 @@ public:
     // and a negative amount written with a minus sign or in parentheses.
     // The fixed texts above read as zero.
     std::optional<double> toNumber(const QString& text) const;
-    bool isNumeric(const QString& text) const { return toNumber(text).has_value(); }
+
+    // The largest figure a user may type as an amount, a rate or miles: a
+    // million million. Beyond it a figure means nothing to a small business,
+    // and sums of such figures could leave the range of a double.
+    static constexpr double largestFigure = 1e12;
+    // A typed amount, rate or miles: a number as above, at most
+    // largestFigure in size. Anything else is "not numeric" to the user.
+    std::optional<double> toFigure(const QString& text) const;
+    bool isNumeric(const QString& text) const { return toFigure(text).has_value(); }
 
     // The named "currency" format, for example $1,234.50 and ($20.00) in en_US.
     QString currency(double amount) const;

@@ -57,7 +57,7 @@ bool EntryFields::checkAmount()
     const QString text = amount->text();
     if (text.isEmpty())
         return true;
-    const std::optional<double> number = m_services.regional->toNumber(text);
+    const std::optional<double> number = m_services.regional->toFigure(text);
     if (!number) {
         m_checking = true;
         amount->setFocus(Qt::OtherFocusReason);

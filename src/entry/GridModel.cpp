@@ -227,9 +227,13 @@ std::optional<QVariant> GridModel::toStored(
     case Column::Kind::Number:
         if (text.trimmed().isEmpty())
             return QVariant();
-        if (const std::optional<double> number = m_regional.toNumber(text))
+        if (const std::optional<double> number = m_regional.toFigure(text))
             return QVariant(*number);
-        problem = QStringLiteral("\"%1\" must be a number.").arg(column.caption);
+        problem = m_regional.toNumber(text)
+            ? QStringLiteral("\"%1\" is larger than any figure Quillmark keeps (at most %2).")
+                  .arg(column.caption,
+                      m_regional.locale().toString(Regional::largestFigure, 'f', 0))
+            : QStringLiteral("\"%1\" must be a number.").arg(column.caption);
         return std::nullopt;
     case Column::Kind::Date:
         if (const QDate date = readDate(text, m_regional.locale()); date.isValid())

@@ -32,7 +32,7 @@ EngineError store(Database& database, const Recording::Entry& entry, double amou
 
 std::optional<double> Recording::amountToRecord(const Regional& regional, const QString& text)
 {
-    const std::optional<double> amount = regional.toNumber(text);
+    const std::optional<double> amount = regional.toFigure(text);
     if (!amount || *amount <= 0)
         return std::nullopt;
     return amount;

@@ -10,12 +10,12 @@ std::optional<QString> MileageEntry::total(
 {
     if (miles.isEmpty() || rate.isEmpty())
         return std::nullopt;
-    const std::optional<double> milesValue = regional.toNumber(miles);
-    const std::optional<double> rateValue = regional.toNumber(rate);
+    const std::optional<double> milesValue = regional.toFigure(miles);
+    const std::optional<double> rateValue = regional.toFigure(rate);
     if (!milesValue || !rateValue)
         return std::nullopt;
     const double product = *milesValue * *rateValue * -1;
-    if (!std::isfinite(product))
+    if (std::abs(product) > Regional::largestFigure)
         return std::nullopt;
     QLocale locale = regional.locale();
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -30,7 +30,7 @@ EngineError MileageEntry::store(Database& database, const Regional& regional, co
     if (income.lastError().isError())
         return income.lastError();
     const auto setNumber = [&](const char* field, const QString& text) {
-        if (const std::optional<double> value = regional.toNumber(text))
+        if (const std::optional<double> value = regional.toFigure(text))
             income.setValue(QLatin1String(field), *value);
     };
     income.addNew();

@@ -38,6 +38,10 @@ void BadInputTest::everyTypedInputGetsAClearAnswer_data()
     row("amount", "inf", numeric);
     row("amount", "--5", numeric);
     row("amount", "$1,234.50", "stored");
+    // Figures beyond a million million mean nothing to a small business.
+    row("amount", "1,000,000,000,000", "stored");
+    row("amount", "1000000000000.01", numeric);
+    row("amount", "1e308", numeric);
     row("amount", "(5)", "nothing"); // a negative amount is numeric but not recorded
     row("description", QString(50, QChar(0x00E9)), "stored");
     row("description", QString(51, QChar(0x00E9)), "Description too long.");
@@ -49,11 +53,14 @@ void BadInputTest::everyTypedInputGetsAClearAnswer_data()
     row("year", "99999", "nothing");
     row("grid amount", "abc", "\"Amount\" must be a number.");
     row("grid amount", "1e400", "\"Amount\" must be a number.");
+    row("grid amount", "-2e12", "\"Amount\" is larger than any figure Quillmark keeps");
     row("grid date", "2/30/2008", "\"Date\" must be a real date");
     row("grid date", "13/1/2008", "\"Date\" must be a real date");
     row("grid description", QString(51, 'x'), "\"Description\" is too long");
     row("rate", "abc", numeric);
     row("rate", "", numeric);
+    row("rate", "1e300", numeric);
+    row("rate file", "100000000", "nothing"); // times 1e10 miles: no total
     row("rate file", QString::fromLatin1("\xff\xfe\x01garbage\r\n"), "nothing");
     row("backup path", "", "Please select a valid drive.");
     row("backup path", "/no/such/folder", "Backup unsuccessfull! Please try again.");
@@ -117,10 +124,10 @@ void BadInputTest::everyTypedInputGetsAClearAnswer()
                 mileage.txtRate->setText(typed);
                 mileage.txtDesc->setFocus(Qt::MouseFocusReason);
             } else {
-                mileage.txtMiles->setText("10");
+                mileage.txtMiles->setText("1e10");
                 QTest::keyClick(mileage.txtMiles, Qt::Key_Return);
                 if (!mileage.txtTotal->text().isEmpty())
-                    return QStringLiteral("a total from a rate that is not a number");
+                    return QStringLiteral("a total from a rate that is not a number, or too large");
             }
             return f.env.prompts.messages().isEmpty() ? QStringLiteral("nothing")
                                                       : f.env.prompts.messages().constFirst();
