@@ -1,9 +1,14 @@
 #include "DateField.h"
 
-#include <QKeyEvent>
+#include "common/Clock.h"
+#include "common/TwoDigitYear.h"
 
-DateField::DateField(QWidget* parent)
+#include <QKeyEvent>
+#include <QLineEdit>
+
+DateField::DateField(const Clock& clock, QWidget* parent)
     : QDateEdit(parent)
+    , m_clock(clock)
 {
     setCalendarPopup(true);
 }
@@ -29,4 +34,16 @@ void DateField::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDateEdit::keyPressEvent(event);
+}
+
+void DateField::focusOutEvent(QFocusEvent* event)
+{
+    // The date edit itself would take back the date it held before.
+    QString twoDigitFormat = displayFormat();
+    twoDigitFormat.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+    const QDate typed = QDate::fromString(lineEdit()->text(), twoDigitFormat);
+    if (typed.isValid())
+        setDate(QDate(TwoDigitYear::expand(typed.year() % 100, m_clock.today().year()),
+            typed.month(), typed.day()));
+    QDateEdit::focusOutEvent(event);
 }

@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <utility>
+
 // The typeface every window of the program uses, at a point size that may
 // have a fraction (14.25 pt).
 QFont timesNewRoman(double pointSize, bool bold);
@@ -12,11 +14,13 @@ QFont timesNewRoman(double pointSize, bool bold);
 // Puts a window in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
 
-// A control of the given kind, named and placed at its twips.
-template <typename Widget>
-Widget* placeControl(QWidget* parent, const char* name, int left, int top, int width, int height)
+// A control of the given kind, named and placed at its twips; arguments
+// after the place go to the control's constructor, before its parent.
+template <typename Widget, typename... Arguments>
+Widget* placeControl(QWidget* parent, const char* name, int left, int top, int width, int height,
+    Arguments&&... arguments)
 {
-    auto* widget = new Widget(parent);
+    auto* widget = new Widget(std::forward<Arguments>(arguments)..., parent);
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(Twips::rect(left, top, width, height));
     return widget;

@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include "common/Regional.h"
+#include "common/TwoDigitYear.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "entry/DisplayFormat.h"
@@ -11,12 +12,20 @@ namespace {
 
 const QString editDateFormat = QStringLiteral("M/d/yyyy");
 
-QDate readDate(const QString& text, const QLocale& locale)
+QDate readDate(const QString& text, const QLocale& locale, int referenceYear)
 {
     const QString trimmed = text.trimmed();
+    QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    shortFormat.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
     for (const QString& format :
-        {editDateFormat, locale.dateFormat(QLocale::ShortFormat), QStringLiteral("yyyy-MM-dd")}) {
-        const QDate date = QDate::fromString(trimmed, format);
+        {editDateFormat, QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yy"), shortFormat}) {
+        QDate date = QDate::fromString(trimmed, format);
+        if (!date.isValid())
+            continue;
+        // Qt reads a two-digit year as 19xx; the program's one rule decides.
+        if (!format.contains(QStringLiteral("yyyy")))
+            date.setDate(
+                TwoDigitYear::expand(date.year() % 100, referenceYear), date.month(), date.day());
         if (date.isValid())
             return date;
     }
@@ -25,11 +34,13 @@ QDate readDate(const QString& text, const QLocale& locale)
 
 } // namespace
 
-GridModel::GridModel(QString databasePath, Query query, const Regional& regional, QObject* parent)
+GridModel::GridModel(
+    QString databasePath, Query query, const Regional& regional, QDate today, QObject* parent)
     : QAbstractTableModel(parent)
     , m_databasePath(std::move(databasePath))
     , m_query(std::move(query))
     , m_regional(regional)
+    , m_today(today)
 {
 }
 
@@ -231,12 +242,12 @@ std::optional<QVariant> GridModel::toStored(
             return QVariant(*number);
         problem = m_regional.toNumber(text)
             ? QStringLiteral("\"%1\" is larger than any figure Quillmark keeps (at most %2).")
-                  .arg(column.caption,
-                      m_regional.locale().toString(Regional::largestFigure, 'f', 0))
+                  .arg(
+                      column.caption, m_regional.locale().toString(Regional::largestFigure, 'f', 0))
             : QStringLiteral("\"%1\" must be a number.").arg(column.caption);
         return std::nullopt;
     case Column::Kind::Date:
-        if (const QDate date = readDate(text, m_regional.locale()); date.isValid())
+        if (const QDate date = readDate(text, m_regional.locale(), m_today.year()); date.isValid())
             return QVariant(date.toString(Qt::ISODate));
         problem = QStringLiteral("\"%1\" must be a real date, for example 3/1/2008.")
                       .arg(column.caption);

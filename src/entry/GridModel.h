@@ -3,6 +3,7 @@
 #include "data/EngineError.h"
 
 #include <QAbstractTableModel>
+#include <QDate>
 #include <QList>
 #include <QVariant>
 
@@ -37,8 +38,9 @@ public:
         bool allowAdding = false;
     };
 
-    GridModel(
-        QString databasePath, Query query, const Regional& regional, QObject* parent = nullptr);
+    // today: the reference for a year typed with two digits.
+    GridModel(QString databasePath, Query query, const Regional& regional, QDate today,
+        QObject* parent = nullptr);
 
     // Reads the first page; false when the file could not be read.
     bool load();
@@ -83,6 +85,7 @@ private:
     QString m_databasePath;
     Query m_query;
     const Regional& m_regional;
+    QDate m_today;
     QList<Row> m_rows;
     bool m_atEnd = false;
     EngineError m_error;

@@ -1,5 +1,6 @@
 #include "GridWindows.h"
 
+#include "common/Clock.h"
 #include "common/HelpKey.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
@@ -47,7 +48,8 @@ Column date(const char* field, int width)
 GridWindow::GridWindow(Services& services, const GridModel::Query& query, QWidget* parent)
     : QDialog(parent)
     , m_services(services)
-    , m_model(new GridModel(services.databasePath(), query, *services.regional, this))
+    , m_model(new GridModel(
+          services.databasePath(), query, *services.regional, services.clock->today(), this))
 {
     setFont(timesNewRoman(9.75, true));
 }

@@ -120,7 +120,7 @@ void frmMain::buildControls()
 
     Label12 = placeLabel(client, "Label12", "Transaction Date", 3000, 1440, 1935, 255);
     Label12->setFont(listFont);
-    dtpDate = placeControl<DateField>(client, "dtpDate", 3120, 1800, 1575, 375);
+    dtpDate = placeControl<DateField>(client, "dtpDate", 3120, 1800, 1575, 375, *m_services.clock);
     // At the window's 14.25 pt a four-digit year does not fit the picker.
     dtpDate->setFont(listFont);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());

@@ -67,7 +67,7 @@ void frmMilage::buildControls()
     txtTotal = placeControl<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
     txtTotal->setReadOnly(true);
     Label5 = label(this, "Label5", "Date", 1680);
-    dtpDate = placeControl<DateField>(this, "dtpDate", 1800, 1680, 1455, 375);
+    dtpDate = placeControl<DateField>(this, "dtpDate", 1800, 1680, 1455, 375, *m_services.clock);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
     Label4 = label(this, "Label4", "Description", 2160);
     txtDesc = placeControl<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);

@@ -1,4 +1,5 @@
 #include "common/DateField.h"
+#include "common/Clock.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -25,7 +26,8 @@ struct DateWindow {
 
     QWidget window;
     QLineEdit* before = new QLineEdit;
-    DateField* date = new DateField;
+    FixedClock clock{QDate(2026, 12, 17)};
+    DateField* date = new DateField(clock);
     QLineEdit* after = new QLineEdit;
 };
 
@@ -39,6 +41,8 @@ private Q_SLOTS:
     void tabLeavesFromEverySection();
     void leftAndRightMoveBetweenSections();
     void digitsAndArrowsChangeTheSelectedSection();
+    void aTwoDigitYearIsReadByTheOneRule_data();
+    void aTwoDigitYearIsReadByTheOneRule();
 };
 
 void DateFieldTest::tabLeavesFromEverySection_data()
@@ -100,6 +104,29 @@ void DateFieldTest::digitsAndArrowsChangeTheSelectedSection()
     QTest::keyClick(w.date, Qt::Key_Right);
     QTest::keyClick(w.date, Qt::Key_Down);
     QCOMPARE(w.date->date(), QDate(2007, 12, 2));
+}
+
+void DateFieldTest::aTwoDigitYearIsReadByTheOneRule_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("year");
+    QTest::newRow("26") << "26" << 2026;
+    QTest::newRow("45") << "45" << 2045;
+    QTest::newRow("46") << "46" << 1946;
+    QTest::newRow("99") << "99" << 1999;
+    QTest::newRow("four digits") << "1999" << 1999;
+}
+
+void DateFieldTest::aTwoDigitYearIsReadByTheOneRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, year);
+    DateWindow w;
+    w.date->setFocus(Qt::TabFocusReason);
+    w.date->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(w.date, typed);
+    QTest::keyClick(w.date, Qt::Key_Tab);
+    QCOMPARE(w.date->date(), QDate(year, 3, 1));
 }
 
 QTEST_MAIN(DateFieldTest)

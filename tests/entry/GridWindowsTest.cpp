@@ -44,6 +44,8 @@ private Q_SLOTS:
     void mileageWindowShowsOnlyMileage();
     void anEditIsStoredAndStaysVisibleThoughItLeavesTheQuery();
     void milesOrRateChangeLeavesTheAmount();
+    void aTwoDigitYearIsReadByTheOneRule_data();
+    void aTwoDigitYearIsReadByTheOneRule();
     void badCellInputIsRefusedAndTheRowKept_data();
     void badCellInputIsRefusedAndTheRowKept();
     void aPendingEditIsWrittenWhenTheWindowCloses();
@@ -84,6 +86,36 @@ void GridWindowsTest::mileageWindowShowsOnlyMileage()
     QCOMPARE(column(model, 1), QStringList{"100"});
     QCOMPARE(column(model, 2), QStringList{"0.500"});
     QCOMPARE(column(model, 3), QStringList{"($50.00)"});
+}
+
+void GridWindowsTest::aTwoDigitYearIsReadByTheOneRule_data()
+{
+    // Today is 1 March 2008: two digits reach from 1928 to 2027.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("26") << "1/5/26"
+                        << "2026-01-05";
+    QTest::newRow("27") << "1/5/27"
+                        << "2027-01-05";
+    QTest::newRow("28") << "1/5/28"
+                        << "1928-01-05";
+    QTest::newRow("07") << "1/5/07"
+                        << "2007-01-05";
+    QTest::newRow("four digits") << "1/5/1926"
+                                 << "1926-01-05";
+}
+
+void GridWindowsTest::aTwoDigitYearIsReadByTheOneRule()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    TestEnvironment env;
+    addTransactions(env);
+    frmEdit window(env.services);
+    QAbstractItemModel* model = window.grid()->model();
+    QVERIFY(model->setData(model->index(0, 3), typed, Qt::EditRole));
+    QCOMPARE(env.column("SELECT TranDate FROM Income WHERE \"Desc\" = 'February rent'"),
+        QVariantList{stored});
 }
 
 void GridWindowsTest::anEditIsStoredAndStaysVisibleThoughItLeavesTheQuery()
