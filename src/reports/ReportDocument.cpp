@@ -79,12 +79,7 @@ ReportDocument::ReportDocument(ReportTemplate report, SelectionFormula::Result s
 {
 }
 
-ReportDocument::~ReportDocument()
-{
-    // The rows go before the database they were read from.
-    m_rows.reset();
-    m_database.reset();
-}
+ReportDocument::~ReportDocument() = default;
 
 QSizeF ReportDocument::pageSize()
 {
@@ -93,14 +88,15 @@ QSizeF ReportDocument::pageSize()
 
 bool ReportDocument::open(QString& error)
 {
-    m_database = std::make_unique<Database>();
-    if (!m_database->open(m_databasePath)) {
+    Database database;
+    if (!database.open(m_databasePath)) {
         error = QStringLiteral("The report could not read the data.\n\n%1")
-                    .arg(m_database->lastError().description);
+                    .arg(database.lastError().description);
         return false;
     }
     // Every field and condition is checked now, so a bad template is told at once.
-    const QSqlRecord columns = m_database->connection().record(m_template.table);
+    const QSqlRecord columns = database.connection().record(m_template.table);
+    database.close();
     if (columns.isEmpty()) {
         error = QStringLiteral(
             "The report template names the table %1, which the data does not have.")
@@ -179,8 +175,16 @@ bool ReportDocument::startSection(int index, QString& error)
     const QString group
         = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
 
+    // Each section reads its rows in one query and lets the file go again:
+    // a preview left open never keeps another program from writing.
+    Database database;
+    if (!database.open(m_databasePath)) {
+        error = QStringLiteral("The report could not read its rows.\n\n%1")
+                    .arg(database.lastError().description);
+        return false;
+    }
     if (section.kind == Section::Kind::Chart) {
-        Recordset months = m_database->openQuery(
+        Recordset months = database.openQuery(
             QStringLiteral(
                 "SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS m, "
                 "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS income, "
@@ -225,13 +229,20 @@ bool ReportDocument::startSection(int index, QString& error)
     } else if (section.kind == Section::Kind::Summary) {
         sql += QStringLiteral(" GROUP BY 1 ORDER BY 1");
     }
-    m_rows = std::make_unique<Recordset>(m_database->openQuery(sql, values));
-    if (m_rows->lastError().isError()) {
+    Recordset rows = database.openQuery(sql, values);
+    SectionRows read;
+    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
+        QVariantList row{rows.value(QStringLiteral("ReportGroup"))};
+        for (int i = 0; i < section.columns.size(); ++i)
+            row << rows.value(QStringLiteral("c%1").arg(i));
+        read.rows.append(row);
+    }
+    if (rows.lastError().isError()) {
         error = QStringLiteral("The report could not read its rows.\n\n%1")
-                    .arg(m_rows->lastError().description);
-        m_rows.reset();
+                    .arg(rows.lastError().description);
         return false;
     }
+    m_rows = std::move(read);
     m_groupOpen = false;
     m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);
     return true;
@@ -276,7 +287,7 @@ bool ReportDocument::produce()
         m_groupOpen = false;
     };
 
-    if (m_rows->eof() || m_rows->lastError().isError()) {
+    if (m_rows->next >= m_rows->rows.size()) {
         closeGroup();
         if (!section.totalLabel.isEmpty() && section.kind != Section::Kind::Total)
             m_pending.append(makeLine(Line::Kind::Total, m_section,
@@ -286,7 +297,8 @@ bool ReportDocument::produce()
         return true;
     }
 
-    const QVariant group = m_rows->value(QStringLiteral("ReportGroup"));
+    const QVariantList& row = m_rows->rows.at(m_rows->next);
+    const QVariant group = row.at(0);
     if (section.kind == Section::Kind::Detail && !section.group.isEmpty()
         && (!m_groupOpen || group != m_group)) {
         closeGroup();
@@ -297,7 +309,7 @@ bool ReportDocument::produce()
     QStringList cells;
     for (int i = 0; i < section.columns.size(); ++i) {
         const Column& column = section.columns.at(i);
-        QVariant value = m_rows->value(QStringLiteral("c%1").arg(i));
+        QVariant value = row.at(i + 1);
         if (column.summed) {
             m_subtotals[i] += value.toDouble();
             m_totals[i] += value.toDouble();
@@ -314,7 +326,7 @@ bool ReportDocument::produce()
         m_section, cells);
     line.group = m_groupOpen ? m_group.toString() : QString();
     m_pending.append(line);
-    m_rows->moveNext();
+    ++m_rows->next;
     return true;
 }
 
@@ -351,10 +363,8 @@ bool ReportDocument::layOut(int index)
         if (!page.lines.isEmpty() || m_pages.isEmpty())
             m_pages.append(page);
     }
-    if (m_complete) {
+    if (m_complete)
         m_rows.reset();
-        m_database.reset(); // the file is free again
-    }
     return index < m_pages.size();
 }
 

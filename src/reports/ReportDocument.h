@@ -9,16 +9,16 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
-class Database;
 class QPainter;
-class Recordset;
 class Regional;
 
-// A report made from a template and a selection: its lines are read and laid
+// A report made from a template and a selection: each section's rows are
+// read in one short query when the section is reached, and lines are laid
 // out on pages as they are asked for, so the first page of a long report
-// shows at once. Pages are drawn in points on a Letter page, to a screen, a
-// printer or a PDF file; the rows can also be written as CSV.
+// shows at once and no open preview holds the file. Pages are drawn in points on a Letter page, to
+// a screen, a printer or a PDF file; the rows can also be written as CSV.
 class ReportDocument {
 public:
     ReportDocument(ReportTemplate report, SelectionFormula::Result selection, QString databasePath,
@@ -74,8 +74,12 @@ private:
     const Regional& m_regional;
     QDate m_printed;
 
-    std::unique_ptr<Database> m_database;
-    std::unique_ptr<Recordset> m_rows;
+    // The rows of the section being laid out: ReportGroup, then the columns.
+    struct SectionRows {
+        QList<QVariantList> rows;
+        qsizetype next = 0;
+    };
+    std::optional<SectionRows> m_rows;
     QList<Page> m_pages;
     QList<Line> m_pending; // lines made but not yet placed
     int m_section = -1;

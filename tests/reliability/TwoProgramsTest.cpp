@@ -1,11 +1,13 @@
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
+#include "reports/ReportDocument.h"
+#include "support/MainWindowFixture.h"
 #include "support/OtherProgram.h"
-#include "support/TestEnvironment.h"
 
 #include "data/Database.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@ private Q_SLOTS:
     void anEditNeverLandsOnAnotherRow();
     void aDeleteNeverTakesAnotherRow();
     void aCategoryRenamedElsewhereIsNotOverwritten();
+    void anOpenReportNeverKeepsAnotherProgramFromWriting();
 };
 
 void TwoProgramsTest::anEditNeverLandsOnAnotherRow_data()
@@ -123,6 +126,28 @@ void TwoProgramsTest::aCategoryRenamedElsewhereIsNotOverwritten()
     QCOMPARE(rows(env, "SELECT ExpTran FROM ExpenseTran WHERE ExpTran LIKE 'Ad%'"),
         QStringList{"Adverts"});
     QTRY_COMPARE(model->index(0, 0).data().toString(), QStringLiteral("Adverts"));
+}
+
+void TwoProgramsTest::anOpenReportNeverKeepsAnotherProgramFromWriting()
+{
+    MainWindowFixture f;
+    f.env.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+              "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, IncomeTran, \"Desc\") "
+              "SELECT 'Sales', i, '2008-02-01', -1, 'sale ' || i FROM n");
+    f.window->menu.mmuTotIncYTD->trigger();
+    QCOMPARE(f.env.reportViewer.shown.size(), size_t(1));
+    ReportDocument& report = *f.env.reportViewer.shown.back();
+    // The preview shows its first page and waits for the user.
+    QVERIFY(report.pagesLaidOut() >= 1 && !report.isComplete());
+
+    QVERIFY(otherProgram(f.env.databasePath(),
+        {"record-expense", "Postage", "9.99", "2008-02-02", "while the report is open"}));
+    QCOMPARE(
+        f.env.column("SELECT count(*) FROM Income WHERE \"Desc\" = 'while the report is open'"),
+        QVariantList{1});
+    // The rest of the report is still there.
+    QVERIFY(report.pageCount() > 1);
+    QVERIFY(report.pageText(report.pageCount() - 1).join(' ').contains("Total"));
 }
 
 QTEST_MAIN(TwoProgramsTest)
