@@ -216,33 +216,23 @@ bool ReportDocument::startSection(int index, QString& error)
     if (section.kind != Section::Kind::Total)
         m_pending.append(makeLine(Line::Kind::Captions, index, captions));
 
-    QString sql = QStringLiteral("SELECT %1 AS ReportGroup, %2 FROM %3 WHERE %4")
-                      .arg(group, fields.join(QStringLiteral(", ")), table, where);
+    database.close();
+
+    ReportRows::Query query{table, {QStringLiteral("%1 AS ReportGroup").arg(group)},
+        {QStringLiteral("ReportGroup")}, where, values, {}, {}};
+    query.fields += fields;
+    for (int i = 0; i < section.columns.size(); ++i)
+        query.names << QStringLiteral("c%1").arg(i);
     if (section.kind == Section::Kind::Detail) {
-        QStringList order;
         if (!section.group.isEmpty())
-            order << group;
+            query.order << group;
         if (!section.order.isEmpty())
-            order << Schema::quoted(section.order);
-        order << QStringLiteral("rowid");
-        sql += QStringLiteral(" ORDER BY ") + order.join(QStringLiteral(", "));
+            query.order << Schema::quoted(section.order);
+        query.order << QStringLiteral("rowid");
     } else if (section.kind == Section::Kind::Summary) {
-        sql += QStringLiteral(" GROUP BY 1 ORDER BY 1");
+        query.tail = QStringLiteral(" GROUP BY 1 ORDER BY 1");
     }
-    Recordset rows = database.openQuery(sql, values);
-    SectionRows read;
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
-        QVariantList row{rows.value(QStringLiteral("ReportGroup"))};
-        for (int i = 0; i < section.columns.size(); ++i)
-            row << rows.value(QStringLiteral("c%1").arg(i));
-        read.rows.append(row);
-    }
-    if (rows.lastError().isError()) {
-        error = QStringLiteral("The report could not read its rows.\n\n%1")
-                    .arg(rows.lastError().description);
-        return false;
-    }
-    m_rows = std::move(read);
+    m_rows.emplace(m_databasePath, query);
     m_groupOpen = false;
     m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);
     return true;
@@ -287,7 +277,16 @@ bool ReportDocument::produce()
         m_groupOpen = false;
     };
 
-    if (m_rows->next >= m_rows->rows.size()) {
+    QVariantList row;
+    QString readError;
+    if (!m_rows->next(row, readError)) {
+        if (!readError.isEmpty()) {
+            // What was laid out stays; the section ends with the reason.
+            m_pending.append(makeLine(Line::Kind::Heading, m_section,
+                {QStringLiteral("The report could not read its rows: %1").arg(readError)}));
+            m_rows.reset();
+            return true;
+        }
         closeGroup();
         if (!section.totalLabel.isEmpty() && section.kind != Section::Kind::Total)
             m_pending.append(makeLine(Line::Kind::Total, m_section,
@@ -297,7 +296,6 @@ bool ReportDocument::produce()
         return true;
     }
 
-    const QVariantList& row = m_rows->rows.at(m_rows->next);
     const QVariant group = row.at(0);
     if (section.kind == Section::Kind::Detail && !section.group.isEmpty()
         && (!m_groupOpen || group != m_group)) {
@@ -326,7 +324,6 @@ bool ReportDocument::produce()
         m_section, cells);
     line.group = m_groupOpen ? m_group.toString() : QString();
     m_pending.append(line);
-    ++m_rows->next;
     return true;
 }
 

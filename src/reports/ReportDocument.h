@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/ReportRows.h"
 #include "reports/ReportTemplate.h"
 #include "reports/SelectionFormula.h"
 
@@ -14,10 +15,10 @@
 class QPainter;
 class Regional;
 
-// A report made from a template and a selection: each section's rows are
-// read in one short query when the section is reached, and lines are laid
-// out on pages as they are asked for, so the first page of a long report
-// shows at once and no open preview holds the file. Pages are drawn in points on a Letter page, to
+// A report made from a template and a selection: its rows are read in short
+// queries (ReportRows) and laid out on pages as they are asked for, so the
+// first page of a long report shows at once and no open preview holds the
+// file. Pages are drawn in points on a Letter page, to
 // a screen, a printer or a PDF file; the rows can also be written as CSV.
 class ReportDocument {
 public:
@@ -75,11 +76,7 @@ private:
     QDate m_printed;
 
     // The rows of the section being laid out: ReportGroup, then the columns.
-    struct SectionRows {
-        QList<QVariantList> rows;
-        qsizetype next = 0;
-    };
-    std::optional<SectionRows> m_rows;
+    std::optional<ReportRows> m_rows;
     QList<Page> m_pages;
     QList<Line> m_pending; // lines made but not yet placed
     int m_section = -1;
