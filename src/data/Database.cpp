@@ -29,6 +29,11 @@ QString openUri(const QString& path, Database::Access access)
                                                 : QStringLiteral("?mode=rw"));
 }
 
+bool folderIsWritable(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+}
+
 } // namespace
 
 Database::Database()
@@ -141,7 +146,8 @@ bool Database::execute(const QString& statement, const QVariantList& values)
 
 EngineError Database::translate(const QSqlError& error, const QString& path)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int extended = error.nativeErrorCode().toInt();
+    const int code = extended & 0xff;
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     switch (code) {
     case 5: // SQLITE_BUSY
@@ -149,6 +155,13 @@ EngineError Database::translate(const QSqlError& error, const QString& path)
         return {EngineError::FileInUse,
             QStringLiteral("'%1' is in use by another program. Please try again.").arg(path)};
     case 8: // SQLITE_READONLY
+        // SQLITE_READONLY_DIRECTORY: SQLite keeps a journal beside the file
+        // while it writes, so the folder must be writable too.
+        if (extended == 1544 || !folderIsWritable(path))
+            return {EngineError::ReadOnly,
+                QStringLiteral("Cannot update '%1': its folder %2 cannot be written to, and "
+                               "Quillmark needs to keep a journal file there while it writes.")
+                    .arg(path, QFileInfo(path).absolutePath())};
         return {EngineError::ReadOnly,
             QStringLiteral("Cannot update '%1': the file is read-only.").arg(path)};
     case 11: // SQLITE_CORRUPT

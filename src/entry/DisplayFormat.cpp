@@ -70,3 +70,28 @@ QString DisplayFormat::apply(const QString& pattern, const QVariant& value, cons
     const bool negative = number < 0 && shown != formatSection(sections.at(0), 0.0, locale);
     return negative ? QStringLiteral("-") + shown : shown;
 }
+
+QString DisplayFormat::problem(const QString& pattern)
+{
+    if (pattern.count(QLatin1Char('"')) % 2 != 0)
+        return QStringLiteral("the format %1 has a quote that is not closed").arg(pattern);
+    if (pattern.contains(QLatin1String("yyyy")))
+        return QString();
+    const QStringList sections = pattern.split(QLatin1Char(';'));
+    if (sections.size() > 2)
+        return QStringLiteral("the format %1 has more than two sections").arg(pattern);
+    for (const QString& section : sections) {
+        // Digit places outside quotes.
+        bool quoted = false;
+        bool digits = false;
+        for (const QChar c : section) {
+            if (c == QLatin1Char('"'))
+                quoted = !quoted;
+            else if (!quoted && (c == QLatin1Char('#') || c == QLatin1Char('0')))
+                digits = true;
+        }
+        if (!digits)
+            return QStringLiteral("the format %1 has no digit places").arg(pattern);
+    }
+    return QString();
+}

@@ -14,4 +14,8 @@ namespace DisplayFormat {
 
 QString apply(const QString& pattern, const QVariant& value, const QLocale& locale);
 
+// What is wrong with a pattern, or an empty text when it can be used: every
+// quote closed, at most two sections, a digit place in each.
+QString problem(const QString& pattern);
+
 } // namespace DisplayFormat

@@ -62,10 +62,17 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    if (QFileInfo::exists(collectionFile)) {
+    QString problem;
+    if (!QFileInfo(collectionFile).isFile()) {
+        problem = tr("The file is missing.");
+    } else {
         m_engine = new QHelpEngine(collectionFile, this);
-        m_ready = m_engine->setupData();
+        if (!m_engine->setupData())
+            problem = m_engine->error();
+        else if (m_engine->fileData(topicUrl(QStringLiteral("index.html"))).isEmpty())
+            problem = tr("Its pages cannot be read: the help files are damaged or missing.");
     }
+    m_ready = problem.isEmpty();
     browser = new HelpBrowser(m_engine, splitter);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(tr("Help topic"));
@@ -73,9 +80,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     splitter->setSizes({280, 620});
 
     if (!m_ready) {
-        const QString problem
-            = m_engine ? m_engine->error() : QStringLiteral("The file is missing.");
-        browser->setHtml(QStringLiteral("<h2>Help is not available</h2><p>The help file <b>%1</b> "
+        browser->setHtml(QStringLiteral("<h2>Help is not available.</h2><p>The help file <b>%1</b> "
                                         "could not be opened.</p><p>%2</p><p>Please re-install "
                                         "the program to restore it.</p>")
                              .arg(collectionFile.toHtmlEscaped(), problem.toHtmlEscaped()));

@@ -1,11 +1,14 @@
 #include "DefaultRateFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
 
 constexpr int width = 7;
+// The file holds one short line; more than this is not a rate file.
+constexpr qint64 largestFile = 4096;
 
 } // namespace
 
@@ -16,10 +19,15 @@ QString DefaultRateFile::path(const QString& programFolder)
 
 QString DefaultRateFile::read(const QString& programFolder)
 {
-    QFile file(path(programFolder));
+    // Only a plain file of a sensible size: a pipe would wait for ever and a
+    // huge file would hold up the window.
+    const QFileInfo info(path(programFolder));
+    if (!info.isFile() || info.size() > largestFile)
+        return QString();
+    QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    QByteArray first = file.readLine();
+    QByteArray first = file.readLine(largestFile);
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);
     return QString::fromLocal8Bit(first).left(width).trimmed();

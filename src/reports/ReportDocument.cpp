@@ -103,6 +103,14 @@ bool ReportDocument::open(QString& error)
                     .arg(m_template.table);
         return false;
     }
+    for (const QString& field : m_template.selectable.keys()) {
+        if (columns.indexOf(field) < 0) {
+            error = QStringLiteral("The report template is not valid: it selects on the field %1, "
+                                   "which the table %2 does not have.")
+                        .arg(field, m_template.table);
+            return false;
+        }
+    }
     for (const Section& section : std::as_const(m_template.sections)) {
         QStringList fields{section.group, section.order};
         for (const Column& column : section.columns)

@@ -1,6 +1,9 @@
 #include "ReportTemplate.h"
 
+#include "entry/DisplayFormat.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -15,11 +18,19 @@ bool isIdentifier(const QString& name)
 
 ReportTemplate ReportTemplate::load(const QString& path, QString& error)
 {
-    QFile file(path);
-    if (!file.exists()) {
+    // A template is a short text file; a pipe would wait for ever and a
+    // huge file would hold up the program.
+    constexpr qint64 largestTemplate = 1 << 20;
+    const QFileInfo info(path);
+    if (!info.exists()) {
         error = QStringLiteral("The report template %1 was not found.").arg(path);
         return {};
     }
+    if (!info.isFile() || info.size() > largestTemplate) {
+        error = QStringLiteral("The report template %1 is not a template file.").arg(path);
+        return {};
+    }
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         error = QStringLiteral("The report template %1 could not be read: %2.")
                     .arg(path, file.errorString());
@@ -102,6 +113,10 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
             if (column.widthTwips <= 0)
                 return bad(QStringLiteral("the column width is not a number of twips")),
                        ReportTemplate{};
+            if (const QString problem
+                = column.format.isEmpty() ? QString() : DisplayFormat::problem(column.format);
+                !problem.isEmpty())
+                return bad(problem), ReportTemplate{};
             section->columns.append(column);
         } else {
             return bad(QStringLiteral("unknown key \"%1\"").arg(key)), ReportTemplate{};

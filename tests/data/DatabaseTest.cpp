@@ -2,11 +2,19 @@
 #include "data/Schema.h"
 #include "support/FreshDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 class DatabaseTest : public QObject {
     Q_OBJECT
@@ -17,6 +25,9 @@ private Q_SLOTS:
     void refusesFilesThatAreNotHealthyQuillmarkDatabases_data();
     void refusesFilesThatAreNotHealthyQuillmarkDatabases();
     void reportsAFileLockedByAnotherProgram();
+    void aFolderThatCannotBeWrittenIsNamed_data();
+    void aFolderThatCannotBeWrittenIsNamed();
+    void aFolderThatCannotBeWrittenIsNamedForReal();
 
     void tableRecordsetWalksRowsAndSeesAnEmptyTable();
     void fieldNamesIgnoreLetterCase();
@@ -145,6 +156,62 @@ void DatabaseTest::reportsAFileLockedByAnotherProgram()
 
     Database db;
     QVERIFY(db.open(m_path));
+}
+
+void DatabaseTest::aFolderThatCannotBeWrittenIsNamed_data()
+{
+    QTest::addColumn<QString>("sqliteCode");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the file") << "8"
+                              << "the file is read-only";
+    QTest::newRow("its folder") << "1544"
+                                << "its folder " + m_folder.path() + " cannot be written";
+}
+
+void DatabaseTest::aFolderThatCannotBeWrittenIsNamed()
+{
+    QFETCH(QString, sqliteCode);
+    QFETCH(QString, message);
+    const EngineError error = Database::translate(
+        QSqlError("Unable to fetch row", "attempt to write a readonly database",
+            QSqlError::StatementError, sqliteCode),
+        m_path);
+    QCOMPARE(error.number, EngineError::ReadOnly);
+    QVERIFY2(error.description.contains(message), qPrintable(error.description));
+}
+
+void DatabaseTest::aFolderThatCannotBeWrittenIsNamedForReal()
+{
+#ifdef Q_OS_UNIX
+    // File permissions do not hold for root: the second program runs as
+    // nobody, on a book it may write in a folder it may not.
+    if (geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+        QSKIP("needs root and setpriv to run a program as another user");
+    QTemporaryDir outer;
+    const QString folder = outer.filePath("readonly");
+    QVERIFY(QDir(outer.path()).mkdir("readonly"));
+    const QString book = folder + "/Quillmark.mdb";
+    QVERIFY(freshDatabase(book));
+    QVERIFY(QFile::setPermissions(book,
+        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther
+            | QFile::ReadGroup | QFile::WriteGroup));
+    const auto everyone = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+        | QFile::ReadGroup | QFile::ExeGroup;
+    QVERIFY(QFile::setPermissions(folder, everyone));
+    QVERIFY(QFile::setPermissions(outer.path(), everyone | QFile::WriteOwner));
+
+    QProcess program;
+    program.start("setpriv",
+        {"--reuid=65534", "--regid=65534", "--clear-groups",
+            QStringLiteral(QUILLMARK_OTHER_PROGRAM), book, "record-expense", "Rent", "5",
+            "2008-02-01", "denied"});
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardOutput());
+    QVERIFY2(said.contains("its folder " + folder + " cannot be written"), qPrintable(said));
+    QFile::setPermissions(folder, everyone | QFile::WriteOwner);
+#else
+    QSKIP("file permissions are tested on Unix");
+#endif
 }
 
 void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void opensAtEachTab();
     void searchFindsAWordOfOneTopic();
     void aMissingHelpFileIsExplainedInTheWindow();
+    void aDamagedHelpFileIsExplainedInTheWindow_data();
+    void aDamagedHelpFileIsExplainedInTheWindow();
     void theViewerKeepsOneWindow();
     void aWindowsTopicIsShown();
     void escAndCtrlWClose_data();
@@ -96,6 +98,34 @@ void HelpWindowTest::aMissingHelpFileIsExplainedInTheWindow()
     QVERIFY(window.browser->toPlainText().contains("could not be opened"));
     QVERIFY(window.browser->toPlainText().contains(missing));
     QVERIFY(!QFile::exists(missing));
+}
+
+void HelpWindowTest::aDamagedHelpFileIsExplainedInTheWindow_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("contents"); // empty: the file removed
+    QTest::newRow("collection garbage") << "Quillmark.qhc" << QByteArray(4096, 'x');
+    QTest::newRow("pages garbage") << "Quillmark.qch" << QByteArray(4096, 'x');
+    QTest::newRow("pages missing") << "Quillmark.qch" << QByteArray();
+}
+
+void HelpWindowTest::aDamagedHelpFileIsExplainedInTheWindow()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFile damaged(m_folder->filePath(file));
+    if (contents.isEmpty()) {
+        QVERIFY(damaged.remove());
+    } else {
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write(contents);
+        damaged.close();
+    }
+    HelpWindow window(m_collection);
+    QVERIFY(!window.isReady());
+    const QString shown = window.browser->toPlainText();
+    QVERIFY2(shown.startsWith("Help is not available."), qPrintable(shown));
+    QVERIFY(shown.contains(m_collection));
 }
 
 void HelpWindowTest::theViewerKeepsOneWindow()

@@ -2,9 +2,14 @@
 #include "common/Regional.h"
 #include "mileage/DefaultRateFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 class MileageEntryTest : public QObject {
     Q_OBJECT
@@ -15,6 +20,8 @@ private Q_SLOTS:
     void rateFileHoldsSevenCharactersAndCrLf();
     void rateFileIsReadAsWritten_data();
     void rateFileIsReadAsWritten();
+    void aRateFileThatIsNotAPlainSmallFileIsNotRead_data();
+    void aRateFileThatIsNotAPlainSmallFileIsNotRead();
 };
 
 void MileageEntryTest::totalIsInTheGeneralNumberForm_data()
@@ -46,6 +53,15 @@ void MileageEntryTest::totalIsInTheGeneralNumberForm_data()
     QTest::newRow("overflow") << "1e308"
                               << "1e10"
                               << "-";
+    QTest::newRow("a million million") << "1000000"
+                                       << "1000000"
+                                       << "-1000000000000";
+    QTest::newRow("beyond a million million") << "10000000000"
+                                              << "1000"
+                                              << "-";
+    QTest::newRow("a rate beyond") << "1"
+                                   << "1e300"
+                                   << "-";
 }
 
 void MileageEntryTest::totalIsInTheGeneralNumberForm()
@@ -104,6 +120,36 @@ void MileageEntryTest::rateFileIsReadAsWritten()
 
     QTemporaryDir empty;
     QCOMPARE(DefaultRateFile::read(empty.path()), QString());
+}
+
+void MileageEntryTest::aRateFileThatIsNotAPlainSmallFileIsNotRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("300 megabytes") << "huge";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe nobody writes to") << "pipe";
+#endif
+}
+
+void MileageEntryTest::aRateFileThatIsNotAPlainSmallFileIsNotRead()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString path = folder.filePath("mildef.txt");
+    if (kind == "folder") {
+        QVERIFY(QDir(folder.path()).mkdir("mildef.txt"));
+    } else if (kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("0.485  \r\n");
+        QVERIFY(file.resize(300LL << 20)); // sparse: the size without the writing
+    } else {
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
+    }
+    QCOMPARE(DefaultRateFile::read(folder.path()), QString());
 }
 
 QTEST_GUILESS_MAIN(MileageEntryTest)

@@ -9,9 +9,14 @@
 #include "support/FreshDatabase.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -43,6 +48,8 @@ private Q_SLOTS:
     void aRefusedFormulaIsReported();
     void templatesThatAreNotValidAreRefused_data();
     void templatesThatAreNotValidAreRefused();
+    void aTemplateThatIsNotAFileIsRefused_data();
+    void aTemplateThatIsNotAFileIsRefused();
 
 private:
     QStringList run(const char* name, const QString& formula);
@@ -238,6 +245,45 @@ void ReportDocumentTest::templatesThatAreNotValidAreRefused_data()
         << "table: Income\nsection: detail\ncolumn: TranAmt) FROM x -- | A | | 100\n";
     QTest::newRow("an unknown field")
         << "table: Income\nsection: detail\ncolumn: Nothing | A | | 100\n";
+    QTest::newRow("an unknown field to select on")
+        << "table: Income\nselect on: Nothing number\nsection: detail\ncolumn: TranAmt | A | | "
+           "100\n";
+    QTest::newRow("a quote not closed")
+        << "table: Income\nsection: total\ncolumn: TranAmt | A | \"$#,##0.00 | 100 | sum\n";
+    QTest::newRow("a pattern without digits")
+        << "table: Income\nsection: total\ncolumn: TranAmt | A | \"$\" | 100 | sum\n";
+}
+
+void ReportDocumentTest::aTemplateThatIsNotAFileIsRefused_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("two megabytes") << "huge";
+#ifdef Q_OS_UNIX
+    QTest::newRow("a pipe") << "pipe";
+#endif
+}
+
+void ReportDocumentTest::aTemplateThatIsNotAFileIsRefused()
+{
+    QFETCH(QString, kind);
+    const QString path = m_folder.filePath(kind + ".rpt");
+    if (kind == "folder") {
+        QVERIFY(QDir(m_folder.path()).mkdir(kind + ".rpt"));
+    } else if (kind == "huge") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("table: Income\n" + QByteArray(2 << 20, '#'));
+    } else {
+#ifdef Q_OS_UNIX
+        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
+    }
+    runReport(*m_component, path, QString());
+    QVERIFY(!m_viewer.last);
+    QCOMPARE(m_prompts.shown().size(), 1);
+    QVERIFY2(m_prompts.shown().constFirst().text.contains("is not a template file"),
+        qPrintable(m_prompts.shown().constFirst().text));
 }
 
 void ReportDocumentTest::templatesThatAreNotValidAreRefused()
