@@ -15,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILLMARK_TESTS=OFF
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUILLMARK_BENCH=OFF
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -28,7 +28,9 @@ build-test: deps
 test: build-test
 	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: build
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DQUILLMARK_BENCH=ON
+	cmake --build $(BUILD_DIR) -j $(JOBS)
 	$(BUILD_DIR)/bench/quillmark-bench
 
 reliability: build-test
@@ -40,7 +42,7 @@ reliability: build-test
 	QT_QPA_PLATFORM=offscreen build-fuzz/quillmark-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus
 
 format:
-	cmake -S . -B $(BUILD_DIR) -DQUILLMARK_TESTS=OFF >/dev/null
+	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(BUILD_DIR) --target format
 
 clean:

@@ -28,6 +28,8 @@ public:
 
     EntryFields(const Controls& controls, Services& services, QObject* parent = nullptr);
 
+    const Controls& controls() const { return m_controls; }
+
     // The amount check: a text that is neither empty nor numeric is
     // reported and left selected for correction (false); otherwise the text
     // takes the currency form.

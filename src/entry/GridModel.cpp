@@ -1,10 +1,10 @@
 #include "GridModel.h"
 
+#include "common/DisplayFormat.h"
 #include "common/Regional.h"
 #include "common/TwoDigitYear.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "entry/DisplayFormat.h"
 
 #include <QDate>
 

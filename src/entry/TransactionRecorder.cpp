@@ -6,17 +6,16 @@
 #include "entry/EntryFields.h"
 #include "entry/frmExempt.h"
 #include "entry/Recording.h"
-#include "main/frmMain.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
-TransactionRecorder::TransactionRecorder(frmMain& window, EntryFields& fields, Services& services)
-    : QObject(&window)
-    , m_window(window)
+TransactionRecorder::TransactionRecorder(
+    EntryFields& fields, Window window, Services& services, QObject* parent)
+    : QObject(parent)
     , m_fields(fields)
+    , m_window(std::move(window))
     , m_services(services)
 {
 }
@@ -33,35 +32,38 @@ void TransactionRecorder::recordExpense(const QString& category)
 
 void TransactionRecorder::record(Kind kind, const QString& category)
 {
+    const EntryFields::Controls& fields = m_fields.controls();
     const std::optional<double> amount
-        = Recording::amountToRecord(*m_services.regional, m_window.txtAmt->text());
+        = Recording::amountToRecord(*m_services.regional, fields.amount->text());
     if (!amount) {
-        m_fields.focusAndSelect(m_window.txtAmt);
+        m_fields.focusAndSelect(fields.amount);
         m_fields.showPrompt(QStringLiteral("Please enter the amount."));
-        m_window.GetAmount();
+        Database database;
+        database.open(m_services.databasePath());
+        m_window.recomputeTotals(database);
         return;
     }
 
     auto status = Recording::TaxStatus::None;
     QString reason;
-    if (kind == Kind::Income && m_window.Tax) {
-        if (!m_window.optTax[0]->isChecked() && !m_window.optTax[1]->isChecked()) {
+    if (kind == Kind::Income && m_window.salesTaxOn()) {
+        if (!fields.taxStatus[0]->isChecked() && !fields.taxStatus[1]->isChecked()) {
             m_services.prompts->message(QStringLiteral("Please select the Taxed or Exempt."));
             return;
         }
         reason = frmExempt::RetVal;
-        status = m_window.optTax[0]->isChecked() ? Recording::TaxStatus::Taxed
-                                                 : Recording::TaxStatus::Exempt;
+        status = fields.taxStatus[0]->isChecked() ? Recording::TaxStatus::Taxed
+                                                  : Recording::TaxStatus::Exempt;
     }
 
-    if (!Recording::descriptionFits(m_window.txtDesc->text())) {
+    if (!Recording::descriptionFits(fields.description->text())) {
         m_services.prompts->message(QStringLiteral("Description too long."));
-        m_fields.focusAndSelect(m_window.txtDesc);
+        m_fields.focusAndSelect(fields.description);
         return;
     }
 
     const Recording::Entry entry{
-        category, *amount, m_window.dtpDate->date(), m_window.txtDesc->text()};
+        category, *amount, fields.date->date(), fields.description->text()};
     // One opening serves the row, the lists and the totals.
     Database database;
     database.open(m_services.databasePath());
@@ -76,10 +78,8 @@ void TransactionRecorder::record(Kind kind, const QString& category)
         return;
     }
 
-    m_window.lstExpenses->clear();
-    m_window.lstIncome->clear();
-    if (!m_window.LoadList(database))
+    if (!m_window.reloadLists(database))
         return;
     m_fields.reset();
-    m_window.GetAmount(database);
+    m_window.recomputeTotals(database);
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 
+#include <functional>
+
+class Database;
 class EntryFields;
-class frmMain;
 struct Services;
 
 // Records the income or expense that the user chose by selecting a category
@@ -12,7 +14,17 @@ struct Services;
 class TransactionRecorder final : public QObject {
     Q_OBJECT
 public:
-    TransactionRecorder(frmMain& window, EntryFields& fields, Services& services);
+    // What the recorder needs of the window it records for.
+    struct Window {
+        std::function<bool()> salesTaxOn;
+        // Both lists read again from the open database; false when the
+        // program ends instead (the database is missing).
+        std::function<bool(Database&)> reloadLists;
+        // The current year's totals computed again.
+        std::function<void(Database&)> recomputeTotals;
+    };
+
+    TransactionRecorder(EntryFields& fields, Window window, Services& services, QObject* parent);
 
     void recordIncome(const QString& category);
     void recordExpense(const QString& category);
@@ -21,7 +33,7 @@ private:
     enum class Kind { Income, Expense };
     void record(Kind kind, const QString& category);
 
-    frmMain& m_window;
     EntryFields& m_fields;
+    Window m_window;
     Services& m_services;
 };

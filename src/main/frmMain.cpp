@@ -259,18 +259,22 @@ void frmMain::connectCommands()
     for (const auto& [item, action] : periodic)
         connect(item, &QAction::triggered, this,
             [this, action] { YearMaintenance::run(m_services, action); });
-    connect(menu.mmuBackup, &QAction::triggered, this, [this] {
-        frmBackup window(m_services, *this);
-        m_services.opener->showModal(window);
-    });
+    connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;
-        frmBackup window(m_services, *this);
-        m_services.opener->showModal(window);
+        showBackupWindow();
         blnRestore = YesNo::No;
     });
 
-    auto* recorder = new TransactionRecorder(*this, *m_entryFields, m_services);
+    auto* recorder = new TransactionRecorder(*m_entryFields,
+        {[this] { return Tax != YesNo::No; },
+            [this](Database& database) {
+                lstExpenses->clear();
+                lstIncome->clear();
+                return LoadList(database);
+            },
+            [this](Database& database) { GetAmount(database); }},
+        m_services, this);
     connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,
         &TransactionRecorder::recordIncome);
     connect(new ListChoice(lstExpenses), &ListChoice::chosen, recorder,
@@ -286,6 +290,14 @@ template <typename Window> void frmMain::showThenRecompute()
     Window window(m_services, this);
     m_services.opener->showModal(window);
     GetAmount();
+}
+
+void frmMain::showBackupWindow()
+{
+    // blnRestore tells the window which way to copy.
+    frmBackup window(m_services,
+        blnRestore ? frmBackup::Direction::Restore : frmBackup::Direction::Backup, this);
+    m_services.opener->showModal(window);
 }
 
 void frmMain::showCategoryWindow(QDialog& window)
@@ -337,7 +349,8 @@ bool frmMain::startUp()
 
 void frmMain::showOptionsWindow()
 {
-    frmAbout options(m_services, *this);
+    frmAbout options(m_services, this);
+    connect(&options, &frmAbout::optionsStored, this, &frmMain::applySalesTax);
     m_services.opener->showModal(options);
 }
 

@@ -105,6 +105,7 @@ private:
     void showOptionsWindow();
     void showExemptionReasons();
     void showCategoryWindow(QDialog& window);
+    void showBackupWindow();
     template <typename Window> void showThenRecompute();
     void showCurrentYear(Database& database);
     void showPreviousYearToDate(Database& database);

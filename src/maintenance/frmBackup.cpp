@@ -6,7 +6,6 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
-#include "main/frmMain.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/Drives.h"
 
@@ -16,16 +15,17 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmBackup::frmBackup(Services& services, const frmMain& mainWindow)
-    : QDialog(const_cast<frmMain*>(&mainWindow))
+frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
+    : QDialog(parent)
     , m_services(services)
+    , m_direction(direction)
 {
     setObjectName(QStringLiteral("frmBackup"));
     setWindowIcon(QIcon(QStringLiteral(":/quillmark/icon.png")));
     setFont(timesNewRoman(11.25, false));
     setFixedSize(Twips::size(5820, 3810));
 
-    const bool restore = mainWindow.blnRestore != 0;
+    const bool restore = direction == Direction::Restore;
     setWindowTitle(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"));
     lblBackup = new QLabel(restore ? QStringLiteral("Select Drive to restore from")
                                    : QStringLiteral("Select Drive to backup to"),
@@ -63,8 +63,7 @@ void frmBackup::copy()
         cboDrives->setFocus();
         return;
     }
-    // The button's caption decides the direction.
-    if (cmdBackup->text() == QStringLiteral("Backup")) {
+    if (m_direction == Direction::Backup) {
         if (const QString problem = BookCopy::backup(m_services.databasePath(), copyPath());
             !problem.isEmpty()) {
             m_services.prompts->message(

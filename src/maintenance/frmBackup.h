@@ -5,16 +5,17 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class frmMain;
 struct Services;
 
 // "Backup" or "Restore": copies the database file to the chosen drive or
-// folder, or back from it. The direction is fixed when the window opens,
-// by the main window's blnRestore.
+// folder, or back from it. The direction is fixed when the window opens
+// (the main window passes its blnRestore).
 class frmBackup final : public QDialog {
     Q_OBJECT
 public:
-    frmBackup(Services& services, const frmMain& mainWindow);
+    enum class Direction { Backup, Restore };
+
+    frmBackup(Services& services, Direction direction, QWidget* parent);
 
     QLabel* lblBackup = nullptr;
     QComboBox* cboDrives = nullptr;
@@ -25,4 +26,5 @@ private:
     QString copyPath() const;
 
     Services& m_services;
+    Direction m_direction;
 };

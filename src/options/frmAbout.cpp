@@ -5,7 +5,6 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "data/Database.h"
-#include "main/frmMain.h"
 #include "options/ContactLinks.h"
 #include "options/OptionsRecord.h"
 #include "options/OptionsStore.h"
@@ -50,10 +49,9 @@ QString frmAbout::versionText()
         .arg(QUILLMARK_VERSION_PATCH);
 }
 
-frmAbout::frmAbout(Services& services, frmMain& mainWindow)
-    : QDialog(&mainWindow)
+frmAbout::frmAbout(Services& services, QWidget* parent)
+    : QDialog(parent)
     , m_services(services)
-    , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Quillmark"));
@@ -188,7 +186,7 @@ void frmAbout::done(int result)
             {optMonthly->isChecked(), optQuarterly->isChecked(), optBi->isChecked(),
                 optAnnual->isChecked()});
         // The main window follows what is stored, not the buttons.
-        m_mainWindow.applySalesTax(OptionsRecord::read(database));
+        Q_EMIT optionsStored(OptionsRecord::read(database));
     }
     QDialog::done(result);
 }

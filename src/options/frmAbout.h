@@ -9,17 +9,18 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class frmMain;
+struct OptionsRecord;
 struct Services;
 
 // The About window, which also edits the options kept in table Type: sales
 // tax on or off and whether this window opens at start-up are stored at
-// once; the period is stored when the window closes, and closing brings the
-// main window's sales-tax controls into line with the stored options.
+// once; the period is stored when the window closes, and closing tells what
+// is stored (optionsStored), so that the window that opened it can bring its
+// sales-tax controls into line.
 class frmAbout final : public QDialog {
     Q_OBJECT
 public:
-    frmAbout(Services& services, frmMain& mainWindow);
+    frmAbout(Services& services, QWidget* parent);
 
     QLabel* imgLogo = nullptr;
     QLabel* lblVersion = nullptr;
@@ -43,6 +44,10 @@ public:
 
     void done(int result) override;
 
+Q_SIGNALS:
+    // The options as stored when the window closes.
+    void optionsStored(const OptionsRecord& options);
+
 private:
     void buildControls();
     void load();
@@ -50,7 +55,6 @@ private:
     void showClicked();
 
     Services& m_services;
-    frmMain& m_mainWindow;
     bool m_loading = true;
     bool m_closed = false;
 };

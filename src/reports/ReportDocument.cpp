@@ -1,9 +1,9 @@
 #include "ReportDocument.h"
 
+#include "common/DisplayFormat.h"
 #include "common/Regional.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "entry/DisplayFormat.h"
 
 #include <QFile>
 #include <QLocale>

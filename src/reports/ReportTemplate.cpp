@@ -1,6 +1,6 @@
 #include "ReportTemplate.h"
 
-#include "entry/DisplayFormat.h"
+#include "common/DisplayFormat.h"
 
 #include <QFile>
 #include <QFileInfo>

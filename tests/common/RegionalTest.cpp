@@ -91,7 +91,8 @@ void RegionalTest::readsBackItsOwnCurrencyText_data()
     QTest::addColumn<double>("amount");
     for (const char* locale : {"en_US", "en_GB", "de_DE", "fr_FR", "de_CH"}) {
         for (double amount : {0.0, 12.5, -350.0, 1234567.89}) {
-            QTest::addRow("%s %g", locale, amount) << QString::fromLatin1(locale) << amount;
+            const QString tag = QStringLiteral("%1 %2").arg(QLatin1String(locale)).arg(amount);
+            QTest::newRow(qPrintable(tag)) << QString::fromLatin1(locale) << amount;
         }
     }
 }

@@ -41,9 +41,9 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
     if (name == "frmMonth")
         return std::make_unique<frmMonth>(services, *main->CryRep, main);
     if (name == "frmBackup")
-        return std::make_unique<frmBackup>(services, *main);
+        return std::make_unique<frmBackup>(services, frmBackup::Direction::Backup, main);
     if (name == "frmAbout")
-        return std::make_unique<frmAbout>(services, *main);
+        return std::make_unique<frmAbout>(services, main);
     if (name == "ReportPreview") {
         main->menu.mmuSumRep->trigger();
         std::unique_ptr<ReportDocument> report = std::move(f.env.reportViewer.shown.back());

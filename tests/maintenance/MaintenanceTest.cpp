@@ -227,7 +227,7 @@ void MaintenanceTest::anEmptyBoxAsksForADrive()
 {
     TestEnvironment env;
     frmMain main(env.services);
-    frmBackup backup(env.services, main);
+    frmBackup backup(env.services, frmBackup::Direction::Backup, &main);
     backup.cmdBackup->click();
     QCOMPARE(env.prompts.messages(), QStringList{"Please select a valid drive."});
     QCOMPARE(env.prompts.shown().constFirst().title, QStringLiteral("Quillmark"));
@@ -267,8 +267,7 @@ void MaintenanceTest::restoreTakesOnlyAHealthyQuillmarkFile()
     }
     const QByteArray before = contents(env.databasePath());
     frmMain main(env.services);
-    main.blnRestore = YesNo::Yes;
-    frmBackup restore(env.services, main);
+    frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
     restore.cboDrives->setEditText(drive.path());
     restore.cmdBackup->click();
     // The description's words, then the reason.
@@ -285,8 +284,7 @@ void MaintenanceTest::aRestoreReplacesTheDatabase()
     TestEnvironment backupSide;
     backupSide.sql("INSERT INTO IncomeTran (IncTran) VALUES ('From the backup')");
     frmMain main(env.services);
-    main.blnRestore = YesNo::Yes;
-    frmBackup restore(env.services, main);
+    frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
     restore.cboDrives->setEditText(backupSide.folder());
     restore.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),
@@ -319,7 +317,7 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
     QCOMPARE(contents(env.databasePath()), database);
 
     frmMain main(env.services);
-    frmBackup backup(env.services, main);
+    frmBackup backup(env.services, frmBackup::Direction::Backup, &main);
     backup.cboDrives->setEditText(drive.filePath("notafolder"));
     backup.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),

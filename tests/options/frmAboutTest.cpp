@@ -12,6 +12,16 @@
 
 // The options window: what it shows, what it stores and when, and what
 // closing it does to the main window.
+namespace {
+
+// As the main window does when it opens the options window.
+void followStoredOptions(frmAbout& about, frmMain& main)
+{
+    QObject::connect(&about, &frmAbout::optionsStored, &main, &frmMain::applySalesTax);
+}
+
+} // namespace
+
 class frmAboutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -57,7 +67,8 @@ void frmAboutTest::showsTheVersionAndTheContactLinks()
 {
     TestEnvironment env;
     frmMain main(env.services);
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QCOMPARE(about.windowTitle(), QStringLiteral("Quillmark"));
     QCOMPARE(about.lblVersion->text(), QStringLiteral("Version 2.1.0"));
     QVERIFY(about.hlSupport->text().contains("mailto:"));
@@ -76,7 +87,8 @@ void frmAboutTest::closingWithoutAChangeStoresThePeriodAndAppliesTheStoredMode()
     setRow(env, {-1, -1, 0, 0, -1, 0});
     frmMain main(env.services);
     QCOMPARE(main.Tax, YesNo::No); // the window has not started yet
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     about.accept();
 
     const Row row = storedRow(env);
@@ -106,7 +118,8 @@ void frmAboutTest::selectsTheStoredPeriod()
     TestEnvironment env;
     setRow(env, {0, 0, stored[0], stored[1], stored[2], stored[3]});
     frmMain main(env.services);
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QVERIFY(about.findChild<QRadioButton*>(selected)->isChecked());
     QVERIFY(about.optWith[1]->isChecked());
     QVERIFY(!about.optShow->isChecked());
@@ -123,7 +136,8 @@ void frmAboutTest::withoutTaxHidesTheSalesTaxControlsAndKeepsTheCaption()
     QVERIFY(main.startUp());
     QCOMPARE(main.menu.mmuMonExRep->text(), QStringLiteral("Quarterly Sales Tax Report"));
 
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QVERIFY(about.optWith[0]->isChecked());
     QTest::mouseClick(about.optWith[1], Qt::LeftButton);
     QCOMPARE(storedRow(env).with, 0); // stored at once
@@ -144,7 +158,8 @@ void frmAboutTest::withTaxAndQuarterlyShowTheQuarterlyReport()
     QVERIFY(main.startUp());
     QVERIFY(main.fmTaxes->isHidden());
 
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QTest::mouseClick(about.optWith[0], Qt::LeftButton);
     QTest::mouseClick(about.optQuarterly, Qt::LeftButton);
     QCOMPARE(storedRow(env).qrtly, 0); // the period waits for the closing
@@ -196,7 +211,8 @@ void frmAboutTest::loadingStoresNothing()
     setRow(env, {-1, -1, 0, 0, 0, -1});
     env.sql("CREATE TRIGGER watch BEFORE UPDATE ON Type BEGIN SELECT RAISE(ABORT, 'written'); END");
     frmMain main(env.services);
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QVERIFY(about.optShow->isChecked());
     QVERIFY(about.optWith[0]->isChecked());
     QVERIFY(about.optAnnual->isChecked());
@@ -208,7 +224,8 @@ void frmAboutTest::theCheckBoxStoresShowAtOnce()
 {
     TestEnvironment env;
     frmMain main(env.services);
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     QTest::mouseClick(about.optShow, Qt::LeftButton);
     QCOMPARE(storedRow(env).show, -1);
     QTest::mouseClick(about.optShow, Qt::LeftButton);
@@ -220,7 +237,8 @@ void frmAboutTest::aTypeTableWithoutARow()
     TestEnvironment env;
     env.sql("DELETE FROM Type");
     frmMain main(env.services);
-    frmAbout about(env.services, main);
+    frmAbout about(env.services, &main);
+    followStoredOptions(about, main);
     // Nothing can be read, so every test counts as satisfied.
     QVERIFY(about.optWith[0]->isChecked());
     QVERIFY(about.optShow->isChecked());

@@ -113,8 +113,7 @@ void BadFilesTest::everyPartCopesWithABadFile()
         // A restore from a bad file is refused; the program's file stays.
         QTemporaryDir drive;
         QVERIFY(QFile::copy(env.databasePath(), drive.filePath("Quillmark.mdb")));
-        window.blnRestore = YesNo::Yes;
-        frmBackup restore(env.services, window);
+        frmBackup restore(env.services, frmBackup::Direction::Restore, &window);
         restore.cboDrives->setEditText(drive.path());
         restore.cmdBackup->click();
         QCOMPARE(env.prompts.messages().size(), 1);

@@ -139,7 +139,7 @@ void BadInputTest::everyTypedInputGetsAClearAnswer()
             QDir(drive.path()).mkdir(typed);
             path = drive.filePath(typed);
         }
-        frmBackup backup(f.env.services, *f.window);
+        frmBackup backup(f.env.services, frmBackup::Direction::Backup, f.window.get());
         backup.cboDrives->setEditText(path);
         backup.cmdBackup->click();
         return f.env.prompts.messages().value(0);

@@ -1,4 +1,4 @@
-#include "entry/DisplayFormat.h"
+#include "common/DisplayFormat.h"
 
 #include <QLocale>
 #include <QTest>
