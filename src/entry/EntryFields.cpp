@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/FieldEvents.h"
+#include "common/FieldRefusal.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -59,14 +60,7 @@ bool EntryFields::checkAmount()
         return true;
     const std::optional<double> number = m_services.regional->toFigure(text);
     if (!number) {
-        m_checking = true;
-        amount->setFocus(Qt::OtherFocusReason);
-        amount->setCursorPosition(0);
-        m_services.prompts->message(QStringLiteral("This value must be numeric."),
-            QStringLiteral("ERROR"), Prompts::Icon::Critical);
-        amount->setFocus(Qt::OtherFocusReason);
-        amount->selectAll();
-        m_checking = false;
+        FieldRefusal::notNumeric(amount, *m_services.prompts, m_checking);
         return false;
     }
     // "$0.00" is a fixed text, not the locale's form of zero.

@@ -1,10 +1,10 @@
 #include "TransactionRecorder.h"
 
+#include "common/FieldRefusal.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "data/Database.h"
 #include "entry/EntryFields.h"
-#include "entry/frmExempt.h"
 #include "entry/Recording.h"
 
 #include <QDateEdit>
@@ -51,14 +51,13 @@ void TransactionRecorder::record(Kind kind, const QString& category)
             m_services.prompts->message(QStringLiteral("Please select the Taxed or Exempt."));
             return;
         }
-        reason = frmExempt::RetVal;
+        reason = m_window.exemptionReason();
         status = fields.taxStatus[0]->isChecked() ? Recording::TaxStatus::Taxed
                                                   : Recording::TaxStatus::Exempt;
     }
 
     if (!Recording::descriptionFits(fields.description->text())) {
-        m_services.prompts->message(QStringLiteral("Description too long."));
-        m_fields.focusAndSelect(fields.description);
+        FieldRefusal::tooLong(fields.description, *m_services.prompts);
         return;
     }
 

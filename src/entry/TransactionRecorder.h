@@ -22,6 +22,8 @@ public:
         std::function<bool(Database&)> reloadLists;
         // The current year's totals computed again.
         std::function<void(Database&)> recomputeTotals;
+        // The exemption reason chosen last.
+        std::function<QString()> exemptionReason;
     };
 
     TransactionRecorder(EntryFields& fields, Window window, Services& services, QObject* parent);

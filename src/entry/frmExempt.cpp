@@ -30,8 +30,9 @@ const std::array<QString, frmExempt::reasonCount>& frmExempt::reasons()
     return texts;
 }
 
-frmExempt::frmExempt(const Services& services, QWidget* parent)
+frmExempt::frmExempt(const Services& services, ExemptionReason& chosen, QWidget* parent)
     : QDialog(parent)
+    , m_chosen(chosen)
 {
     setObjectName(QStringLiteral("frmExempt"));
     setWindowTitle(QStringLiteral("Reasons for Tax Exemptions"));
@@ -64,7 +65,7 @@ bool frmExempt::eventFilter(QObject* watched, QEvent* event)
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (int i = 0; i < reasonCount; ++i) {
             if (watched == optReason.at(i)) {
-                RetVal = reasons().at(i);
+                m_chosen.RetVal = reasons().at(i);
                 accept();
                 return true;
             }

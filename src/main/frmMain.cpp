@@ -273,7 +273,8 @@ void frmMain::connectCommands()
                 lstIncome->clear();
                 return LoadList(database);
             },
-            [this](Database& database) { GetAmount(database); }},
+            [this](Database& database) { GetAmount(database); },
+            [this] { return exemption.RetVal; }},
         m_services, this);
     connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,
         &TransactionRecorder::recordIncome);
@@ -313,7 +314,7 @@ void frmMain::showExemptionReasons()
 {
     if (!optTax[1]->isChecked())
         return;
-    frmExempt reasons(m_services, this);
+    frmExempt reasons(m_services, exemption, this);
     m_services.opener->showModal(reasons);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/YesNo.h"
+#include "entry/frmExempt.h"
 #include "main/MainMenu.h"
 
 #include <QMainWindow>
@@ -57,6 +58,7 @@ public:
     qint16 Tax = YesNo::No; // sales-tax mode on
     qint16 blnRestore = YesNo::No; // the backup window serves a restore
     QString HelpFile; // the help collection beside the program
+    ExemptionReason exemption; // the reason chosen last in the reasons window
 
     // Controls, under the names the rest of the program uses.
     QLabel* Label1 = nullptr;

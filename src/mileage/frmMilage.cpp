@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/DateField.h"
 #include "common/FieldEvents.h"
+#include "common/FieldRefusal.h"
 #include "common/HelpKey.h"
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
@@ -113,14 +114,7 @@ bool frmMilage::checkRate()
 {
     if (m_checkingRate || m_services.regional->isNumeric(txtRate->text()))
         return true;
-    m_checkingRate = true;
-    txtRate->setFocus(Qt::OtherFocusReason);
-    txtRate->setCursorPosition(0);
-    m_services.prompts->message(QStringLiteral("This value must be numeric."),
-        QStringLiteral("ERROR"), Prompts::Icon::Critical);
-    txtRate->setFocus(Qt::OtherFocusReason);
-    txtRate->selectAll();
-    m_checkingRate = false;
+    FieldRefusal::notNumeric(txtRate, *m_services.prompts, m_checkingRate);
     return false;
 }
 
@@ -132,9 +126,7 @@ void frmMilage::storeEntry()
     }
     // Refused here with a clear word rather than lost in the table.
     if (!Recording::descriptionFits(txtDesc->text())) {
-        m_services.prompts->message(QStringLiteral("Description too long."));
-        txtDesc->setFocus(Qt::OtherFocusReason);
-        txtDesc->selectAll();
+        FieldRefusal::tooLong(txtDesc, *m_services.prompts);
         return;
     }
     Database database;

@@ -12,7 +12,6 @@
 class RecordingWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { frmExempt::RetVal.clear(); }
 
     void theRoadOfOneExpense();
     void anIncomeWithSalesTaxOff();
@@ -179,20 +178,20 @@ void RecordingWindowTest::exemptIncomeTakesTheReasonPressedWithTheLeftButton()
     f.typeEntry(QStringLiteral("20"), QString());
     QTest::mouseClick(f.window->optTax[1], Qt::LeftButton);
     QCOMPARE(f.env.opener.opened, QStringList{QStringLiteral("frmExempt")});
-    QCOMPARE(frmExempt::RetVal, QStringLiteral("Bad Debts"));
+    QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Bad Debts"));
     QVERIFY(f.window->optTax[1]->isChecked());
 
     f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));
     QCOMPARE(
         f.env.column(QStringLiteral("SELECT Tax || '|' || Exempt || '|' || Reason FROM Income")),
         QVariantList{QStringLiteral("0|-1|Bad Debts")});
-    QCOMPARE(frmExempt::RetVal, QStringLiteral("Bad Debts")); // kept for the run
+    QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Bad Debts")); // kept for the run
 }
 
 void RecordingWindowTest::otherButtonsAndTheCloseBoxKeepTheEarlierReason()
 {
     MainWindowFixture f(true);
-    frmExempt::RetVal = QStringLiteral("Sales for Resale");
+    f.window->exemption.RetVal = QStringLiteral("Sales for Resale");
     f.env.opener.whileOpen = [](QDialog& window) {
         auto& reasons = static_cast<frmExempt&>(window);
         QTest::mousePress(reasons.optReason[3], Qt::RightButton);
@@ -203,7 +202,7 @@ void RecordingWindowTest::otherButtonsAndTheCloseBoxKeepTheEarlierReason()
     };
     f.typeEntry(QStringLiteral("20"), QString());
     QTest::mouseClick(f.window->optTax[1], Qt::LeftButton);
-    QCOMPARE(frmExempt::RetVal, QStringLiteral("Sales for Resale"));
+    QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Sales for Resale"));
     f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));
     QCOMPARE(f.env.column(QStringLiteral("SELECT Reason FROM Income")),
         QVariantList{QStringLiteral("Sales for Resale")});

@@ -37,7 +37,7 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
     if (name == "frmExpense")
         return std::make_unique<frmExpense>(services, main);
     if (name == "frmExempt")
-        return std::make_unique<frmExempt>(services, main);
+        return std::make_unique<frmExempt>(services, main->exemption, main);
     if (name == "frmMonth")
         return std::make_unique<frmMonth>(services, *main->CryRep, main);
     if (name == "frmBackup")

@@ -1,0 +1,24 @@
+#include "FieldRefusal.h"
+
+#include "common/Prompts.h"
+
+#include <QLineEdit>
+
+void FieldRefusal::notNumeric(QLineEdit* field, Prompts& prompts, bool& showing)
+{
+    showing = true;
+    field->setFocus(Qt::OtherFocusReason);
+    field->setCursorPosition(0);
+    prompts.message(QStringLiteral("This value must be numeric."), QStringLiteral("ERROR"),
+        Prompts::Icon::Critical);
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    showing = false;
+}
+
+void FieldRefusal::tooLong(QLineEdit* field, Prompts& prompts)
+{
+    prompts.message(QStringLiteral("Description too long."));
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
