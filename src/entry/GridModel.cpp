@@ -301,10 +301,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         newRow.id = added.value(QStringLiteral("id")).toLongLong();
         for (int i = 0; i < m_query.columns.size(); ++i)
             newRow.values << (i == index.column() ? *stored : QVariant());
-        beginInsertRows({}, row + 1, row + 1); // a fresh empty row below
+        // The new row goes in before the empty one, which stays last.
+        beginInsertRows({}, row, row);
         m_rows.append(newRow);
         endInsertRows();
-        Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
         return true;
     }
     m_rows[row].values[index.column()] = *stored;

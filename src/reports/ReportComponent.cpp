@@ -2,10 +2,10 @@
 
 #include "common/Clock.h"
 #include "common/Prompts.h"
+#include "reports/FormulaCompiler.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportTemplate.h"
 #include "reports/ReportViewer.h"
-#include "reports/SelectionFormula.h"
 
 ReportComponent::ReportComponent(QString databasePath, const Clock& clock, const Regional& regional,
     Prompts& prompts, ReportViewer& viewer)
@@ -36,8 +36,8 @@ bool ReportComponent::run(QString& error)
     if (!error.isEmpty())
         return false;
     const QDate today = m_clock.today();
-    const SelectionFormula::Result selection
-        = ::SelectionFormula(report.table, report.selectable).compile(SelectionFormula, today);
+    const FormulaCompiler::Result selection
+        = FormulaCompiler(report.table, report.selectable).compile(SelectionFormula, today);
     if (!selection.ok()) {
         error = QStringLiteral("The selection formula was refused: %1.\n\n%2")
                     .arg(selection.error, SelectionFormula);

@@ -69,7 +69,7 @@ bool alignsRight(const Column& column)
 
 } // namespace
 
-ReportDocument::ReportDocument(ReportTemplate report, SelectionFormula::Result selection,
+ReportDocument::ReportDocument(ReportTemplate report, FormulaCompiler::Result selection,
     QString databasePath, const Regional& regional, QDate printed)
     : m_template(std::move(report))
     , m_selection(std::move(selection))
@@ -138,8 +138,8 @@ QString ReportDocument::whereClause(
     QString sql = QStringLiteral("(%1)").arg(m_selection.sql);
     values = m_selection.values;
     if (!section.where.isEmpty()) {
-        const SelectionFormula::Result extra
-            = SelectionFormula(m_template.table, m_template.selectable)
+        const FormulaCompiler::Result extra
+            = FormulaCompiler(m_template.table, m_template.selectable)
                   .compile(section.where, m_printed);
         if (!extra.ok()) {
             error = QStringLiteral("The report template's condition \"%1\" is not valid: %2.")

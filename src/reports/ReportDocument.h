@@ -1,8 +1,8 @@
 #pragma once
 
+#include "reports/FormulaCompiler.h"
 #include "reports/ReportRows.h"
 #include "reports/ReportTemplate.h"
-#include "reports/SelectionFormula.h"
 
 #include <QDate>
 #include <QList>
@@ -22,7 +22,7 @@ class Regional;
 // a screen, a printer or a PDF file; the rows can also be written as CSV.
 class ReportDocument {
 public:
-    ReportDocument(ReportTemplate report, SelectionFormula::Result selection, QString databasePath,
+    ReportDocument(ReportTemplate report, FormulaCompiler::Result selection, QString databasePath,
         const Regional& regional, QDate printed);
     ~ReportDocument();
     Q_DISABLE_COPY_MOVE(ReportDocument)
@@ -70,7 +70,7 @@ private:
     QString format(const ReportTemplate::Column& column, const QVariant& value) const;
 
     ReportTemplate m_template;
-    SelectionFormula::Result m_selection;
+    FormulaCompiler::Result m_selection;
     QString m_databasePath;
     const Regional& m_regional;
     QDate m_printed;

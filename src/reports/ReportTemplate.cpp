@@ -70,10 +70,10 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
         } else if (key == QStringLiteral("select on")) {
             for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const QStringList parts = item.simplified().split(QLatin1Char(' '));
-                static const QMap<QString, SelectionFormula::FieldKind> kinds{
-                    {QStringLiteral("date"), SelectionFormula::FieldKind::Date},
-                    {QStringLiteral("number"), SelectionFormula::FieldKind::Number},
-                    {QStringLiteral("yesno"), SelectionFormula::FieldKind::YesNo}};
+                static const QMap<QString, FormulaCompiler::FieldKind> kinds{
+                    {QStringLiteral("date"), FormulaCompiler::FieldKind::Date},
+                    {QStringLiteral("number"), FormulaCompiler::FieldKind::Number},
+                    {QStringLiteral("yesno"), FormulaCompiler::FieldKind::YesNo}};
                 if (parts.size() != 2 || !isIdentifier(parts[0]) || !kinds.contains(parts[1]))
                     return bad(QStringLiteral("\"%1\" is not \"field kind\"").arg(item.trimmed())),
                            ReportTemplate{};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/SelectionFormula.h"
+#include "reports/FormulaCompiler.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +30,7 @@ struct ReportTemplate {
 
     QString title;
     QString table;
-    QMap<QString, SelectionFormula::FieldKind> selectable;
+    QMap<QString, FormulaCompiler::FieldKind> selectable;
     QList<Section> sections;
 
     // Reads a template file; on failure error says what is wrong and where.

@@ -4,6 +4,7 @@
 #include "entry/GridView.h"
 #include "support/MainWindowFixture.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void doneReloadsBothListsWithTheEditedNames();
     void categoriesAreAddedOnTheEmptyLastRow();
     void totalsFollowAnEditWhenTheWindowCloses();
+    void theModelKeepsQtsRulesWhileItPagesEditsAddsAndRemoves();
 };
 
 void GridWindowsTest::editWindowShowsIncomeAndExpensesNewestFirst()
@@ -297,6 +299,37 @@ void GridWindowsTest::totalsFollowAnEditWhenTheWindowCloses()
     f.window->menu.mmuEditTran->trigger();
     QCOMPARE(f.env.opener.opened, QStringList{"frmEdit"});
     QCOMPARE(f.window->txtCYExpenses->text(), QStringLiteral("($70.00)"));
+}
+
+void GridWindowsTest::theModelKeepsQtsRulesWhileItPagesEditsAddsAndRemoves()
+{
+    TestEnvironment env;
+    env.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 450) "
+            "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) "
+            "SELECT 'Rent', 'rent ' || i, -i, date('2008-01-01', '+' || (i % 60) || ' days'), -1 "
+            "FROM n");
+    frmEdit edit(env.services);
+    QAbstractItemModel* model = edit.grid()->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    while (model->canFetchMore({}))
+        model->fetchMore({});
+    QCOMPARE(model->rowCount(), 450);
+    QVERIFY(model->setData(model->index(10, 1), "changed", Qt::EditRole));
+    QVERIFY(model->removeRow(20));
+    QCOMPARE(model->rowCount(), 449);
+    // (Reading the rows again after a change elsewhere is a reset; Qt 6.4's
+    // tester fetches more inside its own reset handler and then blames the
+    // model, so that case is left to TwoProgramsTest.)
+
+    frmIncome list(env.services);
+    QAbstractItemModel* names = list.grid()->model();
+    QAbstractItemModelTester listTester(
+        names, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const int before = names->rowCount();
+    QVERIFY(names->setData(names->index(before - 1, 0), "Tips", Qt::EditRole));
+    QCOMPARE(names->rowCount(), before + 1);
+    QVERIFY(names->removeRow(0));
+    QCOMPARE(names->rowCount(), before);
 }
 
 QTEST_MAIN(GridWindowsTest)

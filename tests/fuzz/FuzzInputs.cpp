@@ -4,7 +4,7 @@
 // always runs as SQL.
 
 #include "common/Regional.h"
-#include "reports/SelectionFormula.h"
+#include "reports/FormulaCompiler.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
     }
 
-    using Kind = SelectionFormula::FieldKind;
-    static const SelectionFormula formula(QStringLiteral("Income"),
+    using Kind = FormulaCompiler::FieldKind;
+    static const FormulaCompiler formula(QStringLiteral("Income"),
         {{QStringLiteral("TranDate"), Kind::Date}, {QStringLiteral("TranAmt"), Kind::Number},
             {QStringLiteral("IncomeTran"), Kind::YesNo},
             {QStringLiteral("ExpenseTran"), Kind::YesNo}});
-    const SelectionFormula::Result result = formula.compile(text, QDate(2008, 3, 1));
+    const FormulaCompiler::Result result = formula.compile(text, QDate(2008, 3, 1));
     if (result.ok()) {
         QSqlQuery query(database());
         if (!query.prepare(QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.sql))

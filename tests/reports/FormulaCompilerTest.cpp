@@ -1,4 +1,4 @@
-#include "reports/SelectionFormula.h"
+#include "reports/FormulaCompiler.h"
 #include "common/Regional.h"
 #include "common/YearAnswer.h"
 #include "data/Database.h"
@@ -10,10 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using Kind = SelectionFormula::FieldKind;
+using Kind = FormulaCompiler::FieldKind;
 
 // The formula language of the reports, compiled to SQL over a fixture.
-class SelectionFormulaTest : public QObject {
+class FormulaCompilerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
@@ -32,13 +32,13 @@ private:
     QTemporaryDir m_folder;
     QString m_path;
     Database m_db;
-    const SelectionFormula m_formula{QStringLiteral("Income"),
+    const FormulaCompiler m_formula{QStringLiteral("Income"),
         {{"TranDate", Kind::Date}, {"TranAmt", Kind::Number}, {"IncomeTran", Kind::YesNo},
             {"ExpenseTran", Kind::YesNo}, {"MileTran", Kind::YesNo}, {"Exempt", Kind::YesNo}}};
     const QDate m_today{2008, 3, 1};
 };
 
-void SelectionFormulaTest::initTestCase()
+void FormulaCompilerTest::initTestCase()
 {
     m_path = m_folder.filePath("Quillmark.mdb");
     QVERIFY(freshDatabase(m_path));
@@ -59,7 +59,7 @@ void SelectionFormulaTest::initTestCase()
     }
 }
 
-QList<qint64> SelectionFormulaTest::ids(const QString& where, const QVariantList& values)
+QList<qint64> FormulaCompilerTest::ids(const QString& where, const QVariantList& values)
 {
     QList<qint64> result;
     Recordset rows
@@ -71,7 +71,7 @@ QList<qint64> SelectionFormulaTest::ids(const QString& where, const QVariantList
     return result;
 }
 
-void SelectionFormulaTest::selectsWhatTheSameConditionSelects_data()
+void FormulaCompilerTest::selectsWhatTheSameConditionSelects_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("condition"); // the same rows, written by hand
@@ -119,7 +119,7 @@ void SelectionFormulaTest::selectsWhatTheSameConditionSelects_data()
         << "0";
 }
 
-void SelectionFormulaTest::selectsWhatTheSameConditionSelects()
+void FormulaCompilerTest::selectsWhatTheSameConditionSelects()
 {
     QFETCH(QString, formula);
     QFETCH(QString, condition);
@@ -128,7 +128,7 @@ void SelectionFormulaTest::selectsWhatTheSameConditionSelects()
         QVERIFY(!m_formula.compile(formula, m_today).ok());
         return;
     }
-    const SelectionFormula::Result result = m_formula.compile(formula, m_today);
+    const FormulaCompiler::Result result = m_formula.compile(formula, m_today);
     QVERIFY2(result.ok(), qPrintable(result.error));
     const QList<qint64> selected = ids(result.sql, result.values);
     QCOMPARE(selected, ids(condition));
@@ -137,7 +137,7 @@ void SelectionFormulaTest::selectsWhatTheSameConditionSelects()
         QVERIFY(!selected.isEmpty());
 }
 
-void SelectionFormulaTest::refusesWhatIsNotTheLanguage_data()
+void FormulaCompilerTest::refusesWhatIsNotTheLanguage_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::newRow("a field not offered") << "{Income.Desc} = 1";
@@ -160,16 +160,16 @@ void SelectionFormulaTest::refusesWhatIsNotTheLanguage_data()
         << QString("Year(").repeated(3000) + "CurrentDate" + QString(3000, ')') + " = 1";
 }
 
-void SelectionFormulaTest::refusesWhatIsNotTheLanguage()
+void FormulaCompilerTest::refusesWhatIsNotTheLanguage()
 {
     QFETCH(QString, formula);
-    const SelectionFormula::Result result = m_formula.compile(formula, m_today);
+    const FormulaCompiler::Result result = m_formula.compile(formula, m_today);
     QVERIFY(!result.ok());
     QVERIFY(result.sql.isEmpty());
     QVERIFY(!ids("1").isEmpty()); // the table is still there
 }
 
-void SelectionFormulaTest::namesThePeriodItSelects_data()
+void FormulaCompilerTest::namesThePeriodItSelects_data()
 {
     QTest::addColumn<QString>("formula");
     QTest::addColumn<QString>("period");
@@ -183,14 +183,14 @@ void SelectionFormulaTest::namesThePeriodItSelects_data()
                                << "";
 }
 
-void SelectionFormulaTest::namesThePeriodItSelects()
+void FormulaCompilerTest::namesThePeriodItSelects()
 {
     QFETCH(QString, formula);
     QFETCH(QString, period);
     QCOMPARE(m_formula.compile(formula, m_today).period(), period);
 }
 
-void SelectionFormulaTest::readsTheTypedYear_data()
+void FormulaCompilerTest::readsTheTypedYear_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("year"); // 0: no year
@@ -206,7 +206,7 @@ void SelectionFormulaTest::readsTheTypedYear_data()
     QTest::newRow("a word") << "last year" << 0;
 }
 
-void SelectionFormulaTest::readsTheTypedYear()
+void FormulaCompilerTest::readsTheTypedYear()
 {
     QFETCH(QString, answer);
     QFETCH(int, year);
@@ -215,5 +215,5 @@ void SelectionFormulaTest::readsTheTypedYear()
     QCOMPARE(read.value_or(0), year);
 }
 
-QTEST_GUILESS_MAIN(SelectionFormulaTest)
-#include "SelectionFormulaTest.moc"
+QTEST_GUILESS_MAIN(FormulaCompilerTest)
+#include "FormulaCompilerTest.moc"

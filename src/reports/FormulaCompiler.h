@@ -13,7 +13,7 @@
 //   =  <>  <  <=  >  >=  and  or  not  x in a to b  ( )
 // Keywords and function names in any letter case, spaces anywhere. Only the
 // fields the template allows can be named; anything else is refused.
-class SelectionFormula {
+class FormulaCompiler {
 public:
     enum class FieldKind { Date, Number, YesNo };
 
@@ -31,7 +31,7 @@ public:
 
     // table: the report's table, as named in braces; fields: its fields
     // that a formula may name, by kind.
-    SelectionFormula(QString table, QMap<QString, FieldKind> fields);
+    FormulaCompiler(QString table, QMap<QString, FieldKind> fields);
 
     Result compile(const QString& formula, QDate today) const;
 

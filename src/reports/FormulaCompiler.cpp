@@ -1,4 +1,4 @@
-#include "SelectionFormula.h"
+#include "FormulaCompiler.h"
 
 #include "data/Schema.h"
 
@@ -79,8 +79,8 @@ struct Operand {
 class Parser {
 public:
     Parser(QList<Token> tokens, const QString& table,
-        const QMap<QString, SelectionFormula::FieldKind>& fields,
-        const QMap<QString, QString>& spelling, QDate today, SelectionFormula::Result& result)
+        const QMap<QString, FormulaCompiler::FieldKind>& fields,
+        const QMap<QString, QString>& spelling, QDate today, FormulaCompiler::Result& result)
         : m_tokens(std::move(tokens))
         , m_table(table)
         , m_fields(fields)
@@ -334,11 +334,11 @@ private:
             return error(QStringLiteral("{%1} is not a field this report can select on").arg(name));
         const QString sql = Schema::quoted(m_spelling.value(column));
         switch (m_fields.value(column)) {
-        case SelectionFormula::FieldKind::Date:
+        case FormulaCompiler::FieldKind::Date:
             return {sql, Type::Date};
-        case SelectionFormula::FieldKind::Number:
+        case FormulaCompiler::FieldKind::Number:
             return {sql, Type::Number};
-        case SelectionFormula::FieldKind::YesNo:
+        case FormulaCompiler::FieldKind::YesNo:
             return {sql, Type::Bool};
         }
         return {};
@@ -364,16 +364,16 @@ private:
     int m_index = 0;
     int m_depth = 0;
     QString m_table;
-    const QMap<QString, SelectionFormula::FieldKind>& m_fields;
+    const QMap<QString, FormulaCompiler::FieldKind>& m_fields;
     const QMap<QString, QString>& m_spelling;
     QDate m_today;
-    SelectionFormula::Result& m_result;
+    FormulaCompiler::Result& m_result;
     QString m_error;
 };
 
 } // namespace
 
-SelectionFormula::SelectionFormula(QString table, QMap<QString, FieldKind> fields)
+FormulaCompiler::FormulaCompiler(QString table, QMap<QString, FieldKind> fields)
     : m_table(std::move(table))
 {
     for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
@@ -382,7 +382,7 @@ SelectionFormula::SelectionFormula(QString table, QMap<QString, FieldKind> field
     }
 }
 
-SelectionFormula::Result SelectionFormula::compile(const QString& formula, QDate today) const
+FormulaCompiler::Result FormulaCompiler::compile(const QString& formula, QDate today) const
 {
     Result result;
     QString error;
@@ -403,7 +403,7 @@ SelectionFormula::Result SelectionFormula::compile(const QString& formula, QDate
     return result;
 }
 
-QString SelectionFormula::Result::period() const
+QString FormulaCompiler::Result::period() const
 {
     if (year == 0)
         return QString();
