@@ -299,10 +299,9 @@ void Bench::measureReports(qint64 manyRows)
 
     firstPage(many);
     QTemporaryDir pdfFolder;
-    QString error;
     QElapsedTimer timer;
     timer.start();
-    reports.last->writePdf(pdfFolder.filePath(QStringLiteral("report.pdf")), error);
+    static_cast<void>(reports.last->writePdf(pdfFolder.filePath(QStringLiteral("report.pdf"))));
     const double seconds = timer.nsecsElapsed() / 1e9;
     const qint64 incomeRows = manyRows * 45 / 100;
     out << "Total Income as PDF: " << reports.last->pageCount() << " pages, about " << incomeRows
@@ -336,7 +335,7 @@ void Bench::measureMaintenance(qint64 rows)
     const QString copy = drive.filePath(QStringLiteral("Quillmark.mdb"));
     const QString plain = drive.filePath(QStringLiteral("plain.mdb"));
     const Pair backup = measure(
-        5, nullptr, [&] { SafeCopy::copy(path, copy); },
+        5, nullptr, [&] { static_cast<void>(SafeCopy::copy(path, copy)); },
         [&] {
             QFile::remove(plain);
             QFile::copy(path, plain);

@@ -17,9 +17,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     QFile::remove(args.at(1));
-    const QString failure = DeliveredDatabase::create(args.at(1));
-    if (!failure.isEmpty()) {
-        err << "quillmark-makedb: " << failure << '\n';
+    const Result made = DeliveredDatabase::create(args.at(1));
+    if (made.isError()) {
+        err << "quillmark-makedb: " << made.description << '\n';
         return 1;
     }
     return 0;

@@ -71,15 +71,17 @@ QString DisplayFormat::apply(const QString& pattern, const QVariant& value, cons
     return negative ? QStringLiteral("-") + shown : shown;
 }
 
-QString DisplayFormat::problem(const QString& pattern)
+Result DisplayFormat::check(const QString& pattern)
 {
     if (pattern.count(QLatin1Char('"')) % 2 != 0)
-        return QStringLiteral("the format %1 has a quote that is not closed").arg(pattern);
+        return Result::failure(
+            QStringLiteral("the format %1 has a quote that is not closed").arg(pattern));
     if (pattern.contains(QLatin1String("yyyy")))
-        return QString();
+        return Result::success();
     const QStringList sections = pattern.split(QLatin1Char(';'));
     if (sections.size() > 2)
-        return QStringLiteral("the format %1 has more than two sections").arg(pattern);
+        return Result::failure(
+            QStringLiteral("the format %1 has more than two sections").arg(pattern));
     for (const QString& section : sections) {
         // Digit places outside quotes.
         bool quoted = false;
@@ -91,7 +93,8 @@ QString DisplayFormat::problem(const QString& pattern)
                 digits = true;
         }
         if (!digits)
-            return QStringLiteral("the format %1 has no digit places").arg(pattern);
+            return Result::failure(
+                QStringLiteral("the format %1 has no digit places").arg(pattern));
     }
-    return QString();
+    return Result::success();
 }

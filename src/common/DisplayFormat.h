@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -14,8 +16,8 @@ namespace DisplayFormat {
 
 QString apply(const QString& pattern, const QVariant& value, const QLocale& locale);
 
-// What is wrong with a pattern, or an empty text when it can be used: every
-// quote closed, at most two sections, a digit place in each.
-QString problem(const QString& pattern);
+// Whether a pattern can be used: every quote closed, at most two sections,
+// a digit place in each (or a date pattern).
+Result check(const QString& pattern);
 
 } // namespace DisplayFormat

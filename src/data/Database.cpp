@@ -51,7 +51,7 @@ QSqlDatabase Database::connection() const
     return QSqlDatabase::database(m_connectionName, false);
 }
 
-bool Database::fail(EngineError error)
+bool Database::fail(Result error)
 {
     m_error = std::move(error);
     return false;
@@ -71,20 +71,19 @@ bool Database::open(const QString& path, Access access)
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open()) {
-            const EngineError error = translate(db.lastError(), path);
+            const Result error = translate(db.lastError(), path);
             close();
             return fail(error);
         }
     }
     if (!setDurability()) {
-        const EngineError error = m_error;
+        const Result error = m_error;
         close();
         return fail(error);
     }
     if (access == Access::ReadWrite) {
         QSqlDatabase db = connection();
-        if (const EngineError upgraded = SchemaUpgrade::bringUpToDate(db, path);
-            upgraded.isError()) {
+        if (const Result upgraded = SchemaUpgrade::bringUpToDate(db, path); upgraded.isError()) {
             close();
             return fail(upgraded);
         }
@@ -131,7 +130,7 @@ Recordset Database::openQuery(const QString& select, const QVariantList& values)
 bool Database::execute(const QString& statement, const QVariantList& values)
 {
     if (!m_open)
-        return fail({EngineError::Other, QStringLiteral("The database is not open.")});
+        return fail({Result::Other, QStringLiteral("The database is not open.")});
     QSqlQuery query(connection());
     if (!query.prepare(statement))
         return fail(translate(query.lastError(), m_path));
@@ -140,11 +139,11 @@ bool Database::execute(const QString& statement, const QVariantList& values)
     if (!query.exec())
         return fail(translate(query.lastError(), m_path));
     m_rowsAffected = query.numRowsAffected();
-    m_error = EngineError::none();
+    m_error = Result::success();
     return true;
 }
 
-EngineError Database::translate(const QSqlError& error, const QString& path)
+Result Database::translate(const QSqlError& error, const QString& path)
 {
     const int extended = error.nativeErrorCode().toInt();
     const int code = extended & 0xff;
@@ -152,39 +151,39 @@ EngineError Database::translate(const QSqlError& error, const QString& path)
     switch (code) {
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
-        return {EngineError::FileInUse,
+        return {Result::FileInUse,
             QStringLiteral("'%1' is in use by another program. Please try again.").arg(path)};
     case 8: // SQLITE_READONLY
         // SQLITE_READONLY_DIRECTORY: SQLite keeps a journal beside the file
         // while it writes, so the folder must be writable too.
         if (extended == 1544 || !folderIsWritable(path))
-            return {EngineError::ReadOnly,
+            return {Result::ReadOnly,
                 QStringLiteral("Cannot update '%1': its folder %2 cannot be written to, and "
                                "Quillmark needs to keep a journal file there while it writes.")
                     .arg(path, QFileInfo(path).absolutePath())};
-        return {EngineError::ReadOnly,
+        return {Result::ReadOnly,
             QStringLiteral("Cannot update '%1': the file is read-only.").arg(path)};
     case 11: // SQLITE_CORRUPT
-        return {EngineError::Damaged, QStringLiteral("'%1' is damaged: %2.").arg(path, detail)};
+        return {Result::Damaged, QStringLiteral("'%1' is damaged: %2.").arg(path, detail)};
     case 13: // SQLITE_FULL
-        return {EngineError::DiskFull,
+        return {Result::DiskFull,
             QStringLiteral("There is not enough space on the disk for '%1'.").arg(path)};
     case 14: // SQLITE_CANTOPEN
-        return {EngineError::CannotOpen, QStringLiteral("Cannot open '%1': %2.").arg(path, detail)};
+        return {Result::CannotOpen, QStringLiteral("Cannot open '%1': %2.").arg(path, detail)};
     case 19: // SQLITE_CONSTRAINT
         if (detail.contains(QStringLiteral("_size")))
-            return {EngineError::FieldTooSmall,
+            return {Result::FieldTooSmall,
                 QStringLiteral("The field is too small to accept the amount of data you "
                                "attempted to add.")};
-        return {EngineError::ValidationRule,
+        return {Result::ValidationRule,
             QStringLiteral("The value is not allowed in this field (%1).").arg(detail)};
     case 26: // SQLITE_NOTADB
-        return {EngineError::NotQuillmarkDatabase,
+        return {Result::NotQuillmarkDatabase,
             QStringLiteral("'%1' is not a Quillmark database file.").arg(path)};
     default:
         break;
     }
     if (detail.contains(QStringLiteral("no such table")))
-        return {EngineError::TableNotFound, detail};
-    return {EngineError::Other, QStringLiteral("'%1': %2.").arg(path, detail)};
+        return {Result::TableNotFound, detail};
+    return {Result::Other, QStringLiteral("'%1': %2.").arg(path, detail)};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 #include "data/Recordset.h"
 
 #include <QSqlDatabase>
@@ -30,7 +30,7 @@ public:
     bool isOpen() const { return m_open; }
     void close();
 
-    const EngineError& lastError() const { return m_error; }
+    const Result& lastError() const { return m_error; }
     QString path() const { return m_path; }
 
     // A recordset on a whole table, in the order the rows were added,
@@ -46,15 +46,15 @@ public:
     QSqlDatabase connection() const;
 
     // Turns an SQLite failure into the layer's error.
-    static EngineError translate(const QSqlError& error, const QString& path);
+    static Result translate(const QSqlError& error, const QString& path);
 
 private:
-    bool fail(EngineError error);
+    bool fail(Result error);
     bool setDurability();
 
     QString m_connectionName;
     QString m_path;
     bool m_open = false;
     int m_rowsAffected = 0;
-    EngineError m_error;
+    Result m_error;
 };

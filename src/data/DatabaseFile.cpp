@@ -10,30 +10,29 @@ namespace {
 
 constexpr qint64 headerSize = 100;
 
-EngineError error(EngineError::Number number, const QString& description)
+Result error(Result::Number number, const QString& description)
 {
-    return EngineError{number, description};
+    return Result{number, description};
 }
 
 } // namespace
 
-EngineError DatabaseFile::inspect(const QString& path)
+Result DatabaseFile::inspect(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return error(
-            EngineError::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        return error(Result::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     if (!info.isFile())
-        return error(EngineError::CannotOpen, QStringLiteral("'%1' is not a file.").arg(path));
+        return error(Result::CannotOpen, QStringLiteral("'%1' is not a file.").arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return error(EngineError::CannotOpen,
+        return error(Result::CannotOpen,
             QStringLiteral("Cannot open '%1': %2.").arg(path, file.errorString()));
 
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
-        return error(EngineError::NotQuillmarkDatabase,
+        return error(Result::NotQuillmarkDatabase,
             QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
 
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
@@ -45,26 +44,26 @@ EngineError DatabaseFile::inspect(const QString& path)
     const quint32 validFor = qFromBigEndian<quint32>(bytes + 92);
     // The marks that tell our file from any other SQLite file.
     if (qFromBigEndian<qint32>(bytes + 68) != Schema::applicationId)
-        return error(EngineError::NotQuillmarkDatabase,
+        return error(Result::NotQuillmarkDatabase,
             QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
     if (qFromBigEndian<qint32>(bytes + 60) > Schema::version)
-        return error(EngineError::NotQuillmarkDatabase,
+        return error(Result::NotQuillmarkDatabase,
             QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(path));
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        return error(EngineError::Damaged,
-            QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));
+        return error(
+            Result::Damaged, QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));
 
     // A journal left by an interrupted write means SQLite will put the file
     // back together when it opens it; until then its size proves nothing.
     if (QFileInfo(path + QStringLiteral("-journal")).size() > 0
         || QFileInfo::exists(path + QStringLiteral("-wal")))
-        return EngineError::none();
+        return Result::success();
 
     // The header's page count is trustworthy when the file was last written
     // by a version that keeps it (the two counters agree).
     const qint64 expected = changeCounter == validFor ? pageCount * pageSize : 0;
     if (info.size() < expected || info.size() % pageSize != 0)
-        return error(EngineError::Damaged,
+        return error(Result::Damaged,
             QStringLiteral("'%1' is damaged: the file is shorter than its contents.").arg(path));
-    return EngineError::none();
+    return Result::success();
 }

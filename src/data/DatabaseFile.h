@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QString>
 
@@ -10,6 +10,6 @@
 // header alone: this runs at every opening.
 namespace DatabaseFile {
 
-EngineError inspect(const QString& path);
+Result inspect(const QString& path);
 
 } // namespace DatabaseFile

@@ -29,14 +29,14 @@ QStringList DeliveredDatabase::expenseCategories()
 
 namespace {
 
-QString fill(QSqlDatabase& db)
+Result fill(QSqlDatabase& db)
 {
-    if (QString failure = Schema::create(db); !failure.isEmpty())
-        return failure;
+    if (Result created = Schema::create(db); created.isError())
+        return created;
 
     QSqlQuery query(db);
     if (!db.transaction())
-        return db.lastError().text();
+        return Result::failure(db.lastError().text());
     const auto insertAll = [&query](const QString& statement, const QStringList& names) {
         query.prepare(statement);
         for (const QString& name : names) {
@@ -57,33 +57,33 @@ QString fill(QSqlDatabase& db)
     if (!filled) {
         const QString failure = query.lastError().text();
         db.rollback();
-        return failure;
+        return Result::failure(failure);
     }
-    return db.commit() ? QString() : db.lastError().text();
+    return db.commit() ? Result::success() : Result::failure(db.lastError().text());
 }
 
 } // namespace
 
-QString DeliveredDatabase::create(const QString& path)
+Result DeliveredDatabase::create(const QString& path)
 {
     if (QFile::exists(path))
-        return QStringLiteral("'%1' already exists.").arg(path);
+        return Result::failure(QStringLiteral("'%1' already exists.").arg(path));
 
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
     const QString connectionName = QStringLiteral("quillmark-delivered");
-    QString failure;
+    Result made;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(partial);
-        failure = db.open() ? fill(db) : db.lastError().text();
+        made = db.open() ? fill(db) : Result::failure(db.lastError().text());
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
 
-    if (failure.isEmpty() && !QFile::rename(partial, path))
-        failure = QStringLiteral("Cannot write '%1'.").arg(path);
-    if (!failure.isEmpty())
+    if (!made.isError() && !QFile::rename(partial, path))
+        made = Result::failure(QStringLiteral("Cannot write '%1'.").arg(path));
+    if (made.isError())
         QFile::remove(partial);
-    return failure;
+    return made;
 }

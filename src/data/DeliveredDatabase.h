@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +13,7 @@ namespace DeliveredDatabase {
 QStringList incomeCategories();
 QStringList expenseCategories();
 
-// Writes a new database file at path. Returns an empty text on success,
-// otherwise what went wrong. An existing file is never replaced.
-QString create(const QString& path);
+// Writes a new database file at path. An existing file is never replaced.
+Result create(const QString& path);
 
 } // namespace DeliveredDatabase

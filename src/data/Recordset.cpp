@@ -37,7 +37,7 @@ Recordset Recordset::forTable(Database& database, const QString& table)
     recordset.m_table = Schema::canonicalTable(table);
     if (recordset.m_table.isEmpty()) {
         recordset.fail(
-            EngineError::TableNotFound, QStringLiteral("Cannot find the table '%1'.").arg(table));
+            Result::TableNotFound, QStringLiteral("Cannot find the table '%1'.").arg(table));
         return recordset;
     }
     recordset.run();
@@ -57,13 +57,13 @@ Recordset Recordset::forQuery(Database& database, const QString& select, const Q
     return recordset;
 }
 
-bool Recordset::fail(EngineError::Number number, const QString& description)
+bool Recordset::fail(Result::Number number, const QString& description)
 {
-    m_error = EngineError{number, description};
+    m_error = Result{number, description};
     return false;
 }
 
-bool Recordset::failWith(const EngineError& error)
+bool Recordset::failWith(const Result& error)
 {
     m_error = error;
     return false;
@@ -74,7 +74,7 @@ bool Recordset::run(qint64 fromRowId)
     m_open = false;
     m_eof = true;
     if (!m_database || !m_database->isOpen())
-        return fail(EngineError::Other, QStringLiteral("The database is not open."));
+        return fail(Result::Other, QStringLiteral("The database is not open."));
 
     m_query = QSqlQuery(m_database->connection());
     m_query.setForwardOnly(true);
@@ -98,7 +98,7 @@ bool Recordset::run(qint64 fromRowId)
     for (int i = 0; i < m_record.count(); ++i)
         m_fieldIndex.insert(m_record.fieldName(i).toLower(), i);
     m_open = true;
-    m_error = EngineError::none();
+    m_error = Result::success();
     const bool fetched = fetch();
     if (fromRowId == 0)
         m_empty = m_eof;
@@ -127,7 +127,7 @@ bool Recordset::moveFirst()
 bool Recordset::moveNext()
 {
     if (eof())
-        return fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+        return fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
     return fetch();
 }
 
@@ -139,22 +139,22 @@ int Recordset::fieldIndex(const QString& field) const
 QVariant Recordset::value(const QString& field)
 {
     if (eof()) {
-        fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+        fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
         return QVariant();
     }
     const int index = fieldIndex(field);
     if (index < 0 || field.compare(rowIdColumn, Qt::CaseInsensitive) == 0) {
-        fail(EngineError::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+        fail(Result::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
         return QVariant();
     }
-    m_error = EngineError::none();
+    m_error = Result::success();
     return m_query.value(index);
 }
 
 bool Recordset::addNew()
 {
     if (m_table.isEmpty() || !m_open)
-        return fail(EngineError::Other, QStringLiteral("Rows can only be added to a table."));
+        return fail(Result::Other, QStringLiteral("Rows can only be added to a table."));
     m_mode = Mode::Adding;
     m_pending.clear();
     return true;
@@ -163,9 +163,9 @@ bool Recordset::addNew()
 bool Recordset::edit()
 {
     if (m_table.isEmpty() || !m_open)
-        return fail(EngineError::Other, QStringLiteral("Only rows of a table can be changed."));
+        return fail(Result::Other, QStringLiteral("Only rows of a table can be changed."));
     if (eof())
-        return fail(EngineError::NoCurrentRecord, QStringLiteral("No current record."));
+        return fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
     m_mode = Mode::Editing;
     m_pending.clear();
     return true;
@@ -174,20 +174,20 @@ bool Recordset::edit()
 bool Recordset::setValue(const QString& field, const QVariant& value)
 {
     if (m_mode == Mode::None)
-        return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
+        return fail(Result::Other, QStringLiteral("A row must be added or edited first."));
     for (const QString& column : std::as_const(m_columns)) {
         if (column.compare(field.trimmed(), Qt::CaseInsensitive) == 0) {
             m_pending.insert(column, storedValue(m_table, column, value));
             return true;
         }
     }
-    return fail(EngineError::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+    return fail(Result::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
 }
 
 bool Recordset::update()
 {
     if (m_mode == Mode::None)
-        return fail(EngineError::Other, QStringLiteral("A row must be added or edited first."));
+        return fail(Result::Other, QStringLiteral("A row must be added or edited first."));
     const Mode mode = m_mode;
     m_mode = Mode::None;
     const bool wasAtEnd = eof();
@@ -225,8 +225,8 @@ bool Recordset::update()
             write.addBindValue(value);
         stored = write.exec();
     }
-    const EngineError error
-        = stored ? EngineError::none() : Database::translate(write.lastError(), m_database->path());
+    const Result error
+        = stored ? Result::success() : Database::translate(write.lastError(), m_database->path());
     write.finish();
 
     // Back to the row that was current before the write.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QHash>
 #include <QSqlQuery>
@@ -42,7 +42,7 @@ public:
 
     void close();
 
-    const EngineError& lastError() const { return m_error; }
+    const Result& lastError() const { return m_error; }
 
 private:
     friend class Database;
@@ -54,8 +54,8 @@ private:
 
     bool run(qint64 fromRowId = 0);
     bool fetch();
-    bool fail(EngineError::Number number, const QString& description);
-    bool failWith(const EngineError& error);
+    bool fail(Result::Number number, const QString& description);
+    bool failWith(const Result& error);
     int fieldIndex(const QString& field) const;
 
     Database* m_database = nullptr;
@@ -72,5 +72,5 @@ private:
     bool m_empty = true;
     Mode m_mode = Mode::None;
     QHash<QString, QVariant> m_pending; // canonical column -> value
-    EngineError m_error;
+    Result m_error;
 };

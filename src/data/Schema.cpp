@@ -124,7 +124,7 @@ QString Schema::quoted(const QString& identifier)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-QString Schema::create(QSqlDatabase& connection)
+Result Schema::create(QSqlDatabase& connection)
 {
     QSqlQuery query(connection);
     QStringList statements{QStringLiteral("PRAGMA journal_mode=DELETE"),
@@ -136,7 +136,7 @@ QString Schema::create(QSqlDatabase& connection)
     statements += DaySums::createStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))
-            return query.lastError().text();
+            return Result::failure(query.lastError().text());
     }
-    return QString();
+    return Result::success();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,8 +36,7 @@ QString canonicalTable(const QString& name);
 bool isYesNoField(const QString& table, const QString& field);
 
 // Creates the tables, the index and the file marks on an empty database.
-// Returns an empty text on success, otherwise what went wrong.
-QString create(QSqlDatabase& connection);
+Result create(QSqlDatabase& connection);
 
 // The CREATE TABLE statement of one of the four tables, as this version has it.
 QString createTableStatement(const QString& table);

@@ -1,17 +1,15 @@
 #include "SchemaUpgrade.h"
 
+#include "common/Logging.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/Schema.h"
 
-#include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
-
-Q_LOGGING_CATEGORY(upgradeLog, "quillmark.data")
 
 // Version 2: ids that are never given out twice. SQLite cannot change a
 // table's key, so each table is made anew and its rows copied over; the
@@ -43,11 +41,11 @@ int fileVersion(QSqlQuery& query)
 
 } // namespace
 
-EngineError SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& path)
+Result SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& path)
 {
     QSqlQuery query(connection);
     if (fileVersion(query) >= Schema::version)
-        return EngineError::none();
+        return Result::success();
     // Another program may be upgrading the same file: the write lock decides
     // who does it, and the version is read again under it.
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -60,23 +58,22 @@ EngineError SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString
         steps << QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
     for (const QString& step : steps) {
         if (!query.exec(step)) {
-            const EngineError cause = Database::translate(query.lastError(), path);
+            const Result cause = Database::translate(query.lastError(), path);
             query.exec(QStringLiteral("ROLLBACK"));
-            qCWarning(upgradeLog) << "upgrade of" << path << "from version" << from << "failed at"
-                                  << step << ":" << cause.description;
-            return {EngineError::Damaged,
+            qCWarning(logData) << "upgrade of" << path << "from version" << from << "failed at"
+                               << step << ":" << cause.description;
+            return {Result::Damaged,
                 QStringLiteral("'%1' was written by an older version of Quillmark and could "
                                "not be brought up to date: %2")
                     .arg(path, cause.description)};
         }
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        const EngineError cause = Database::translate(query.lastError(), path);
+        const Result cause = Database::translate(query.lastError(), path);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
     }
     if (from < Schema::version)
-        qCInfo(upgradeLog) << "upgraded" << path << "from version" << from << "to"
-                           << Schema::version;
-    return EngineError::none();
+        qCInfo(logData) << "upgraded" << path << "from version" << from << "to" << Schema::version;
+    return Result::success();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 class QSqlDatabase;
 
@@ -12,6 +12,6 @@ namespace SchemaUpgrade {
 
 // A file of this version is left as it is; a newer one never gets here
 // (DatabaseFile refuses it).
-EngineError bringUpToDate(QSqlDatabase& connection, const QString& path);
+Result bringUpToDate(QSqlDatabase& connection, const QString& path);
 
 } // namespace SchemaUpgrade

@@ -5,7 +5,7 @@
 namespace {
 
 // Appends the names of one table; returns the error that stopped the walk.
-EngineError readNames(
+Result readNames(
     Database& database, const QString& select, const QString& field, QStringList& names)
 {
     Recordset rows = database.openQuery(select);
@@ -26,7 +26,7 @@ CategoryNames CategoryNames::read(Database& database)
     names.error
         = readNames(database, QStringLiteral("SELECT * FROM \"IncomeTran\" ORDER BY \"IncTran\""),
             QStringLiteral("IncTran"), names.income);
-    const EngineError expenses
+    const Result expenses
         = readNames(database, QStringLiteral("SELECT * FROM \"ExpenseTran\" ORDER BY \"ExpTran\""),
             QStringLiteral("ExpTran"), names.expenses);
     if (!names.error.isError())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@ class Database;
 struct CategoryNames {
     QStringList income;
     QStringList expenses;
-    EngineError error; // set when a table could not be read
+    Result error; // set when a table could not be read
 
     static CategoryNames read(Database& database);
 };

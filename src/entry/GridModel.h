@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QAbstractTableModel>
 #include <QDate>
@@ -44,7 +44,7 @@ public:
 
     // Reads the first page; false when the file could not be read.
     bool load();
-    const EngineError& lastError() const { return m_error; }
+    const Result& lastError() const { return m_error; }
     const Query& query() const { return m_query; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -88,5 +88,5 @@ private:
     QDate m_today;
     QList<Row> m_rows;
     bool m_atEnd = false;
-    EngineError m_error;
+    Result m_error;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Adds one row to Income with the common fields and those the kind sets.
-EngineError store(Database& database, const Recording::Entry& entry, double amount,
+Result store(Database& database, const Recording::Entry& entry, double amount,
     const std::function<void(Recordset&)>& setKindFields)
 {
     if (!database.isOpen())
@@ -23,7 +23,7 @@ EngineError store(Database& database, const Recording::Entry& entry, double amou
     income.setValue(QStringLiteral("Desc"), entry.description);
     setKindFields(income);
     income.update();
-    const EngineError error = income.lastError();
+    const Result error = income.lastError();
     income.close();
     return error;
 }
@@ -44,13 +44,13 @@ bool Recording::descriptionFits(const QString& description)
     return description.toUcs4().size() <= longestDescription;
 }
 
-EngineError Recording::storeExpense(Database& database, const Entry& entry)
+Result Recording::storeExpense(Database& database, const Entry& entry)
 {
     return store(database, entry, entry.amount * -1,
         [](Recordset& row) { row.setValue(QStringLiteral("ExpenseTran"), true); });
 }
 
-EngineError Recording::storeIncome(
+Result Recording::storeIncome(
     Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason)
 {
     return store(database, entry, entry.amount, [&](Recordset& row) {

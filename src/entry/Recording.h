@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QDate>
 #include <QString>
@@ -38,11 +38,11 @@ struct Entry {
 
 // Stores an expense: the amount made negative, ExpenseTran Yes. A database
 // that failed to open gives its own error.
-EngineError storeExpense(Database& database, const Entry& entry);
+Result storeExpense(Database& database, const Entry& entry);
 
 // Stores an income: the amount as typed, IncomeTran Yes, Tax or Exempt by
 // the status, and the exemption reason or "Taxable Sales".
-EngineError storeIncome(
+Result storeIncome(
     Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason);
 
 } // namespace Recording

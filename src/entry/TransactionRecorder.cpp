@@ -66,12 +66,12 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     // One opening serves the row, the lists and the totals.
     Database database;
     database.open(m_services.databasePath());
-    const EngineError error = kind == Kind::Expense
+    const Result error = kind == Kind::Expense
         ? Recording::storeExpense(database, entry)
         : Recording::storeIncome(database, entry, status, reason);
     // A missing file is reported by the list reload below, which ends the
     // program; any other failure keeps what the user typed for another try.
-    if (error.isError() && error.number != EngineError::FileNotFound) {
+    if (error.isError() && error.number != Result::FileNotFound) {
         m_services.prompts->message(
             QStringLiteral("The transaction was not stored.\n\n%1").arg(error.description));
         return;

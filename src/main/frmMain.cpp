@@ -416,7 +416,7 @@ bool frmMain::LoadList()
 bool frmMain::LoadList(Database& database)
 {
     if (!database.isOpen()) {
-        if (database.lastError().number == EngineError::FileNotFound) {
+        if (database.lastError().number == Result::FileNotFound) {
             m_services.prompts->message(
                 QStringLiteral("Database was not found.  Please try re-installing the program."));
             m_services.programEnd->end();

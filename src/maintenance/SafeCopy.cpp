@@ -1,5 +1,7 @@
 #include "SafeCopy.h"
 
+#include "common/Logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -42,63 +44,66 @@ void syncFolder(const QString& folder)
 // The files SQLite keeps beside a database while it writes to it. Left over
 // from a writer that was killed, they would be played into the new copy the
 // first time it is opened.
-QString removeCompanions(const QString& target)
+Result removeCompanions(const QString& target)
 {
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QFileInfo companion(target + QLatin1String(suffix));
         if ((companion.exists() || companion.isSymLink()) && !QFile::remove(companion.filePath()))
-            return QStringLiteral("%1, left beside the old copy, cannot be removed")
-                .arg(companion.filePath());
+            return Result::failure(QStringLiteral("%1, left beside the old copy, cannot be removed")
+                                       .arg(companion.filePath()));
     }
-    return QString();
+    return Result::success();
 }
 
 } // namespace
 
-QString SafeCopy::copy(const QString& source, const QString& target, const Check& check)
+Result SafeCopy::copy(const QString& source, const QString& target, const Check& check)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString());
+        return Result::failure(
+            QStringLiteral("%1 cannot be read: %2").arg(source, in.errorString()));
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("the folder %1 does not exist").arg(folder);
+        return Result::failure(QStringLiteral("the folder %1 does not exist").arg(folder));
     if (targetInfo.isSymLink())
-        return QStringLiteral("%1 is a link to another file; it was left as it is").arg(target);
+        return Result::failure(
+            QStringLiteral("%1 is a link to another file; it was left as it is").arg(target));
     if (targetInfo.exists() && !targetInfo.isFile())
-        return QStringLiteral("%1 is not a file").arg(target);
+        return Result::failure(QStringLiteral("%1 is not a file").arg(target));
 
     QTemporaryFile out(
         folder + QLatin1Char('/') + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open())
-        return QStringLiteral("%1 cannot be written: %2").arg(folder, out.errorString());
+        return Result::failure(
+            QStringLiteral("%1 cannot be written: %2").arg(folder, out.errorString()));
     char buffer[1 << 16];
     qint64 copied = 0;
     while (!in.atEnd()) {
         const qint64 read = in.read(buffer, sizeof buffer);
         if (read < 0 || out.write(buffer, read) != read)
-            return QStringLiteral("the copy failed: %1")
-                .arg(read < 0 ? in.errorString() : out.errorString());
+            return Result::failure(QStringLiteral("the copy failed: %1")
+                                       .arg(read < 0 ? in.errorString() : out.errorString()));
         copied += read;
     }
     if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))
-        return QStringLiteral("the copy could not be written to the disk");
+        return Result::failure(QStringLiteral("the copy could not be written to the disk"));
     out.close();
     if (check) {
-        if (const QString problem = check(out.fileName()); !problem.isEmpty())
-            return problem;
+        if (Result checked = check(out.fileName()); checked.isError())
+            return checked;
     }
-    if (const QString problem = removeCompanions(target); !problem.isEmpty())
-        return problem;
+    if (Result removed = removeCompanions(target); removed.isError())
+        return removed;
     // The rename replaces the name itself in one step.
     std::error_code failure;
     std::filesystem::rename(std::filesystem::path(out.fileName().toStdU16String()),
         std::filesystem::path(target.toStdU16String()), failure);
     if (failure)
-        return QStringLiteral("%1 cannot be replaced: %2")
-            .arg(target, QString::fromLocal8Bit(failure.message()));
+        return Result::failure(QStringLiteral("%1 cannot be replaced: %2")
+                                   .arg(target, QString::fromLocal8Bit(failure.message())));
     out.setAutoRemove(false);
     syncFolder(folder);
-    return QString();
+    return Result::success();
 }

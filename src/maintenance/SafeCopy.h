@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,14 +11,13 @@
 // target, flushed and synced to the disk, checked, and renamed over the
 // target, and the folder is synced. A target that is a link is refused,
 // never followed; a journal SQLite left beside the target belongs to the
-// file being replaced and goes with it. Returns an empty text on success,
-// otherwise why not.
+// file being replaced and goes with it. On failure nothing was replaced.
 namespace SafeCopy {
 
-// Looks at the written copy before it takes the target's name; an empty
-// text lets it, anything else is the reason it may not.
-using Check = std::function<QString(const QString& writtenCopy)>;
+// Looks at the written copy before it takes the target's name; a failure
+// is the reason it may not.
+using Check = std::function<Result(const QString& writtenCopy)>;
 
-QString copy(const QString& source, const QString& target, const Check& check = {});
+Result copy(const QString& source, const QString& target, const Check& check = {});
 
 } // namespace SafeCopy

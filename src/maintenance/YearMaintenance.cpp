@@ -45,12 +45,12 @@ void YearMaintenance::run(const Services& services, Action action)
     if (!services.prompts->askYesNo(warning(action)))
         return;
 
-    if (const EngineError error = apply(services.databasePath(), action, *year); error.isError())
+    if (const Result error = apply(services.databasePath(), action, *year); error.isError())
         services.prompts->message(
             QStringLiteral("The year %1 was not changed.\n\n%2").arg(*year).arg(error.description));
 }
 
-EngineError YearMaintenance::apply(const QString& databasePath, Action action, qint16 year)
+Result YearMaintenance::apply(const QString& databasePath, Action action, qint16 year)
 {
     // The rows dated in that calendar year, whatever the regional date
     // format: the dates are stored as ISO text, so the year is a range of it
@@ -77,5 +77,5 @@ EngineError YearMaintenance::apply(const QString& databasePath, Action action, q
     Database database;
     if (!database.open(databasePath) || !database.execute(statement, range))
         return database.lastError();
-    return EngineError::none();
+    return Result::success();
 }

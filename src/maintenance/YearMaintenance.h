@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QString>
 
@@ -20,6 +20,6 @@ QString warning(Action action);
 void run(const Services& services, Action action);
 
 // Changes the rows dated in the year, in one statement.
-EngineError apply(const QString& databasePath, Action action, qint16 year);
+Result apply(const QString& databasePath, Action action, qint16 year);
 
 } // namespace YearMaintenance

@@ -64,10 +64,11 @@ void frmBackup::copy()
         return;
     }
     if (m_direction == Direction::Backup) {
-        if (const QString problem = BookCopy::backup(m_services.databasePath(), copyPath());
-            !problem.isEmpty()) {
+        if (const Result copied = BookCopy::backup(m_services.databasePath(), copyPath());
+            copied.isError()) {
             m_services.prompts->message(
-                QStringLiteral("Backup unsuccessfull! Please try again.\n\n%1").arg(problem));
+                QStringLiteral("Backup unsuccessfull! Please try again.\n\n%1")
+                    .arg(copied.description));
             return;
         }
         m_services.prompts->message(QStringLiteral("Backup completed successfully."));
@@ -75,10 +76,10 @@ void frmBackup::copy()
         return;
     }
     // Only a healthy Quillmark database replaces the program's own.
-    if (const QString problem = BookCopy::restore(copyPath(), m_services.databasePath());
-        !problem.isEmpty()) {
-        m_services.prompts->message(
-            QStringLiteral("Restore unsuccessfull! Please try again.\n\n%1").arg(problem));
+    if (const Result copied = BookCopy::restore(copyPath(), m_services.databasePath());
+        copied.isError()) {
+        m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again.\n\n%1")
+                                        .arg(copied.description));
         return;
     }
     m_services.prompts->message(QStringLiteral(

@@ -22,7 +22,7 @@ std::optional<QString> MileageEntry::total(
     return locale.toString(product, 'g', 15);
 }
 
-EngineError MileageEntry::store(Database& database, const Regional& regional, const Texts& texts)
+Result MileageEntry::store(Database& database, const Regional& regional, const Texts& texts)
 {
     if (!database.isOpen())
         return database.lastError();

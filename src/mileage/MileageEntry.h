@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 #include <QDate>
 #include <QString>
@@ -29,6 +29,6 @@ struct Texts {
 
 // Stores one mileage row. Each field is set on its own: a text that is not
 // a number leaves its field empty and the others are still set.
-EngineError store(Database& database, const Regional& regional, const Texts& texts);
+Result store(Database& database, const Regional& regional, const Texts& texts);
 
 } // namespace MileageEntry

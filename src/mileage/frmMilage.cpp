@@ -131,7 +131,7 @@ void frmMilage::storeEntry()
     }
     Database database;
     database.open(m_services.databasePath());
-    const EngineError error = MileageEntry::store(database, *m_services.regional,
+    const Result error = MileageEntry::store(database, *m_services.regional,
         {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()});
     if (error.isError()) {
         m_services.prompts->message(

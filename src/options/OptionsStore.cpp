@@ -6,13 +6,13 @@ namespace {
 
 // Edits the first row of Type; with addWhenEmpty, an empty table gets one.
 template <typename SetFields>
-EngineError editFirstRow(Database& database, bool addWhenEmpty, SetFields setFields)
+Result editFirstRow(Database& database, bool addWhenEmpty, SetFields setFields)
 {
     Recordset row = database.openTable(QStringLiteral("Type"));
     if (row.lastError().isError())
         return row.lastError();
     if (row.eof() && !addWhenEmpty)
-        return EngineError{EngineError::NoCurrentRecord, QStringLiteral("No current record.")};
+        return Result{Result::NoCurrentRecord, QStringLiteral("No current record.")};
     row.eof() ? row.addNew() : row.edit();
     setFields(row);
     row.update();
@@ -21,7 +21,7 @@ EngineError editFirstRow(Database& database, bool addWhenEmpty, SetFields setFie
 
 } // namespace
 
-EngineError OptionsStore::storeWith(const QString& databasePath, bool with)
+Result OptionsStore::storeWith(const QString& databasePath, bool with)
 {
     Database database;
     if (!database.open(databasePath))
@@ -30,7 +30,7 @@ EngineError OptionsStore::storeWith(const QString& databasePath, bool with)
         database, false, [with](Recordset& row) { row.setValue(QStringLiteral("With"), with); });
 }
 
-EngineError OptionsStore::storeShow(const QString& databasePath, bool show)
+Result OptionsStore::storeShow(const QString& databasePath, bool show)
 {
     Database database;
     if (!database.open(databasePath))
@@ -39,7 +39,7 @@ EngineError OptionsStore::storeShow(const QString& databasePath, bool show)
         database, true, [show](Recordset& row) { row.setValue(QStringLiteral("Show"), show); });
 }
 
-EngineError OptionsStore::storePeriod(Database& database, const Period& period)
+Result OptionsStore::storePeriod(Database& database, const Period& period)
 {
     if (!database.isOpen())
         return database.lastError();

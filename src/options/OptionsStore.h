@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/EngineError.h"
+#include "common/Result.h"
 
 class Database;
 
@@ -17,10 +17,10 @@ struct Period {
 };
 
 // Sets With on the first row; nothing is stored when there is no row.
-EngineError storeWith(const QString& databasePath, bool with);
+Result storeWith(const QString& databasePath, bool with);
 // Sets Show on the first row, adding the row when the table has none.
-EngineError storeShow(const QString& databasePath, bool show);
+Result storeShow(const QString& databasePath, bool show);
 // Sets the four period fields on the first row; nothing without a row.
-EngineError storePeriod(Database& database, const Period& period);
+Result storePeriod(Database& database, const Period& period);
 
 } // namespace OptionsStore

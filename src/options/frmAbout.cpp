@@ -1,6 +1,7 @@
 #include "frmAbout.h"
 
 #include "common/HelpKey.h"
+#include "common/Logging.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
@@ -165,14 +166,17 @@ void frmAbout::withClicked(int index)
 {
     if (m_loading)
         return;
-    OptionsStore::storeWith(m_services.databasePath(), index == 0);
+    // The window goes on whatever happens, as it always has; the reason is logged.
+    logFailure(logOptions(), "storing the sales-tax mode",
+        OptionsStore::storeWith(m_services.databasePath(), index == 0));
 }
 
 void frmAbout::showClicked()
 {
     if (m_loading)
         return;
-    OptionsStore::storeShow(m_services.databasePath(), optShow->isChecked());
+    logFailure(logOptions(), "storing \"Don't show this message.\"",
+        OptionsStore::storeShow(m_services.databasePath(), optShow->isChecked()));
 }
 
 void frmAbout::done(int result)
@@ -182,9 +186,10 @@ void frmAbout::done(int result)
         m_closed = true;
         Database database;
         database.open(m_services.databasePath());
-        OptionsStore::storePeriod(database,
-            {optMonthly->isChecked(), optQuarterly->isChecked(), optBi->isChecked(),
-                optAnnual->isChecked()});
+        logFailure(logOptions(), "storing the sales-tax period",
+            OptionsStore::storePeriod(database,
+                {optMonthly->isChecked(), optQuarterly->isChecked(), optBi->isChecked(),
+                    optAnnual->isChecked()}));
         // The main window follows what is stored, not the buttons.
         Q_EMIT optionsStored(OptionsRecord::read(database));
     }

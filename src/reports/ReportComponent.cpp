@@ -21,34 +21,29 @@ void ReportComponent::setAction(int action)
 {
     if (action != 1)
         return;
-    QString error;
-    if (!run(error))
-        m_prompts.message(error, messageTitle(), Prompts::Icon::Warning);
+    if (const Result ran = run(); ran.isError())
+        m_prompts.message(ran.description, messageTitle(), Prompts::Icon::Warning);
 }
 
-bool ReportComponent::run(QString& error)
+Result ReportComponent::run()
 {
-    if (ReportFileName.isEmpty()) {
-        error = QStringLiteral("No report template was named.");
-        return false;
-    }
-    const ReportTemplate report = ReportTemplate::load(ReportFileName, error);
-    if (!error.isEmpty())
-        return false;
+    if (ReportFileName.isEmpty())
+        return Result::failure(QStringLiteral("No report template was named."));
+    ReportTemplate report;
+    if (Result loaded = ReportTemplate::load(ReportFileName, report); loaded.isError())
+        return loaded;
     const QDate today = m_clock.today();
     const FormulaCompiler::Result selection
         = FormulaCompiler(report.table, report.selectable).compile(SelectionFormula, today);
-    if (!selection.ok()) {
-        error = QStringLiteral("The selection formula was refused: %1.\n\n%2")
-                    .arg(selection.error, SelectionFormula);
-        return false;
-    }
+    if (!selection.ok())
+        return Result::failure(QStringLiteral("The selection formula was refused: %1.\n\n%2")
+                                   .arg(selection.error, SelectionFormula));
     auto document
         = std::make_unique<ReportDocument>(report, selection, m_databasePath, m_regional, today);
-    if (!document->open(error))
-        return false;
+    if (Result opened = document->open(); opened.isError())
+        return opened;
     m_viewer.show(std::move(document));
-    return true;
+    return Result::success();
 }
 
 void runReport(ReportComponent& component, const QString& templatePath, const QString& formula)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 class Clock;
@@ -26,7 +28,7 @@ public:
     static QString messageTitle() { return QStringLiteral("Quillmark Reports"); }
 
 private:
-    bool run(QString& error);
+    Result run();
 
     QString m_databasePath;
     const Clock& m_clock;

@@ -86,29 +86,27 @@ QSizeF ReportDocument::pageSize()
     return {612, 792}; // Letter
 }
 
-bool ReportDocument::open(QString& error)
+Result ReportDocument::open()
 {
     Database database;
-    if (!database.open(m_databasePath)) {
-        error = QStringLiteral("The report could not read the data.\n\n%1")
-                    .arg(database.lastError().description);
-        return false;
-    }
+    if (!database.open(m_databasePath))
+        return Result::failure(QStringLiteral("The report could not read the data.\n\n%1")
+                                   .arg(database.lastError().description),
+            database.lastError().number);
     // Every field and condition is checked now, so a bad template is told at once.
     const QSqlRecord columns = database.connection().record(m_template.table);
     database.close();
     if (columns.isEmpty()) {
-        error = QStringLiteral(
-            "The report template names the table %1, which the data does not have.")
-                    .arg(m_template.table);
-        return false;
+        return Result::failure(
+            QStringLiteral("The report template names the table %1, which the data does not have.")
+                .arg(m_template.table));
     }
     for (const QString& field : m_template.selectable.keys()) {
         if (columns.indexOf(field) < 0) {
-            error = QStringLiteral("The report template is not valid: it selects on the field %1, "
-                                   "which the table %2 does not have.")
-                        .arg(field, m_template.table);
-            return false;
+            return Result::failure(
+                QStringLiteral("The report template is not valid: it selects on the field %1, "
+                               "which the table %2 does not have.")
+                    .arg(field, m_template.table));
         }
     }
     for (const Section& section : std::as_const(m_template.sections)) {
@@ -116,20 +114,20 @@ bool ReportDocument::open(QString& error)
         for (const Column& column : section.columns)
             fields << column.field;
         for (const QString& field : std::as_const(fields)) {
-            if (!field.isEmpty() && columns.indexOf(field) < 0) {
-                error = QStringLiteral(
-                    "The report template is not valid: it names the field %1, which "
-                    "the table %2 does not have.")
-                            .arg(field, m_template.table);
-                return false;
-            }
+            if (!field.isEmpty() && columns.indexOf(field) < 0)
+                return Result::failure(
+                    QStringLiteral("The report template is not valid: it names the field %1, "
+                                   "which the table %2 does not have.")
+                        .arg(field, m_template.table));
         }
         QVariantList values;
-        whereClause(section, values, error);
-        if (!error.isEmpty())
-            return false;
+        QString refused;
+        whereClause(section, values, refused);
+        if (!refused.isEmpty())
+            return Result::failure(refused);
     }
-    return layOut(0) || m_complete;
+    layOut(0);
+    return Result::success();
 }
 
 QString ReportDocument::whereClause(
@@ -543,7 +541,7 @@ void ReportDocument::paint(QPainter& painter, int index) const
     painter.restore();
 }
 
-bool ReportDocument::writePdf(const QString& path, QString& error)
+Result ReportDocument::writePdf(const QString& path)
 {
     pageCount();
     QPdfWriter writer(path);
@@ -554,8 +552,7 @@ bool ReportDocument::writePdf(const QString& path, QString& error)
     writer.setResolution(288);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        error = QStringLiteral("The file %1 could not be written.").arg(path);
-        return false;
+        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
     }
     painter.scale(288.0 / 72, 288.0 / 72);
     for (int page = 0; page < m_pages.size(); ++page) {
@@ -564,20 +561,18 @@ bool ReportDocument::writePdf(const QString& path, QString& error)
         paint(painter, page);
     }
     if (!painter.end()) {
-        error = QStringLiteral("The file %1 could not be written.").arg(path);
-        return false;
+        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
     }
-    return true;
+    return Result::success();
 }
 
-bool ReportDocument::writeCsv(const QString& path, QString& error)
+Result ReportDocument::writeCsv(const QString& path)
 {
     pageCount();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        error
-            = QStringLiteral("The file %1 could not be written: %2.").arg(path, file.errorString());
-        return false;
+        return Result::failure(
+            QStringLiteral("The file %1 could not be written: %2.").arg(path, file.errorString()));
     }
     QTextStream out(&file);
     const auto quote = [](QString cell) {
@@ -610,8 +605,7 @@ bool ReportDocument::writeCsv(const QString& path, QString& error)
         }
     }
     if (!file.commit()) {
-        error = QStringLiteral("The file %1 could not be written.").arg(path);
-        return false;
+        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
     }
-    return true;
+    return Result::success();
 }

@@ -27,8 +27,8 @@ public:
     ~ReportDocument();
     Q_DISABLE_COPY_MOVE(ReportDocument)
 
-    // Opens the database and the first section; on failure error tells why.
-    bool open(QString& error);
+    // Checks the template against the table and lays out the first page.
+    Result open();
 
     static QSizeF pageSize(); // in points
     QString title() const { return m_template.title; }
@@ -44,8 +44,8 @@ public:
     // The page's lines as text: heading, cells separated by " | ", footer.
     QStringList pageText(int page) const;
 
-    bool writePdf(const QString& path, QString& error);
-    bool writeCsv(const QString& path, QString& error);
+    Result writePdf(const QString& path);
+    Result writeCsv(const QString& path);
 
     // One line of a page, and a page.
     struct Line {

@@ -126,9 +126,9 @@ QString ReportPreview::askFile(const QString& caption, const QString& filter, co
 
 bool ReportPreview::savePdf(const QString& path)
 {
-    QString error;
-    if (!m_report->writePdf(path, error)) {
-        m_prompts.message(error, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+    if (const Result written = m_report->writePdf(path); written.isError()) {
+        m_prompts.message(
+            written.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
     showPage(m_page);
@@ -137,9 +137,9 @@ bool ReportPreview::savePdf(const QString& path)
 
 bool ReportPreview::exportCsv(const QString& path)
 {
-    QString error;
-    if (!m_report->writeCsv(path, error)) {
-        m_prompts.message(error, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+    if (const Result written = m_report->writeCsv(path); written.isError()) {
+        m_prompts.message(
+            written.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
     showPage(m_page);

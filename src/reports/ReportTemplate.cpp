@@ -14,35 +14,11 @@ bool isIdentifier(const QString& name)
     return identifier.match(name).hasMatch();
 }
 
-} // namespace
+using Section = ReportTemplate::Section;
+using Column = ReportTemplate::Column;
 
-ReportTemplate ReportTemplate::load(const QString& path, QString& error)
-{
-    // A template is a short text file; a pipe would wait for ever and a
-    // huge file would hold up the program.
-    constexpr qint64 largestTemplate = 1 << 20;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        error = QStringLiteral("The report template %1 was not found.").arg(path);
-        return {};
-    }
-    if (!info.isFile() || info.size() > largestTemplate) {
-        error = QStringLiteral("The report template %1 is not a template file.").arg(path);
-        return {};
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        error = QStringLiteral("The report template %1 could not be read: %2.")
-                    .arg(path, file.errorString());
-        return {};
-    }
-    ReportTemplate loaded = parse(QString::fromUtf8(file.readAll()), error);
-    if (!error.isEmpty())
-        error = QStringLiteral("The report template %1 is not valid: %2.").arg(path, error);
-    return loaded;
-}
-
-ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
+// The lines of a template read into one; error tells the first fault.
+ReportTemplate readTemplate(const QString& text, QString& error)
 {
     ReportTemplate result;
     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -113,10 +89,10 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
             if (column.widthTwips <= 0)
                 return bad(QStringLiteral("the column width is not a number of twips")),
                        ReportTemplate{};
-            if (const QString problem
-                = column.format.isEmpty() ? QString() : DisplayFormat::problem(column.format);
-                !problem.isEmpty())
-                return bad(problem), ReportTemplate{};
+            if (const Result usable
+                = column.format.isEmpty() ? Result::success() : DisplayFormat::check(column.format);
+                usable.isError())
+                return bad(usable.description), ReportTemplate{};
             section->columns.append(column);
         } else {
             return bad(QStringLiteral("unknown key \"%1\"").arg(key)), ReportTemplate{};
@@ -127,4 +103,39 @@ ReportTemplate ReportTemplate::parse(const QString& text, QString& error)
         return {};
     }
     return result;
+}
+
+} // namespace
+
+Result ReportTemplate::load(const QString& path, ReportTemplate& loaded)
+{
+    // A template is a short text file; a pipe would wait for ever and a
+    // huge file would hold up the program.
+    constexpr qint64 largestTemplate = 1 << 20;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return Result::failure(QStringLiteral("The report template %1 was not found.").arg(path),
+            Result::FileNotFound);
+    if (!info.isFile() || info.size() > largestTemplate)
+        return Result::failure(
+            QStringLiteral("The report template %1 is not a template file.").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Result::failure(QStringLiteral("The report template %1 could not be read: %2.")
+                                   .arg(path, file.errorString()));
+    const Result parsed = parse(QString::fromUtf8(file.readAll()), loaded);
+    if (parsed.isError())
+        return Result::failure(QStringLiteral("The report template %1 is not valid: %2.")
+                                   .arg(path, parsed.description));
+    return Result::success();
+}
+
+Result ReportTemplate::parse(const QString& text, ReportTemplate& parsed)
+{
+    QString error;
+    ReportTemplate result = readTemplate(text, error);
+    if (!error.isEmpty())
+        return Result::failure(error);
+    parsed = std::move(result);
+    return Result::success();
 }

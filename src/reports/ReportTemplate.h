@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "reports/FormulaCompiler.h"
 
 #include <QList>
@@ -34,6 +35,8 @@ struct ReportTemplate {
     QList<Section> sections;
 
     // Reads a template file; on failure error says what is wrong and where.
-    static ReportTemplate load(const QString& path, QString& error);
-    static ReportTemplate parse(const QString& text, QString& error);
+    // A template file read and checked into loaded.
+    static Result load(const QString& path, ReportTemplate& loaded);
+    // A template's text checked and read into parsed.
+    static Result parse(const QString& text, ReportTemplate& parsed);
 };

@@ -73,7 +73,7 @@ void DatabaseTest::missingFileIsError3024AndIsNotCreated()
     for (const QString& path : {missing, missingHere}) {
         Database db;
         QVERIFY(!db.open(path));
-        QCOMPARE(db.lastError().number, int(EngineError::FileNotFound));
+        QCOMPARE(db.lastError().number, int(Result::FileNotFound));
         QVERIFY(db.lastError().description.contains(path));
         QVERIFY(!QFile::exists(path));
     }
@@ -83,10 +83,10 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("number");
-    QTest::newRow("zero bytes") << "empty" << int(EngineError::NotQuillmarkDatabase);
-    QTest::newRow("garbage") << "garbage" << int(EngineError::NotQuillmarkDatabase);
-    QTest::newRow("another SQLite file") << "foreign" << int(EngineError::NotQuillmarkDatabase);
-    QTest::newRow("truncated") << "truncated" << int(EngineError::Damaged);
+    QTest::newRow("zero bytes") << "empty" << int(Result::NotQuillmarkDatabase);
+    QTest::newRow("garbage") << "garbage" << int(Result::NotQuillmarkDatabase);
+    QTest::newRow("another SQLite file") << "foreign" << int(Result::NotQuillmarkDatabase);
+    QTest::newRow("truncated") << "truncated" << int(Result::Damaged);
 }
 
 void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases()
@@ -147,7 +147,7 @@ void DatabaseTest::reportsAFileLockedByAnotherProgram()
         const bool opened = db.open(m_path);
         const bool read = opened && !db.openTable(QStringLiteral("Type")).lastError().isError();
         QVERIFY(!read);
-        QCOMPARE(db.lastError().number, int(EngineError::FileInUse));
+        QCOMPARE(db.lastError().number, int(Result::FileInUse));
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
     }
     other.close();
@@ -172,11 +172,11 @@ void DatabaseTest::aFolderThatCannotBeWrittenIsNamed()
 {
     QFETCH(QString, sqliteCode);
     QFETCH(QString, message);
-    const EngineError error = Database::translate(
+    const Result error = Database::translate(
         QSqlError("Unable to fetch row", "attempt to write a readonly database",
             QSqlError::StatementError, sqliteCode),
         m_path);
-    QCOMPARE(error.number, EngineError::ReadOnly);
+    QCOMPARE(error.number, Result::ReadOnly);
     QVERIFY2(error.description.contains(message), qPrintable(error.description));
 }
 
@@ -228,7 +228,7 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
         names << rows.value(QStringLiteral("IncTran")).toString();
     QCOMPARE(names, QStringList({QStringLiteral("b"), QStringLiteral("a")}));
     QVERIFY(!rows.moveNext());
-    QCOMPARE(rows.lastError().number, int(EngineError::NoCurrentRecord));
+    QCOMPARE(rows.lastError().number, int(Result::NoCurrentRecord));
     QVERIFY(rows.moveFirst());
     QCOMPARE(rows.value(QStringLiteral("IncTran")).toString(), QStringLiteral("b"));
     rows.close();
@@ -238,7 +238,7 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
     QVERIFY(empty.bof());
     QVERIFY(empty.eof());
     QVERIFY(!empty.value(QStringLiteral("TranAmt")).isValid());
-    QCOMPARE(empty.lastError().number, int(EngineError::NoCurrentRecord));
+    QCOMPARE(empty.lastError().number, int(Result::NoCurrentRecord));
 }
 
 void DatabaseTest::fieldNamesIgnoreLetterCase()
@@ -317,7 +317,7 @@ void DatabaseTest::refusesATextLongerThanItsFieldWhole()
     QVERIFY(income.setValue(field, text));
     QCOMPARE(income.update(), stored);
     if (!stored)
-        QCOMPARE(income.lastError().number, int(EngineError::FieldTooSmall));
+        QCOMPARE(income.lastError().number, int(Result::FieldTooSmall));
     income.close();
 
     Recordset rows = db.openQuery(
@@ -379,15 +379,15 @@ void DatabaseTest::unknownTableAndFieldAreErrors()
     Database db;
     QVERIFY(db.open(m_path));
     Recordset nothing = db.openTable(QStringLiteral("sqlite_master"));
-    QCOMPARE(nothing.lastError().number, int(EngineError::TableNotFound));
+    QCOMPARE(nothing.lastError().number, int(Result::TableNotFound));
     QVERIFY(nothing.eof());
 
     Recordset options = db.openTable(QStringLiteral("Type"));
     QVERIFY(!options.value(QStringLiteral("Colour")).isValid());
-    QCOMPARE(options.lastError().number, int(EngineError::ItemNotFound));
+    QCOMPARE(options.lastError().number, int(Result::ItemNotFound));
     QVERIFY(options.edit());
     QVERIFY(!options.setValue(QStringLiteral("Colour"), 1));
-    QCOMPARE(options.lastError().number, int(EngineError::ItemNotFound));
+    QCOMPARE(options.lastError().number, int(Result::ItemNotFound));
 }
 
 void DatabaseTest::aMissingTableIsReportedWhenUsed()
@@ -396,7 +396,7 @@ void DatabaseTest::aMissingTableIsReportedWhenUsed()
     QVERIFY(db.open(m_path));
     QVERIFY(db.execute(QStringLiteral("DROP TABLE ExpenseTran")));
     Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM ExpenseTran"));
-    QCOMPARE(rows.lastError().number, int(EngineError::TableNotFound));
+    QCOMPARE(rows.lastError().number, int(Result::TableNotFound));
     QVERIFY(rows.lastError().description.contains(QStringLiteral("ExpenseTran")));
     QVERIFY(rows.eof());
 }

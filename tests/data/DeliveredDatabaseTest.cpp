@@ -82,13 +82,13 @@ void DeliveredDatabaseTest::neverReplacesAnExistingFile()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(DeliveredDatabase::create(path).isEmpty());
+    QVERIFY(!DeliveredDatabase::create(path).isError());
     Database fresh;
     QVERIFY(fresh.open(path));
     QVERIFY(fresh.execute(QStringLiteral("DELETE FROM IncomeTran")));
     fresh.close();
 
-    QVERIFY(!DeliveredDatabase::create(path).isEmpty());
+    QVERIFY(DeliveredDatabase::create(path).isError());
     Database kept;
     QVERIFY(kept.open(path));
     QVERIFY(kept.openTable(QStringLiteral("IncomeTran")).eof());

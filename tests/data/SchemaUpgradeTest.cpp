@@ -137,7 +137,7 @@ void SchemaUpgradeTest::aFailedUpgradeLeavesTheFileAsItWas()
 
     Database db;
     QVERIFY(!db.open(path));
-    QCOMPARE(db.lastError().number, EngineError::Damaged);
+    QCOMPARE(db.lastError().number, Result::Damaged);
     QVERIFY(db.lastError().description.contains("older version of Quillmark"));
     QVERIFY(db.open(path, Database::Access::ReadOnly));
     QCOMPARE(version(db), 1);

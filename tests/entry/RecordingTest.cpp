@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 private:
     QVariantMap onlyRow();
-    EngineError storeExpense(const Recording::Entry& entry)
+    Result storeExpense(const Recording::Entry& entry)
     {
         Database db;
         db.open(m_path);
@@ -168,15 +168,15 @@ void RecordingTest::reportsARowThatCannotBeStored()
         QVERIFY(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Income "
                                           "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")));
     }
-    const EngineError error = storeExpense(m_entry);
+    const Result error = storeExpense(m_entry);
     QVERIFY(error.isError());
     QVERIFY(error.description.contains(QStringLiteral("disk trouble")));
     QCOMPARE(onlyRow()["n"], QVariant());
 
     Database gone;
     gone.open(m_folder.filePath(QStringLiteral("gone.mdb")));
-    const EngineError missing = Recording::storeExpense(gone, m_entry);
-    QCOMPARE(missing.number, int(EngineError::FileNotFound));
+    const Result missing = Recording::storeExpense(gone, m_entry);
+    QCOMPARE(missing.number, int(Result::FileNotFound));
 }
 
 QTEST_GUILESS_MAIN(RecordingTest)

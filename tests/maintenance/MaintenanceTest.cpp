@@ -304,15 +304,15 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(
-        !SafeCopy::copy(env.databasePath(), drive.filePath("notafolder/Quillmark.mdb")).isEmpty());
-    QVERIFY(!SafeCopy::copy(env.databasePath(), drive.filePath("missing/Quillmark.mdb")).isEmpty());
+        SafeCopy::copy(env.databasePath(), drive.filePath("notafolder/Quillmark.mdb")).isError());
+    QVERIFY(SafeCopy::copy(env.databasePath(), drive.filePath("missing/Quillmark.mdb")).isError());
     // A source that cannot be read leaves the earlier copy as it was.
     const QString target = drive.filePath("Quillmark.mdb");
     QFile earlier(target);
     QVERIFY(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier backup");
     earlier.close();
-    QVERIFY(!SafeCopy::copy(drive.filePath("nothing.mdb"), target).isEmpty());
+    QVERIFY(SafeCopy::copy(drive.filePath("nothing.mdb"), target).isError());
     QCOMPARE(contents(target), QByteArray("earlier backup"));
     QCOMPARE(contents(env.databasePath()), database);
 

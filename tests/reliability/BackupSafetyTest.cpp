@@ -68,7 +68,7 @@ void BackupSafetyTest::aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne()
     QVERIFY(killedWhileWriting(target));
     QVERIFY(QFileInfo(target + "-journal").size() > 0);
 
-    QCOMPARE(BookCopy::backup(book, target), QString());
+    QCOMPARE(BookCopy::backup(book, target).description, QString());
     QVERIFY(!QFileInfo::exists(target + "-journal"));
     QCOMPARE(single(target, "PRAGMA integrity_check", "integrity_check").toString(),
         QStringLiteral("ok"));
@@ -93,7 +93,7 @@ void BackupSafetyTest::aLinkIsNeverFollowed()
     const QString target = folder.filePath("drive/Quillmark.mdb");
     QVERIFY(QFile::link(precious, target));
 
-    const QString problem = BookCopy::backup(book, target);
+    const QString problem = BookCopy::backup(book, target).description;
     QVERIFY2(problem.contains("is a link to another file"), qPrintable(problem));
     QCOMPARE(contents(precious), QByteArray("someone else's file"));
     QVERIFY(QFileInfo(target).isSymLink());
@@ -112,8 +112,8 @@ void BackupSafetyTest::aCopyThatFailsItsCheckReplacesNothing()
     QString looked;
     const QString problem = SafeCopy::copy(source, target, [&](const QString& written) {
         looked = QString::fromLatin1(contents(written));
-        return QStringLiteral("not good enough");
-    });
+        return Result::failure(QStringLiteral("not good enough"));
+    }).description;
     QCOMPARE(problem, QStringLiteral("not good enough"));
     QCOMPARE(looked, QStringLiteral("new"));
     QCOMPARE(contents(target), QByteArray("old"));
@@ -138,7 +138,7 @@ void BackupSafetyTest::anOlderBookIsRestoredWithItsRunningTotals()
     QVERIFY(olderBook(fixture, copy));
     const QByteArray copyBefore = contents(copy);
 
-    QCOMPARE(BookCopy::restore(copy, book), QString());
+    QCOMPARE(BookCopy::restore(copy, book).description, QString());
     QCOMPARE(contents(copy), copyBefore); // the backup is only read
     Database db;
     QVERIFY(db.open(book));
@@ -160,7 +160,7 @@ void BackupSafetyTest::runningTotalsThatDisagreeAreMadeAnewOnRestore()
         QVERIFY(db.open(copy));
         QVERIFY(db.execute("UPDATE DaySums SET ExpenseSum = 1e6"));
     }
-    QCOMPARE(BookCopy::restore(copy, book), QString());
+    QCOMPARE(BookCopy::restore(copy, book).description, QString());
     QCOMPARE(single(book, DaySums::disagreementsSql(), "days").toInt(), 0);
     QCOMPARE(single(book, "SELECT ExpenseSum AS v FROM DaySums").toDouble(), -5.0);
 }

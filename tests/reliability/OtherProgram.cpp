@@ -24,7 +24,7 @@
 
 namespace {
 
-EngineError run(const QString& path, const QStringList& command)
+Result run(const QString& path, const QStringList& command)
 {
     const QString& what = command.at(0);
     Database database;
@@ -43,8 +43,7 @@ EngineError run(const QString& path, const QStringList& command)
             {command.at(1), command.at(2).toDouble(), QDate::fromString(command.at(3), Qt::ISODate),
                 command.at(4)});
     if (what == "restore") {
-        const QString problem = BookCopy::restore(command.at(1), path);
-        return problem.isEmpty() ? EngineError::none() : EngineError{EngineError::Other, problem};
+        return BookCopy::restore(command.at(1), path);
     }
     if (what == "write-and-hang") {
         // A cache of one page sends every changed page to the file at once,
@@ -64,7 +63,7 @@ EngineError run(const QString& path, const QStringList& command)
             "UPDATE ExpenseTran SET ExpTran = ? WHERE ExpTran = ?", {command.at(2), command.at(1)});
         return database.lastError();
     }
-    return {EngineError::Other, QStringLiteral("unknown command %1").arg(what)};
+    return {Result::Other, QStringLiteral("unknown command %1").arg(what)};
 }
 
 } // namespace
@@ -75,7 +74,7 @@ int main(int argc, char* argv[])
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.size() < 2)
         return 2;
-    const EngineError error = run(arguments.at(0), arguments.mid(1));
+    const Result error = run(arguments.at(0), arguments.mid(1));
     if (error.isError()) {
         std::printf("failed: %s\n", qPrintable(error.description));
         return 1;

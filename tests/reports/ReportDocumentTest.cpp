@@ -199,14 +199,15 @@ void ReportDocumentTest::longReportsRunOverPagesWithTheirHeading()
 void ReportDocumentTest::writesPdfAndCsv()
 {
     run("TotalIncome.rpt", YearReports::currentYearFormula(YearReports::Kind::Income));
-    QString error;
     const QString pdf = m_folder.filePath("income.pdf");
-    QVERIFY2(m_viewer.last->writePdf(pdf, error), qPrintable(error));
+    const Result pdfWritten = m_viewer.last->writePdf(pdf);
+    QVERIFY2(!pdfWritten.isError(), qPrintable(pdfWritten.description));
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == "%PDF-");
     const QString csv = m_folder.filePath("income.csv");
-    QVERIFY2(m_viewer.last->writeCsv(csv, error), qPrintable(error));
+    const Result csvWritten = m_viewer.last->writeCsv(csv);
+    QVERIFY2(!csvWritten.isError(), qPrintable(csvWritten.description));
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     const QString content = QString::fromUtf8(csvFile.readAll());

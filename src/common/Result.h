@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// An error of the database engine layer: a number that callers can test, and
-// a description a user can read. The numbers follow the engine the program
-// was first written for, so 3024 still means "file not found".
-struct EngineError {
+// What every operation that can fail gives back: success, or a failure with
+// a number callers can test and a reason a user can read. The numbers of
+// the database layer follow the engine the program was first written for,
+// so 3024 still means "file not found"; any other failure is Other.
+struct [[nodiscard]] Result {
     enum Number {
         None = 0,
         Other = 3000,
@@ -27,5 +28,6 @@ struct EngineError {
     QString description;
 
     bool isError() const { return number != None; }
-    static EngineError none() { return {}; }
+    static Result success() { return {}; }
+    static Result failure(const QString& reason, int number = Other) { return {number, reason}; }
 };
