@@ -1,6 +1,7 @@
 #include "TransactionRecorder.h"
 
 #include "common/FieldRefusal.h"
+#include "common/Logging.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "data/Database.h"
@@ -71,6 +72,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
         : Recording::storeIncome(database, entry, status, reason);
     // A missing file is reported by the list reload below, which ends the
     // program; any other failure keeps what the user typed for another try.
+    logFailure(logEntry(), "storing the transaction", error);
     if (error.isError() && error.number != Result::FileNotFound) {
         m_services.prompts->message(
             QStringLiteral("The transaction was not stored.\n\n%1").arg(error.description));

@@ -1,6 +1,7 @@
 #include "HelpWindow.h"
 
 #include "common/CaptionName.h"
+#include "common/Logging.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -73,6 +74,9 @@ HelpWindow::HelpWindow(const QString& collectionFile)
             problem = tr("Its pages cannot be read: the help files are damaged or missing.");
     }
     m_ready = problem.isEmpty();
+    if (!m_ready)
+        qCWarning(logMain).noquote()
+            << "help is not available from" << collectionFile << ":" << problem;
     browser = new HelpBrowser(m_engine, splitter);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(tr("Help topic"));

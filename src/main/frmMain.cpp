@@ -4,6 +4,7 @@
 #include "common/Clock.h"
 #include "common/DateField.h"
 #include "common/KeyedStatusBar.h"
+#include "common/Logging.h"
 #include "common/ProgramEnd.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -323,7 +324,8 @@ bool frmMain::startUp()
     Tax = YesNo::No;
 
     Database database;
-    database.open(m_services.databasePath());
+    if (!database.open(m_services.databasePath()))
+        logFailure(logMain(), "opening the book at start-up", database.lastError());
     const OptionsRecord options = OptionsRecord::read(database);
     if (OptionsRecord::isNo(options.show))
         showOptionsWindow();
@@ -368,7 +370,8 @@ void frmMain::applySalesTax(const OptionsRecord& options)
 void frmMain::GetAmount()
 {
     Database database;
-    database.open(m_services.databasePath());
+    if (!database.open(m_services.databasePath()))
+        logFailure(logMain(), "opening the book for the year totals", database.lastError());
     GetAmount(database);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/CaptionName.h"
 #include "common/HelpKey.h"
+#include "common/Logging.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "common/Twips.h"
@@ -66,6 +67,8 @@ void frmBackup::copy()
     if (m_direction == Direction::Backup) {
         if (const Result copied = BookCopy::backup(m_services.databasePath(), copyPath());
             copied.isError()) {
+            logFailure(logMaintenance(), "the restore", copied);
+            logFailure(logMaintenance(), "the backup", copied);
             m_services.prompts->message(
                 QStringLiteral("Backup unsuccessfull! Please try again.\n\n%1")
                     .arg(copied.description));

@@ -7,6 +7,7 @@
 #include "common/FieldRefusal.h"
 #include "common/HelpKey.h"
 #include "common/KeyedStatusBar.h"
+#include "common/Logging.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
 #include "common/Services.h"
@@ -94,8 +95,12 @@ void frmMilage::buildControls()
     for (QWidget* watched : {static_cast<QWidget*>(txtMiles), static_cast<QWidget*>(txtRate),
              static_cast<QWidget*>(dtpDate), static_cast<QWidget*>(txtDesc)})
         watched->installEventFilter(this);
-    connect(cmdDef, &QPushButton::clicked, this,
-        [this] { DefaultRateFile::write(m_services.programFolder, txtRate->text()); });
+    connect(cmdDef, &QPushButton::clicked, this, [this] {
+        // The button says nothing whatever happens; the log does.
+        if (!DefaultRateFile::write(m_services.programFolder, txtRate->text()))
+            qCWarning(logMileage) << "the default rate was not written to"
+                                  << DefaultRateFile::path(m_services.programFolder);
+    });
 }
 
 void frmMilage::showPrompt(const QString& text)

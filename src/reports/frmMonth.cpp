@@ -2,6 +2,7 @@
 
 #include "common/Clock.h"
 #include "common/HelpKey.h"
+#include "common/Logging.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
@@ -94,7 +95,8 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
     cboYr->addItem(QString::number(year - 1));
     cboYr->setEditText(QString::number(year));
     Database database;
-    database.open(m_services.databasePath());
+    if (!database.open(m_services.databasePath()))
+        logFailure(logReports(), "reading the sales-tax options", database.lastError());
     const OptionsRecord options = OptionsRecord::read(database);
     database.close();
     if (OptionsRecord::isYes(options.monthly)) {
