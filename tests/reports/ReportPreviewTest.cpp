@@ -1,0 +1,99 @@
+#include "reports/ReportPreview.h"
+#include "reports/ReportDocument.h"
+#include "reports/YearReports.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The Total Income report of a book with enough sales for several pages.
+std::unique_ptr<ReportPreview> longReport(MainWindowFixture& f)
+{
+    f.env.sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 150) "
+              "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, IncomeTran, \"Desc\") "
+              "SELECT 'Sales', i, '2008-02-01', -1, 'sale ' || i FROM n");
+    f.window->menu.mmuTotIncYTD->trigger();
+    if (f.env.reportViewer.shown.empty())
+        qFatal("no report");
+    std::unique_ptr<ReportDocument> report = std::move(f.env.reportViewer.shown.back());
+    return std::make_unique<ReportPreview>(std::move(report), f.env.services);
+}
+
+QPushButton* button(ReportPreview& preview, const char* text)
+{
+    for (QPushButton* found : preview.findChildren<QPushButton*>()) {
+        if (found->text() == QLatin1String(text))
+            return found;
+    }
+    qFatal("no button %s", text);
+}
+
+} // namespace
+
+// The report's preview: paging, zoom, and the files it writes.
+class ReportPreviewTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pagesForwardAndBackAndKnowsTheEnd();
+    void zoomScalesThePage();
+    void writesThePdfAndTheCsvOrSaysWhyNot();
+};
+
+void ReportPreviewTest::pagesForwardAndBackAndKnowsTheEnd()
+{
+    MainWindowFixture f;
+    const std::unique_ptr<ReportPreview> preview = longReport(f);
+    QCOMPARE(preview->currentPage(), 0);
+    QVERIFY(!button(*preview, "<")->isEnabled());
+    button(*preview, ">")->click();
+    QCOMPARE(preview->currentPage(), 1);
+    QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page 2"));
+    button(*preview, ">|")->click();
+    const int last = preview->report().pageCount() - 1;
+    QVERIFY(last >= 2);
+    QCOMPARE(preview->currentPage(), last);
+    QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page %1 of %1").arg(last + 1));
+    QVERIFY(!button(*preview, ">")->isEnabled());
+    button(*preview, "|<")->click();
+    QCOMPARE(preview->currentPage(), 0);
+    QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page 1 of %1").arg(last + 1));
+}
+
+void ReportPreviewTest::zoomScalesThePage()
+{
+    MainWindowFixture f;
+    const std::unique_ptr<ReportPreview> preview = longReport(f);
+    const int atHundred = preview->pageView->pixmap().width();
+    preview->zoom->setCurrentIndex(preview->zoom->findData(200));
+    QCOMPARE(preview->pageView->pixmap().width(), 2 * atHundred);
+    preview->zoom->setCurrentIndex(preview->zoom->findData(50));
+    QVERIFY(qAbs(preview->pageView->pixmap().width() - atHundred / 2) <= 1);
+}
+
+void ReportPreviewTest::writesThePdfAndTheCsvOrSaysWhyNot()
+{
+    MainWindowFixture f;
+    const std::unique_ptr<ReportPreview> preview = longReport(f);
+    QTemporaryDir folder;
+    QVERIFY(preview->savePdf(folder.filePath("report.pdf")));
+    QFile pdf(folder.filePath("report.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QVERIFY(preview->exportCsv(folder.filePath("report.csv")));
+    QFile csv(folder.filePath("report.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QVERIFY(csv.readAll().contains("sale 150"));
+    QVERIFY(f.env.prompts.shown().isEmpty());
+
+    QVERIFY(!preview->exportCsv(folder.filePath("no/such/folder/report.csv")));
+    QCOMPARE(f.env.prompts.shown().size(), 1);
+    QVERIFY(f.env.prompts.shown().constFirst().text.contains("could not be written"));
+}
+
+QTEST_MAIN(ReportPreviewTest)
+#include "ReportPreviewTest.moc"
