@@ -1,6 +1,7 @@
 #include "ReportDocument.h"
 
 #include "common/DisplayFormat.h"
+#include "common/Logging.h"
 #include "common/Regional.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -103,34 +104,31 @@ Result ReportDocument::open()
                                    "which the table %2 does not have.")
                         .arg(field, m_template.table));
         }
+        QString where;
         QVariantList values;
-        QString refused;
-        whereClause(section, values, refused);
-        if (!refused.isEmpty())
-            return Result::failure(refused);
+        if (Result usable = whereClause(section, where, values); usable.isError())
+            return usable;
     }
     layOut(0);
     return Result::success();
 }
 
-QString ReportDocument::whereClause(
-    const Section& section, QVariantList& values, QString& error) const
+Result ReportDocument::whereClause(const Section& section, QString& sql, QVariantList& values) const
 {
-    QString sql = QStringLiteral("(%1)").arg(m_selection.sql);
+    sql = QStringLiteral("(%1)").arg(m_selection.sql);
     values = m_selection.values;
     if (!section.where.isEmpty()) {
         const FormulaCompiler::Result extra
             = FormulaCompiler(m_template.table, m_template.selectable)
                   .compile(section.where, m_printed);
-        if (!extra.ok()) {
-            error = QStringLiteral("The report template's condition \"%1\" is not valid: %2.")
-                        .arg(section.where, extra.error);
-            return {};
-        }
+        if (!extra.ok())
+            return Result::failure(
+                QStringLiteral("The report template's condition \"%1\" is not valid: %2.")
+                    .arg(section.where, extra.error));
         sql += QStringLiteral(" AND (%1)").arg(extra.sql);
         values += extra.values;
     }
-    return sql;
+    return Result::success();
 }
 
 QString ReportDocument::format(const Column& column, const QVariant& value) const
@@ -140,13 +138,13 @@ QString ReportDocument::format(const Column& column, const QVariant& value) cons
     return DisplayFormat::apply(column.format, value, m_regional.locale());
 }
 
-bool ReportDocument::startSection(int index, QString& error)
+Result ReportDocument::startSection(int index)
 {
     const Section& section = m_template.sections.at(index);
+    QString where;
     QVariantList values;
-    const QString where = whereClause(section, values, error);
-    if (!error.isEmpty())
-        return false;
+    if (Result usable = whereClause(section, where, values); usable.isError())
+        return usable;
     const QString table = Schema::quoted(m_template.table);
     if (!section.heading.isEmpty() && section.kind != Section::Kind::Chart)
         m_pending.append(makeLine(Line::Kind::Heading, index, {section.heading}));
@@ -168,9 +166,8 @@ bool ReportDocument::startSection(int index, QString& error)
     // a preview left open never keeps another program from writing.
     Database database;
     if (!database.open(m_databasePath)) {
-        error = QStringLiteral("The report could not read its rows.\n\n%1")
-                    .arg(database.lastError().description);
-        return false;
+        return Result::failure(QStringLiteral("The report could not read its rows.\n\n%1")
+                                   .arg(database.lastError().description));
     }
     if (section.kind == Section::Kind::Chart) {
         Recordset months = database.openQuery(
@@ -191,12 +188,11 @@ bool ReportDocument::startSection(int index, QString& error)
             }
         }
         if (months.lastError().isError()) {
-            error = QStringLiteral("The report could not read its rows.\n\n%1")
-                        .arg(months.lastError().description);
-            return false;
+            return Result::failure(QStringLiteral("The report could not read its rows.\n\n%1")
+                                       .arg(months.lastError().description));
         }
         m_pending.append(chart);
-        return true;
+        return Result::success();
     }
 
     QStringList captions;
@@ -224,7 +220,7 @@ bool ReportDocument::startSection(int index, QString& error)
     m_rows.emplace(m_databasePath, query);
     m_groupOpen = false;
     m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);
-    return true;
+    return Result::success();
 }
 
 // The cells of a subtotal or total line: the label, then the summed columns.
@@ -244,10 +240,10 @@ bool ReportDocument::produce()
         if (m_section + 1 >= m_template.sections.size())
             return false;
         ++m_section;
-        QString error;
-        if (!startSection(m_section, error)) {
-            m_pending.append(
-                makeLine(Line::Kind::Heading, m_section, {error.section(QLatin1Char('\n'), 0, 0)}));
+        if (const Result started = startSection(m_section); started.isError()) {
+            logFailure(logReports(), "reading a report section", started);
+            m_pending.append(makeLine(Line::Kind::Heading, m_section,
+                {started.description.section(QLatin1Char('\n'), 0, 0)}));
             m_rows.reset();
         }
         return true;
@@ -267,15 +263,15 @@ bool ReportDocument::produce()
     };
 
     QVariantList row;
-    QString readError;
-    if (!m_rows->next(row, readError)) {
-        if (!readError.isEmpty()) {
-            // What was laid out stays; the section ends with the reason.
-            m_pending.append(makeLine(Line::Kind::Heading, m_section,
-                {QStringLiteral("The report could not read its rows: %1").arg(readError)}));
-            m_rows.reset();
-            return true;
-        }
+    if (const Result read = m_rows->next(row); read.isError()) {
+        // What was laid out stays; the section ends with the reason.
+        logFailure(logReports(), "reading the rows of a report", read);
+        m_pending.append(makeLine(Line::Kind::Heading, m_section,
+            {QStringLiteral("The report could not read its rows: %1").arg(read.description)}));
+        m_rows.reset();
+        return true;
+    }
+    if (row.isEmpty()) {
         closeGroup();
         if (!section.totalLabel.isEmpty() && section.kind != Section::Kind::Total)
             m_pending.append(makeLine(Line::Kind::Total, m_section,

@@ -63,10 +63,11 @@ public:
     };
 
 private:
-    bool startSection(int index, QString& error);
+    Result startSection(int index);
     bool produce(); // adds the next lines; false when the report is done
-    QString whereClause(
-        const ReportTemplate::Section& section, QVariantList& values, QString& error) const;
+    // The section's condition and its values.
+    Result whereClause(
+        const ReportTemplate::Section& section, QString& sql, QVariantList& values) const;
     QString format(const ReportTemplate::Column& column, const QVariant& value) const;
 
     ReportTemplate m_template;

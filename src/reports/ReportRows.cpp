@@ -8,14 +8,16 @@ ReportRows::ReportRows(QString databasePath, Query query)
 {
 }
 
-bool ReportRows::next(QVariantList& row, QString& error)
+Result ReportRows::next(QVariantList& row)
 {
-    if (m_next >= m_rows.size() && (!m_more || !readChunk(error)))
-        return false;
-    if (m_next >= m_rows.size())
-        return false;
-    row = m_rows.at(m_next++).mid(0, m_query.names.size());
-    return true;
+    row.clear();
+    if (m_next >= m_rows.size() && m_more) {
+        if (Result read = readChunk(); read.isError())
+            return read;
+    }
+    if (m_next < m_rows.size())
+        row = m_rows.at(m_next++).mid(0, m_query.names.size());
+    return Result::success();
 }
 
 QString ReportRows::after(QVariantList& values) const
@@ -62,7 +64,7 @@ QString ReportRows::after(QVariantList& values) const
     return condition;
 }
 
-bool ReportRows::readChunk(QString& error)
+Result ReportRows::readChunk()
 {
     const bool ordered = !m_query.order.isEmpty();
     QStringList fields = m_query.fields;
@@ -80,10 +82,8 @@ bool ReportRows::readChunk(QString& error)
                    : m_query.tail;
 
     Database database;
-    if (!database.open(m_databasePath)) {
-        error = database.lastError().description;
-        return false;
-    }
+    if (!database.open(m_databasePath))
+        return database.lastError();
     Recordset rows = database.openQuery(sql, values);
     QList<QVariantList> chunk;
     for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
@@ -94,12 +94,10 @@ bool ReportRows::readChunk(QString& error)
             row << rows.value(QStringLiteral("ReportKey%1").arg(i));
         chunk.append(row);
     }
-    if (rows.lastError().isError()) {
-        error = rows.lastError().description;
-        return false;
-    }
+    if (rows.lastError().isError())
+        return rows.lastError();
     m_more = ordered && chunk.size() == chunkSize;
     m_rows = chunk;
     m_next = 0;
-    return true;
+    return Result::success();
 }

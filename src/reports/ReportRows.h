@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Result.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,14 +26,13 @@ public:
 
     ReportRows(QString databasePath, Query query);
 
-    // The next row, its fields in the order of names; false at the end or
-    // when the rows could not be read (error tells why).
-    bool next(QVariantList& row, QString& error);
+    // The next row, its fields in the order of names; an empty row at the end.
+    Result next(QVariantList& row);
 
     static constexpr int chunkSize = 500;
 
 private:
-    bool readChunk(QString& error);
+    Result readChunk();
     QString after(QVariantList& values) const;
 
     QString m_databasePath;

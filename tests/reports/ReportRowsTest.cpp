@@ -55,10 +55,10 @@ void ReportRowsTest::chunksFollowTheOrderThroughNullsAndTies()
         path, {"\"Income\"", {"TranAmt AS amount"}, {"amount"}, "IncomeTran = ?", {-1}, {}, order});
     QStringList chunked;
     QVariantList row;
-    QString error;
-    while (rows.next(row, error))
+    Result read;
+    while (!(read = rows.next(row)).isError() && !row.isEmpty())
         chunked << row.at(0).toString();
-    QCOMPARE(error, QString());
+    QCOMPARE(read.description, QString());
 
     Database db;
     QVERIFY(db.open(path));
@@ -78,15 +78,14 @@ void ReportRowsTest::nothingIsHeldBetweenChunks()
     ReportRows rows(path,
         {"\"Income\"", {"TranAmt AS amount"}, {"amount"}, "IncomeTran = ?", {-1}, {}, {"rowid"}});
     QVariantList row;
-    QString error;
-    QVERIFY(rows.next(row, error));
+    QVERIFY(!rows.next(row).isError() && !row.isEmpty());
     // Another program writes while the report waits for its next page.
     Database other;
     QVERIFY(other.open(path));
     QVERIFY2(other.execute("INSERT INTO Income (TranAmt, IncomeTran) VALUES (99999, -1)"),
         qPrintable(other.lastError().description));
     int count = 1;
-    while (rows.next(row, error))
+    while (!rows.next(row).isError() && !row.isEmpty())
         ++count;
     QCOMPARE(count, 1301); // the new row comes last, in its place
 }
