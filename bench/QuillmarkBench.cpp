@@ -130,8 +130,8 @@ struct Bench {
 
     Bench()
     {
-        services = Services{
-            folder.path(), &clock, &regional, &prompts, &opener, &end, nullptr, &reports};
+        services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end, nullptr,
+            &reports, QString()};
         for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
                  "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
             QFile::copy(QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name),

@@ -1,6 +1,8 @@
 #include "common/Clock.h"
+#include "common/Logging.h"
 #include "common/MessageBoxPrompts.h"
 #include "common/ProgramEnd.h"
+#include "common/ProgramHomes.h"
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
@@ -9,6 +11,7 @@
 #include "reports/ReportPreview.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 int main(int argc, char* argv[])
 {
@@ -23,8 +26,23 @@ int main(int argc, char* argv[])
     WindowOpener opener;
     ApplicationEnd programEnd;
     HelpWindowViewer helpViewer;
-    Services services{QCoreApplication::applicationDirPath(), &clock, &regional, &prompts, &opener,
-        &programEnd, &helpViewer, nullptr};
+    // The program's files and the user's books: beside the program when it
+    // may write there, otherwise in the user's data folder.
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const ProgramHomes homes
+        = ProgramHomes::decide(executableFolder, ProgramHomes::canWrite(executableFolder),
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+            qEnvironmentVariable(ProgramHomes::overrideVariable));
+    if (const Result ready = homes.prepare(); ready.isError()) {
+        logFailure(logMain(), "preparing the books' folder", ready);
+        prompts.message(ready.description
+                + QStringLiteral("\n\nQuillmark cannot keep your books there and ends now. "
+                                 "Nothing was changed."),
+            Prompts::programTitle(), Prompts::Icon::Critical);
+        return 1;
+    }
+    Services services{homes.programFolder, &clock, &regional, &prompts, &opener, &programEnd,
+        &helpViewer, nullptr, homes.dataFolder};
     ReportPreviewViewer reportViewer(services);
     services.reportViewer = &reportViewer;
 

@@ -15,6 +15,8 @@ class WindowOpener;
 // are opened, how the program ends and where help and reports are shown. The program builds the
 // real ones; a test builds pinned and scripted ones.
 struct Services {
+    // The program's own files, which it only reads: the report templates,
+    // the help, the delivered book.
     QString programFolder;
     Clock* clock = nullptr;
     Regional* regional = nullptr;
@@ -23,9 +25,20 @@ struct Services {
     ProgramEnd* programEnd = nullptr;
     HelpViewer* helpViewer = nullptr;
     ReportViewer* reportViewer = nullptr;
+    // Where the books, the default rate and the help's search index are
+    // written. Empty: beside the program (a portable copy).
+    QString dataFolder;
 
-    QString databasePath() const { return programFolder + QStringLiteral("/Quillmark.mdb"); }
-    QString helpCollectionPath() const { return programFile(QStringLiteral("Quillmark.qhc")); }
+    // The folder the user's books are in.
+    QString booksFolder() const { return dataFolder.isEmpty() ? programFolder : dataFolder; }
+    QString databasePath() const { return booksFolder() + QStringLiteral("/Quillmark.mdb"); }
+    // The help is read from the program's files; where those cannot be
+    // written, from a copy among the user's, which keeps its search index.
+    QString helpCollectionPath() const
+    {
+        return dataFolder.isEmpty() ? programFile(QStringLiteral("Quillmark.qhc"))
+                                    : dataFolder + QStringLiteral("/help/Quillmark.qhc");
+    }
     QString programFile(const QString& name) const
     {
         return programFolder + QLatin1Char('/') + name;

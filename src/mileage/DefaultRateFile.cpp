@@ -12,16 +12,16 @@ constexpr qint64 largestFile = 4096;
 
 } // namespace
 
-QString DefaultRateFile::path(const QString& programFolder)
+QString DefaultRateFile::path(const QString& folder)
 {
-    return programFolder + QStringLiteral("/mildef.txt");
+    return folder + QStringLiteral("/mildef.txt");
 }
 
-QString DefaultRateFile::read(const QString& programFolder)
+QString DefaultRateFile::read(const QString& folder)
 {
     // Only a plain file of a sensible size: a pipe would wait for ever and a
     // huge file would hold up the window.
-    const QFileInfo info(path(programFolder));
+    const QFileInfo info(path(folder));
     if (!info.isFile() || info.size() > largestFile)
         return QString();
     QFile file(info.filePath());
@@ -39,10 +39,10 @@ QByteArray DefaultRateFile::line(const QString& rate)
     return field.toLocal8Bit() + QByteArrayLiteral("\r\n");
 }
 
-bool DefaultRateFile::write(const QString& programFolder, const QString& rate)
+bool DefaultRateFile::write(const QString& folder, const QString& rate)
 {
     // Written whole or not at all: an old rate is never left half replaced.
-    QSaveFile file(path(programFolder));
+    QSaveFile file(path(folder));
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(line(rate));

@@ -48,7 +48,7 @@ frmMilage::frmMilage(Services& services, QWidget* parent)
     setFixedSize(Twips::size(5820, 2955));
     buildControls();
 
-    txtRate->setText(DefaultRateFile::read(m_services.programFolder));
+    txtRate->setText(DefaultRateFile::read(m_services.booksFolder()));
     dtpDate->setDate(m_services.clock->today());
     showPrompt(QStringLiteral("Please enter the number of miles."));
     addHelpKey(this, m_services, QStringLiteral("mileage.html"));
@@ -97,9 +97,9 @@ void frmMilage::buildControls()
         watched->installEventFilter(this);
     connect(cmdDef, &QPushButton::clicked, this, [this] {
         // The button says nothing whatever happens; the log does.
-        if (!DefaultRateFile::write(m_services.programFolder, txtRate->text()))
+        if (!DefaultRateFile::write(m_services.booksFolder(), txtRate->text()))
             qCWarning(logMileage) << "the default rate was not written to"
-                                  << DefaultRateFile::path(m_services.programFolder);
+                                  << DefaultRateFile::path(m_services.booksFolder());
     });
 }
 

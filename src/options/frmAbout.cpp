@@ -11,6 +11,7 @@
 #include "options/OptionsStore.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,6 +118,12 @@ void frmAbout::buildControls()
             i == 0 ? QStringLiteral("background: #808080") : QStringLiteral("background: white"));
     }
 
+    // Where the books are: beside the program, or in the user's data folder.
+    lblBooks = place<QLabel>(this, "lblBooks",
+        tr("Your books are kept in %1").arg(QDir::toNativeSeparators(m_services.booksFolder())),
+        {360, 4440, 5175, 600});
+    lblBooks->setWordWrap(true);
+    lblBooks->setTextInteractionFlags(Qt::TextSelectableByMouse);
     optShow = place<QCheckBox>(
         this, "optShow", QStringLiteral("Don't show this message."), {360, 5160, 2535, 495});
     cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), {3960, 5280, 1260, 345});

@@ -29,6 +29,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* hlWeb = nullptr;
     QLabel* Label3 = nullptr;
+    QLabel* lblBooks = nullptr;
     QGroupBox* fmSelect = nullptr;
     std::array<QRadioButton*, 2> optWith{};
     QGroupBox* frmType = nullptr;

@@ -1,0 +1,90 @@
+#include "ProgramHomes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Left in the books' folder once the delivered book was put there.
+const QString deliveredMark = QStringLiteral(".quillmark-delivered");
+
+} // namespace
+
+bool ProgramHomes::canWrite(const QString& folder)
+{
+    QFile probe(folder + QStringLiteral("/.quillmark-write-test"));
+    const bool written = probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    return written;
+}
+
+namespace {
+
+// The help's files, copied when they are not there or differ from the
+// program's, so that its search index can be written beside them.
+Result copyHelp(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(to));
+    for (const char* name : {"Quillmark.qhc", "Quillmark.qch"}) {
+        const QFileInfo source(from + QLatin1Char('/') + QLatin1String(name));
+        const QFileInfo target(to + QLatin1Char('/') + QLatin1String(name));
+        if (!source.isFile()
+            || (target.isFile() && target.size() == source.size()
+                && target.lastModified() >= source.lastModified()))
+            continue;
+        QFile::remove(target.filePath());
+        if (!QFile::copy(source.filePath(), target.filePath()))
+            return Result::failure(
+                QStringLiteral("The help cannot be copied to %1.").arg(target.filePath()));
+        QFile::setPermissions(target.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return Result::success();
+}
+
+} // namespace
+
+ProgramHomes ProgramHomes::decide(const QString& executableFolder, bool executableFolderWritable,
+    const QString& userDataFolder, const QString& booksOverride)
+{
+    // An installed program's own files sit in <prefix>/share/quillmark
+    // beside <prefix>/bin; a portable one keeps them beside itself.
+    const QString shared
+        = QDir(executableFolder + QStringLiteral("/../share/quillmark")).absolutePath();
+    const bool installed = !executableFolderWritable
+        && QFileInfo::exists(shared + QStringLiteral("/TotalIncome.rpt"));
+    ProgramHomes homes;
+    homes.programFolder = installed ? QDir::cleanPath(shared) : executableFolder;
+    if (!booksOverride.isEmpty())
+        homes.dataFolder = QDir(booksOverride).absolutePath();
+    else if (!executableFolderWritable)
+        homes.dataFolder = userDataFolder;
+    return homes;
+}
+
+Result ProgramHomes::prepare() const
+{
+    if (dataFolder.isEmpty())
+        return Result::success();
+    if (!QDir().mkpath(dataFolder))
+        return Result::failure(
+            QStringLiteral("The folder for your books, %1, cannot be created.").arg(dataFolder));
+    if (!canWrite(dataFolder))
+        return Result::failure(
+            QStringLiteral("The folder for your books, %1, cannot be written to.").arg(dataFolder));
+    const QString book = dataFolder + QStringLiteral("/Quillmark.mdb");
+    const QString mark = dataFolder + QLatin1Char('/') + deliveredMark;
+    if (!QFileInfo::exists(book) && !QFileInfo::exists(mark)) {
+        const QString delivered = programFolder + QStringLiteral("/Quillmark.mdb");
+        if (!QFile::copy(delivered, book))
+            return Result::failure(QStringLiteral("The starting book %1 cannot be copied to %2.")
+                                       .arg(delivered, book));
+        QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
+        QFile marker(mark);
+        if (!marker.open(QIODevice::WriteOnly))
+            return Result::failure(QStringLiteral("%1 cannot be written.").arg(mark));
+        marker.write("The delivered book was put here once; a missing book is not replaced.\n");
+    }
+    return copyHelp(programFolder, dataFolder + QStringLiteral("/help"));
+}
