@@ -2,6 +2,7 @@
 # make test  - install what is missing, build with sanitizers, run the whole suite
 # make bench - build optimised and print the timings against plain SQLite
 # make reliability - the long power-cut run, the bad files, and a fuzzing run
+# make package - build a Debian package (build-package/*.deb)
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
@@ -9,7 +10,9 @@ TEST_BUILD_DIR ?= build-test
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 120
 
-.PHONY: run test bench reliability deps build build-test format clean
+PACKAGE_BUILD_DIR ?= build-package
+
+.PHONY: run test bench reliability deps build build-test format clean package
 
 deps:
 	@scripts/install-deps
@@ -40,6 +43,12 @@ reliability: build-test
 	cmake --build build-fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
 	QT_QPA_PLATFORM=offscreen build-fuzz/quillmark-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus
+
+package: deps
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_BUILD_DIR) -j $(JOBS)
+	cd $(PACKAGE_BUILD_DIR) && cpack -G DEB
+	@ls $(PACKAGE_BUILD_DIR)/*.deb
 
 format:
 	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF >/dev/null
