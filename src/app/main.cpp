@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillmark"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLMARK_VERSION));
+    // The desktop's menu entry and icon belong to this program's windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmark.Quillmark"));
 
     Regional regional;
     QLocale::setDefault(regional.locale());
