@@ -1,7 +1,5 @@
 #include "SafeCopy.h"
 
-#include "common/Logging.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
