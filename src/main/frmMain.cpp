@@ -258,8 +258,14 @@ void frmMain::connectCommands()
     const std::pair<QAction*, Action> periodic[] = {{menu.mmuArchive, Action::Archive},
         {menu.mmuUnarchive, Action::Unarchive}, {menu.mmuPurge, Action::Purge}};
     for (const auto& [item, action] : periodic)
-        connect(item, &QAction::triggered, this,
-            [this, action] { YearMaintenance::run(m_services, action); });
+        connect(item, &QAction::triggered, this, [this, action] {
+            YearMaintenance::run(m_services, action);
+            // A purged or archived year leaves no figure of it on screen.
+            Database database;
+            database.open(m_services.databasePath());
+            showCurrentYear(database);
+            showPreviousYearToDate(database);
+        });
     connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;

@@ -7,6 +7,9 @@
 #include "maintenance/DatabaseCheck.h"
 #include "maintenance/SafeCopy.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 // The restored file before it takes the book's name: brought up to this
@@ -38,15 +41,63 @@ Result prepareRestored(const QString& path)
     return DatabaseCheck::check(path);
 }
 
+// The dated copies in a folder beyond the newest few are removed.
+void keepNewest(const QString& folder)
+{
+    QStringList dated
+        = QDir(folder).entryList({QStringLiteral("Quillmark-\?\?\?\?-\?\?-\?\?-\?\?\?\?\?\?.mdb")},
+            QDir::Files, QDir::Name | QDir::Reversed);
+    while (dated.size() > BookCopy::keptCopies) {
+        const QString oldest = QDir(folder).filePath(dated.takeLast());
+        if (!QFile::remove(oldest))
+            qCWarning(logMaintenance) << "an old copy could not be removed:" << oldest;
+    }
+}
+
+// Copies a file under its dated name in a folder, unless that copy exists.
+Result copyDated(const QString& file, const QString& folder)
+{
+    const QString dated
+        = QDir(folder).filePath(BookCopy::datedName(QFileInfo(file).lastModified()));
+    if (QFileInfo::exists(dated))
+        return Result::success();
+    if (Result kept = SafeCopy::copy(file, dated); kept.isError())
+        return kept;
+    keepNewest(folder);
+    return Result::success();
+}
+
 } // namespace
+
+QString BookCopy::datedName(const QDateTime& written)
+{
+    return QStringLiteral("Quillmark-%1.mdb")
+        .arg(written.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+}
 
 Result BookCopy::backup(const QString& book, const QString& target)
 {
     CopyGuard guard;
-    if (!guard.hold(book, CopyGuard::Mode::Reading))
-        return Result::failure(
-            QStringLiteral("%1 is in use by another program").arg(book), Result::FileInUse);
+    if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
+        return held;
+    // Yesterday's good copy is never lost to today's.
+    const QFileInfo earlier(target);
+    if (earlier.isFile() && !earlier.isSymLink()) {
+        if (Result kept = copyDated(target, earlier.absolutePath()); kept.isError())
+            return kept;
+    }
     return SafeCopy::copy(book, target, &DatabaseCheck::check);
+}
+
+Result BookCopy::safetyCopy(const QString& book)
+{
+    const QString folder = QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
+    if (!QDir().mkpath(folder))
+        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    CopyGuard guard;
+    if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
+        return held;
+    return copyDated(book, folder);
 }
 
 Result BookCopy::restore(const QString& copy, const QString& book)
@@ -54,8 +105,16 @@ Result BookCopy::restore(const QString& copy, const QString& book)
     if (Result checked = DatabaseCheck::check(copy); checked.isError())
         return checked;
     CopyGuard guard;
-    if (!guard.hold(book, CopyGuard::Mode::Replacing))
-        return Result::failure(
-            QStringLiteral("%1 is in use by another program").arg(book), Result::FileInUse);
+    if (Result held = guard.hold(book, CopyGuard::Mode::Replacing); held.isError())
+        return held;
+    // The book being replaced is kept first, damaged or not; a missing one
+    // has nothing to keep.
+    if (QFileInfo(book).isFile()) {
+        const QString safety = QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
+        if (!QDir().mkpath(safety))
+            return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(safety));
+        if (Result kept = copyDated(book, safety); kept.isError())
+            return kept;
+    }
     return SafeCopy::copy(copy, book, &prepareRestored);
 }

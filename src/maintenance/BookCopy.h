@@ -2,17 +2,31 @@
 
 #include "common/Result.h"
 
+#include <QDateTime>
 #include <QString>
 
 // Copying the book to a backup and back. On failure nothing was replaced.
 namespace BookCopy {
 
-// Copies the book to target while other programs may only read it. The
-// copy takes the target's name only once it has been read back and found
-// whole; the book itself is never written to.
+// How many dated copies a folder keeps; older ones are removed.
+constexpr int keptCopies = 10;
+
+// "Quillmark-2026-12-17-093000.mdb": a copy named by when its book was written.
+QString datedName(const QDateTime& written);
+
+// Copies the book to target while other programs may only read it. A copy
+// already at target is kept first under its dated name (the ten newest are
+// kept). The new copy takes the target's name only once it has been read
+// back and found whole; the book itself is never written to.
 Result backup(const QString& book, const QString& target);
 
-// Puts a copy in the book's place while no other program is using the book.
+// A safety copy of the book, made before a command changes many of its rows
+// or replaces it: into "safety" beside the book, under its dated name, the
+// ten newest kept. Restore lists that folder as a place to restore from.
+Result safetyCopy(const QString& book);
+
+// Puts a copy in the book's place while no other program is using the book,
+// after a safety copy of the book being replaced (as safetyCopy does).
 // The copy must be a healthy Quillmark book; it is read, never written to.
 // What takes the book's place is brought up to this version and has its
 // running totals per day agreeing with its rows.

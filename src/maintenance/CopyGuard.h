@@ -10,9 +10,10 @@ class CopyGuard final {
 public:
     enum class Mode { Reading, Replacing };
 
-    // False when another program holds the file; a file that is missing or
-    // damaged holds no lock and does not stop a restore.
-    bool hold(const QString& path, Mode mode);
+    // Fails when another program holds the file, or (to read it) when it
+    // cannot be opened; a file that is missing or damaged holds no lock and
+    // does not stop a restore.
+    Result hold(const QString& path, Mode mode);
     ~CopyGuard();
 
 private:

@@ -4,6 +4,7 @@
 #include "common/Services.h"
 #include "common/YearAnswer.h"
 #include "data/Database.h"
+#include "maintenance/BookCopy.h"
 
 #include <QDate>
 
@@ -44,6 +45,14 @@ void YearMaintenance::run(const Services& services, Action action)
         return;
     if (!services.prompts->askYesNo(warning(action)))
         return;
+    // A way back: the book as it was, kept before any row changes.
+    if (const Result kept = BookCopy::safetyCopy(services.databasePath()); kept.isError()) {
+        services.prompts->message(QStringLiteral("The year %1 was not changed.\n\nNo safety copy "
+                                                 "of your books could be made: %2")
+                                      .arg(*year)
+                                      .arg(kept.description));
+        return;
+    }
 
     if (const Result error = apply(services.databasePath(), action, *year); error.isError())
         services.prompts->message(

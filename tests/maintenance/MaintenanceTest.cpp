@@ -197,7 +197,13 @@ void MaintenanceTest::backupReplacesAnEarlierCopy()
     f.window->menu.mmuBackup->trigger();
     QCOMPARE(f.env.prompts.messages(), QStringList{"Backup completed successfully."});
     QCOMPARE(contents(drive.filePath("Quillmark.mdb")), contents(f.env.databasePath()));
-    QCOMPARE(QDir(drive.path()).entryList(QDir::Files | QDir::Hidden).size(), 1); // no leftovers
+    // The earlier copy is kept under its dated name; no other leftovers.
+    const QStringList files = QDir(drive.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.contains("Quillmark.mdb"));
+    const QString dated = files.at(files.at(0) == "Quillmark.mdb" ? 1 : 0);
+    QVERIFY(dated.startsWith("Quillmark-"));
+    QCOMPARE(contents(drive.filePath(dated)), QByteArray("an older copy"));
 }
 
 void MaintenanceTest::theWindowServesTheDirectionItOpenedFor()
@@ -321,8 +327,8 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
     backup.cboDrives->setEditText(drive.filePath("notafolder"));
     backup.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),
-        QStringList{"Backup unsuccessfull! Please try again.\n\nthe folder "
-            + drive.filePath("notafolder") + " does not exist"});
+        QStringList{"Backup unsuccessfull! Please try again.\n\nThe folder "
+            + drive.filePath("notafolder") + " does not exist."});
     QVERIFY(backup.isVisible() || !backup.result()); // stays open for another try
 }
 

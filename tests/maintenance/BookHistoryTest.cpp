@@ -1,0 +1,140 @@
+#include "data/Database.h"
+#include "maintenance/BookCopy.h"
+#include "maintenance/DatabaseCheck.h"
+#include "maintenance/YearMaintenance.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+QStringList datedCopies(const QString& folder)
+{
+    return QDir(folder).entryList({"Quillmark-*.mdb"}, QDir::Files, QDir::Name);
+}
+
+// Gives a file the time it was written, as a backup made that day would have.
+void writtenAt(const QString& path, const QDateTime& when)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)
+        || !file.setFileTime(when, QFileDevice::FileModificationTime))
+        qFatal("cannot set the time of %s", qPrintable(path));
+}
+
+int transactions(const QString& book)
+{
+    Database db;
+    if (!db.open(book, Database::Access::ReadOnly))
+        return -1;
+    Recordset rows = db.openQuery("SELECT count(*) AS n FROM Income");
+    return rows.value("n").toInt();
+}
+
+} // namespace
+
+// Backups that keep the copies before them, and a safety copy before every
+// command that changes many rows.
+class BookHistoryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void threeBackupsKeepTwoDatedCopies();
+    void tenDatedCopiesAreKept();
+    void aPurgeLeavesASafetyCopyThatBringsTheYearBack();
+    void noSafetyCopyNoPurge();
+    void aPurgeRecomputesBothHalvesOfTheTotals();
+};
+
+void BookHistoryTest::threeBackupsKeepTwoDatedCopies()
+{
+    TestEnvironment env;
+    QTemporaryDir drive;
+    const QString target = drive.filePath("Quillmark.mdb");
+    for (int day = 1; day <= 3; ++day) {
+        env.sql(
+            "INSERT INTO Income (TranAmt, TranDate, ExpenseTran) VALUES (-1, '2008-02-01', -1)");
+        QCOMPARE(BookCopy::backup(env.databasePath(), target).description, QString());
+        writtenAt(target, QDateTime(QDate(2008, 2, day), QTime(9, 30)));
+    }
+    QCOMPARE(datedCopies(drive.path()),
+        (QStringList{"Quillmark-2008-02-01-093000.mdb", "Quillmark-2008-02-02-093000.mdb"}));
+    // Each a whole book, each the book as it was that day.
+    QCOMPARE(transactions(target), 3);
+    QCOMPARE(transactions(drive.filePath("Quillmark-2008-02-01-093000.mdb")), 1);
+    QCOMPARE(transactions(drive.filePath("Quillmark-2008-02-02-093000.mdb")), 2);
+    for (const QString& copy : datedCopies(drive.path()))
+        QVERIFY(!DatabaseCheck::check(drive.filePath(copy)).isError());
+}
+
+void BookHistoryTest::tenDatedCopiesAreKept()
+{
+    TestEnvironment env;
+    QTemporaryDir drive;
+    const QString target = drive.filePath("Quillmark.mdb");
+    for (int day = 1; day <= 13; ++day) {
+        QCOMPARE(BookCopy::backup(env.databasePath(), target).description, QString());
+        writtenAt(target, QDateTime(QDate(2008, 3, day), QTime(9, 30)));
+    }
+    const QStringList kept = datedCopies(drive.path());
+    QCOMPARE(kept.size(), BookCopy::keptCopies);
+    QCOMPARE(kept.constFirst(), QStringLiteral("Quillmark-2008-03-03-093000.mdb"));
+    QCOMPARE(kept.constLast(), QStringLiteral("Quillmark-2008-03-12-093000.mdb"));
+}
+
+void BookHistoryTest::aPurgeLeavesASafetyCopyThatBringsTheYearBack()
+{
+    TestEnvironment env;
+    env.sql("INSERT INTO Income (TranAmt, TranDate, IncomeTran) VALUES (10, '2006-03-04', -1), "
+            "(20, '2007-01-01', -1)");
+    env.prompts.answerText("2006");
+    env.prompts.answerYesNo(true);
+    YearMaintenance::run(env.services, YearMaintenance::Action::Purge);
+    QVERIFY(env.prompts.messages().isEmpty()); // a safety copy says nothing
+    QCOMPARE(env.column("SELECT TranAmt FROM Income"), QVariantList{20.0});
+
+    const QString safety = env.folder() + "/safety";
+    const QStringList copies = datedCopies(safety);
+    QCOMPARE(copies.size(), 1);
+    QCOMPARE(BookCopy::restore(safety + "/" + copies.constFirst(), env.databasePath()).description,
+        QString());
+    QCOMPARE(env.column("SELECT TranAmt FROM Income ORDER BY TranAmt"), (QVariantList{10.0, 20.0}));
+}
+
+void BookHistoryTest::noSafetyCopyNoPurge()
+{
+    TestEnvironment env;
+    env.sql("INSERT INTO Income (TranAmt, TranDate, IncomeTran) VALUES (10, '2006-03-04', -1)");
+    QFile blocker(env.folder() + "/safety"); // a file where the folder would go
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    env.prompts.answerText("2006");
+    env.prompts.answerYesNo(true);
+    YearMaintenance::run(env.services, YearMaintenance::Action::Purge);
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().constFirst().startsWith(
+        "The year 2006 was not changed.\n\nNo safety copy of your books could be made"));
+    QCOMPARE(env.column("SELECT TranAmt FROM Income"), QVariantList{10.0});
+}
+
+void BookHistoryTest::aPurgeRecomputesBothHalvesOfTheTotals()
+{
+    TestEnvironment env; // today is 1 March 2008
+    env.sql("UPDATE Type SET Show = -1");
+    env.sql("INSERT INTO Income (TranAmt, TranDate, IncomeTran) VALUES (70, '2007-02-01', -1), "
+            "(30, '2008-02-01', -1)");
+    frmMain window(env.services);
+    QVERIFY(window.startUp());
+    QCOMPARE(window.txtLYIncome->text(), QStringLiteral("$70.00"));
+    env.prompts.answerText("2007");
+    env.prompts.answerYesNo(true);
+    window.menu.mmuPurge->trigger();
+    // No figure of the purged year stays on screen.
+    QCOMPARE(window.txtLYIncome->text(), QStringLiteral("$0.0"));
+    QCOMPARE(window.txtCYIncome->text(), QStringLiteral("$30.00"));
+}
+
+QTEST_MAIN(BookHistoryTest)
+#include "BookHistoryTest.moc"
