@@ -3,6 +3,7 @@
 #include "data/DatabaseFile.h"
 #include "data/SchemaUpgrade.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,7 +24,8 @@ QString nextConnectionName()
 // A file: URI with mode=rw or ro, so that SQLite never creates a missing file.
 QString openUri(const QString& path, Database::Access access)
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // SQLite takes the URI's path as it is: no "..", no "." left in it.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
         + (access == Database::Access::ReadOnly ? QStringLiteral("?mode=ro")
                                                 : QStringLiteral("?mode=rw"));

@@ -89,6 +89,28 @@ Result BookCopy::backup(const QString& book, const QString& target)
     return SafeCopy::copy(book, target, &DatabaseCheck::check);
 }
 
+QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
+{
+    const QDir dir(folder);
+    QStringList names
+        = dir.entryList({QStringLiteral("Quillmark-\?\?\?\?-\?\?-\?\?-\?\?\?\?\?\?.mdb")},
+            QDir::Files, QDir::Name | QDir::Reversed);
+    if (QFileInfo(dir.filePath(QStringLiteral("Quillmark.mdb"))).isFile())
+        names.prepend(QStringLiteral("Quillmark.mdb"));
+    QList<FoundCopy> found;
+    for (const QString& name : std::as_const(names)) {
+        FoundCopy copy{dir.filePath(name), QFileInfo(dir.filePath(name)).lastModified(), -1};
+        Database database;
+        if (database.open(copy.path, Database::Access::ReadOnly)) {
+            Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM Income"));
+            if (!rows.lastError().isError())
+                copy.transactions = rows.value(QStringLiteral("n")).toInt();
+        }
+        found.append(copy);
+    }
+    return found;
+}
+
 Result BookCopy::safetyCopy(const QString& book)
 {
     const QString folder = QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));

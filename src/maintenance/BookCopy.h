@@ -3,6 +3,7 @@
 #include "common/Result.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // Copying the book to a backup and back. On failure nothing was replaced.
@@ -19,6 +20,16 @@ QString datedName(const QDateTime& written);
 // kept). The new copy takes the target's name only once it has been read
 // back and found whole; the book itself is never written to.
 Result backup(const QString& book, const QString& target);
+
+// A copy of the book found in a folder, as the restore window lists it.
+struct FoundCopy {
+    QString path;
+    QDateTime written;
+    int transactions = -1; // -1: not a book that can be read
+};
+
+// "Quillmark.mdb" first, then the dated copies, newest first.
+QList<FoundCopy> copiesIn(const QString& folder);
 
 // A safety copy of the book, made before a command changes many of its rows
 // or replaces it: into "safety" beside the book, under its dated name, the

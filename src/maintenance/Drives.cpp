@@ -3,21 +3,57 @@
 #include <QDir>
 #include <QStorageInfo>
 
-QStringList Drives::list()
+namespace {
+
+bool isRemovable(const QString& root)
 {
-    QStringList roots;
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady())
-            roots << QDir::toNativeSeparators(volume.rootPath());
+    return root.startsWith(QStringLiteral("/media/"))
+        || root.startsWith(QStringLiteral("/run/media/"));
+}
+
+} // namespace
+
+QStringList Drives::places(const QList<Volume>& volumes, const QString& home)
+{
+    QStringList removable;
+    QStringList others;
+    for (const Volume& volume : volumes) {
+        const QString root = QDir::toNativeSeparators(volume.root);
+        // Pseudo file systems (proc, tmpfs, overlays) have no device, and the
+        // system's own volume is no place for a copy of its books.
+        const bool real = volume.device.startsWith(QStringLiteral("/dev/"))
+            || volume.device.contains(QLatin1Char(':'));
+        if (!volume.ready || !real || root == QStringLiteral("/") || root.isEmpty())
+            continue;
+        (isRemovable(volume.root) ? removable : others) << root;
     }
-    roots.sort(Qt::CaseInsensitive);
-    roots.removeDuplicates();
+    removable.sort(Qt::CaseInsensitive);
+    others.sort(Qt::CaseInsensitive);
+    QStringList found{QDir::toNativeSeparators(home)};
+    found += removable;
+    found += others;
+    found.removeDuplicates();
 #ifdef Q_OS_WIN
     // The first drive holds the system.
-    if (!roots.isEmpty())
-        roots.removeFirst();
-#else
-    roots.removeAll(QStringLiteral("/"));
+    found.removeAll(QStringLiteral("C:\\"));
 #endif
-    return roots;
+    return found;
+}
+
+QStringList Drives::list()
+{
+    QList<Volume> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        volumes.append({volume.rootPath(), QString::fromLocal8Bit(volume.device()),
+            QString::fromLatin1(volume.fileSystemType()), volume.isValid() && volume.isReady()});
+    return places(volumes, QDir::homePath());
+}
+
+QString Drives::expandHome(const QString& typed)
+{
+    if (typed == QStringLiteral("~"))
+        return QDir::homePath();
+    if (typed.startsWith(QStringLiteral("~/")))
+        return QDir::cleanPath(QDir::homePath() + typed.mid(1));
+    return typed;
 }

@@ -4,6 +4,7 @@
 #include "common/HelpKey.h"
 #include "common/Logging.h"
 #include "common/Prompts.h"
+#include "common/Regional.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
@@ -13,7 +14,9 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
@@ -48,13 +51,57 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
     // A typed path may be longer than the box: the list shows it whole.
     cboDrives->view()->setMinimumWidth(Twips::toPixels(2400));
+    cmdBrowse = new QPushButton(tr("Browse..."), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse->setGeometry(Twips::rect(4755, 720, 975, 375));
+    cmdBrowse->setAutoDefault(false);
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            this, windowTitle(), Drives::expandHome(cboDrives->currentText()));
+        if (!chosen.isEmpty())
+            cboDrives->setEditText(QDir::toNativeSeparators(chosen));
+    });
+    if (restore) {
+        // The safety copies kept before destructive commands are a place too.
+        cboDrives->addItem(QDir::toNativeSeparators(
+            QFileInfo(m_services.databasePath()).absoluteDir().filePath(QStringLiteral("safety"))));
+        setFixedSize(Twips::size(5820, 4620));
+        lstCopies = new QListWidget(this);
+        lstCopies->setObjectName(QStringLiteral("lstCopies"));
+        lstCopies->setAccessibleName(tr("Copies in the folder"));
+        lstCopies->setGeometry(Twips::rect(240, 2280, 5340, 2160));
+        connect(cboDrives, &QComboBox::currentTextChanged, this, &frmBackup::listCopies);
+    }
     addHelpKey(this, m_services, QStringLiteral("backup.html"));
     centreOnScreen(this);
 }
 
+void frmBackup::listCopies()
+{
+    lstCopies->clear();
+    const QLocale& locale = m_services.regional->locale();
+    for (const BookCopy::FoundCopy& copy :
+        BookCopy::copiesIn(Drives::expandHome(cboDrives->currentText()))) {
+        const QString count = copy.transactions < 0
+            ? tr("not a Quillmark book")
+            : tr("%1 transactions").arg(locale.toString(copy.transactions));
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1   %2, %3")
+                .arg(QFileInfo(copy.path).fileName(),
+                    locale.toString(copy.written, QLocale::ShortFormat), count),
+            lstCopies);
+        item->setData(Qt::UserRole, copy.path);
+    }
+    // Quillmark.mdb, when there, is first: the default, as it always was.
+    lstCopies->setCurrentRow(lstCopies->count() > 0 ? 0 : -1);
+}
+
 QString frmBackup::copyPath() const
 {
-    return QDir(cboDrives->currentText()).filePath(QStringLiteral("Quillmark.mdb"));
+    if (lstCopies && lstCopies->currentItem())
+        return lstCopies->currentItem()->data(Qt::UserRole).toString();
+    return QDir(Drives::expandHome(cboDrives->currentText()))
+        .filePath(QStringLiteral("Quillmark.mdb"));
 }
 
 void frmBackup::copy()

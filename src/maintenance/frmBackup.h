@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 struct Services;
 
@@ -20,9 +21,12 @@ public:
     QLabel* lblBackup = nullptr;
     QComboBox* cboDrives = nullptr;
     QPushButton* cmdBackup = nullptr;
+    QPushButton* cmdBrowse = nullptr;
+    QListWidget* lstCopies = nullptr; // restore: the copies found in the folder
 
 private:
     void copy();
+    void listCopies();
     QString copyPath() const;
 
     Services& m_services;

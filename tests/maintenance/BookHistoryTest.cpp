@@ -1,12 +1,17 @@
 #include "data/Database.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/DatabaseCheck.h"
+#include "maintenance/Drives.h"
+#include "maintenance/frmBackup.h"
 #include "maintenance/YearMaintenance.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -46,6 +51,8 @@ private Q_SLOTS:
     void aPurgeLeavesASafetyCopyThatBringsTheYearBack();
     void noSafetyCopyNoPurge();
     void aPurgeRecomputesBothHalvesOfTheTotals();
+    void restoreListsTheCopiesAndTakesTheChosenOne();
+    void placesAreHomeRemovableMediaAndRealFileSystems();
 };
 
 void BookHistoryTest::threeBackupsKeepTwoDatedCopies()
@@ -134,6 +141,55 @@ void BookHistoryTest::aPurgeRecomputesBothHalvesOfTheTotals()
     // No figure of the purged year stays on screen.
     QCOMPARE(window.txtLYIncome->text(), QStringLiteral("$0.0"));
     QCOMPARE(window.txtCYIncome->text(), QStringLiteral("$30.00"));
+}
+
+void BookHistoryTest::restoreListsTheCopiesAndTakesTheChosenOne()
+{
+    TestEnvironment env;
+    // The backups in ~/Backups, with home a folder of the test's own.
+    QTemporaryDir home;
+    const QByteArray realHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(QDir(home.path()).mkdir("Backups"));
+    const QString target = home.filePath("Backups/Quillmark.mdb");
+    for (int day = 1; day <= 2; ++day) {
+        env.sql(
+            "INSERT INTO Income (TranAmt, TranDate, ExpenseTran) VALUES (-1, '2008-02-01', -1)");
+        QCOMPARE(BookCopy::backup(env.databasePath(), target).description, QString());
+        writtenAt(target, QDateTime(QDate(2008, 2, day), QTime(9, 30)));
+    }
+    env.sql("DELETE FROM Income");
+    frmMain main(env.services);
+    frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
+    restore.cboDrives->setEditText("~/Backups"); // a leading ~ is the home folder
+    QCOMPARE(restore.lstCopies->count(), 2);
+    QVERIFY(restore.lstCopies->item(0)->text().startsWith("Quillmark.mdb"));
+    QVERIFY(restore.lstCopies->item(0)->text().contains("2 transactions"));
+    QVERIFY(restore.lstCopies->item(1)->text().startsWith("Quillmark-2008-02-01-093000.mdb"));
+    QVERIFY(restore.lstCopies->item(1)->text().contains("1 transactions"));
+    QCOMPARE(restore.lstCopies->currentRow(), 0); // the default, as always
+
+    restore.lstCopies->setCurrentRow(1);
+    restore.cmdBackup->click();
+    QCOMPARE(env.prompts.messages(),
+        QStringList{
+            "Restore completed successfully.  Please exit the program to use restored data."});
+    QCOMPARE(transactions(env.databasePath()), 1);
+    qputenv("HOME", realHome);
+}
+
+void BookHistoryTest::placesAreHomeRemovableMediaAndRealFileSystems()
+{
+    const QList<Drives::Volume> volumes{{"/", "/dev/sda1", "ext4", true},
+        {"/proc", "proc", "proc", true}, {"/run", "tmpfs", "tmpfs", true},
+        {"/data", "/dev/sdb1", "ext4", true}, {"/media/ann/STICK", "/dev/sdc1", "vfat", true},
+        {"/run/media/ann/CARD", "/dev/mmcblk0p1", "exfat", true},
+        {"/mnt/gone", "/dev/sdd1", "ext4", false}, {"/srv/share", "server:/export", "nfs", true}};
+    QCOMPARE(Drives::places(volumes, "/home/ann"),
+        (QStringList{
+            "/home/ann", "/media/ann/STICK", "/run/media/ann/CARD", "/data", "/srv/share"}));
+    QCOMPARE(Drives::expandHome("~/Backups"), QDir::homePath() + "/Backups");
+    QCOMPARE(Drives::expandHome("/x/~y"), QStringLiteral("/x/~y"));
 }
 
 QTEST_MAIN(BookHistoryTest)
