@@ -99,7 +99,12 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
         names.prepend(QStringLiteral("Quillmark.mdb"));
     QList<FoundCopy> found;
     for (const QString& name : std::as_const(names)) {
-        FoundCopy copy{dir.filePath(name), QFileInfo(dir.filePath(name)).lastModified(), -1};
+        // A dated copy is dated by its name: the file itself was written
+        // when it was kept, after its book.
+        const QDateTime named
+            = QDateTime::fromString(name.mid(10, 17), QStringLiteral("yyyy-MM-dd-HHmmss"));
+        FoundCopy copy{dir.filePath(name),
+            named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1};
         Database database;
         if (database.open(copy.path, Database::Access::ReadOnly)) {
             Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM Income"));

@@ -82,8 +82,9 @@ void frmBackup::listCopies()
     const QLocale& locale = m_services.regional->locale();
     for (const BookCopy::FoundCopy& copy :
         BookCopy::copiesIn(Drives::expandHome(cboDrives->currentText()))) {
-        const QString count = copy.transactions < 0
-            ? tr("not a Quillmark book")
+        const QString count = copy.transactions < 0 ? tr("not a Quillmark book")
+            : copy.transactions == 1
+            ? tr("1 transaction")
             : tr("%1 transactions").arg(locale.toString(copy.transactions));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1   %2, %3")
@@ -91,6 +92,7 @@ void frmBackup::listCopies()
                     locale.toString(copy.written, QLocale::ShortFormat), count),
             lstCopies);
         item->setData(Qt::UserRole, copy.path);
+        item->setToolTip(item->text());
     }
     // Quillmark.mdb, when there, is first: the default, as it always was.
     lstCopies->setCurrentRow(lstCopies->count() > 0 ? 0 : -1);
