@@ -41,12 +41,21 @@ Result prepareRestored(const QString& path)
     return DatabaseCheck::check(path);
 }
 
+// A dated copy's name: "Quillmark-" and the time its book was written.
+const QString datedPrefix = QStringLiteral("Quillmark-");
+const QString datedTime = QStringLiteral("yyyy-MM-dd-HHmmss");
+
+// The dated copies in a folder, newest first.
+QStringList datedCopies(const QDir& folder)
+{
+    return folder.entryList({datedPrefix + QStringLiteral("\?\?\?\?-\?\?-\?\?-\?\?\?\?\?\?.mdb")},
+        QDir::Files, QDir::Name | QDir::Reversed);
+}
+
 // The dated copies in a folder beyond the newest few are removed.
 void keepNewest(const QString& folder)
 {
-    QStringList dated
-        = QDir(folder).entryList({QStringLiteral("Quillmark-\?\?\?\?-\?\?-\?\?-\?\?\?\?\?\?.mdb")},
-            QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList dated = datedCopies(QDir(folder));
     while (dated.size() > BookCopy::keptCopies) {
         const QString oldest = QDir(folder).filePath(dated.takeLast());
         if (!QFile::remove(oldest))
@@ -67,12 +76,25 @@ Result copyDated(const QString& file, const QString& folder)
     return Result::success();
 }
 
+// The book as it is now, kept in the safety folder beside it.
+Result keepSafetyCopy(const QString& book)
+{
+    const QString folder = BookCopy::safetyFolder(book);
+    if (!QDir().mkpath(folder))
+        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+    return copyDated(book, folder);
+}
+
 } // namespace
 
 QString BookCopy::datedName(const QDateTime& written)
 {
-    return QStringLiteral("Quillmark-%1.mdb")
-        .arg(written.toString(QStringLiteral("yyyy-MM-dd-HHmmss")));
+    return datedPrefix + written.toString(datedTime) + QStringLiteral(".mdb");
+}
+
+QString BookCopy::safetyFolder(const QString& book)
+{
+    return QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
 }
 
 Result BookCopy::backup(const QString& book, const QString& target)
@@ -92,9 +114,7 @@ Result BookCopy::backup(const QString& book, const QString& target)
 QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
 {
     const QDir dir(folder);
-    QStringList names
-        = dir.entryList({QStringLiteral("Quillmark-\?\?\?\?-\?\?-\?\?-\?\?\?\?\?\?.mdb")},
-            QDir::Files, QDir::Name | QDir::Reversed);
+    QStringList names = datedCopies(dir);
     if (QFileInfo(dir.filePath(QStringLiteral("Quillmark.mdb"))).isFile())
         names.prepend(QStringLiteral("Quillmark.mdb"));
     QList<FoundCopy> found;
@@ -102,7 +122,7 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
         // A dated copy is dated by its name: the file itself was written
         // when it was kept, after its book.
         const QDateTime named
-            = QDateTime::fromString(name.mid(10, 17), QStringLiteral("yyyy-MM-dd-HHmmss"));
+            = QDateTime::fromString(name.mid(datedPrefix.size(), datedTime.size()), datedTime);
         FoundCopy copy{dir.filePath(name),
             named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1};
         Database database;
@@ -118,13 +138,10 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
 
 Result BookCopy::safetyCopy(const QString& book)
 {
-    const QString folder = QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
-    if (!QDir().mkpath(folder))
-        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(folder));
     CopyGuard guard;
     if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
         return held;
-    return copyDated(book, folder);
+    return keepSafetyCopy(book);
 }
 
 Result BookCopy::restore(const QString& copy, const QString& book)
@@ -137,10 +154,7 @@ Result BookCopy::restore(const QString& copy, const QString& book)
     // The book being replaced is kept first, damaged or not; a missing one
     // has nothing to keep.
     if (QFileInfo(book).isFile()) {
-        const QString safety = QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
-        if (!QDir().mkpath(safety))
-            return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(safety));
-        if (Result kept = copyDated(book, safety); kept.isError())
+        if (Result kept = keepSafetyCopy(book); kept.isError())
             return kept;
     }
     return SafeCopy::copy(copy, book, &prepareRestored);

@@ -31,6 +31,9 @@ struct FoundCopy {
 // "Quillmark.mdb" first, then the dated copies, newest first.
 QList<FoundCopy> copiesIn(const QString& folder);
 
+// The folder beside the book where its safety copies are kept.
+QString safetyFolder(const QString& book);
+
 // A safety copy of the book, made before a command changes many of its rows
 // or replaces it: into "safety" beside the book, under its dated name, the
 // ten newest kept. Restore lists that folder as a place to restore from.

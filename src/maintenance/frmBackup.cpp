@@ -63,8 +63,8 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     });
     if (restore) {
         // The safety copies kept before destructive commands are a place too.
-        cboDrives->addItem(QDir::toNativeSeparators(
-            QFileInfo(m_services.databasePath()).absoluteDir().filePath(QStringLiteral("safety"))));
+        cboDrives->addItem(
+            QDir::toNativeSeparators(BookCopy::safetyFolder(m_services.databasePath())));
         setFixedSize(Twips::size(5820, 4620));
         lstCopies = new QListWidget(this);
         lstCopies->setObjectName(QStringLiteral("lstCopies"));

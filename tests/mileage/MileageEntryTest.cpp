@@ -1,15 +1,12 @@
 #include "mileage/MileageEntry.h"
 #include "common/Regional.h"
 #include "mileage/DefaultRateFile.h"
+#include "support/NotAPlainFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 class MileageEntryTest : public QObject {
     Q_OBJECT
@@ -137,18 +134,7 @@ void MileageEntryTest::aRateFileThatIsNotAPlainSmallFileIsNotRead()
     QFETCH(QString, kind);
     QTemporaryDir folder;
     const QString path = folder.filePath("mildef.txt");
-    if (kind == "folder") {
-        QVERIFY(QDir(folder.path()).mkdir("mildef.txt"));
-    } else if (kind == "huge") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("0.485  \r\n");
-        QVERIFY(file.resize(300LL << 20)); // sparse: the size without the writing
-    } else {
-#ifdef Q_OS_UNIX
-        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-#endif
-    }
+    QVERIFY(notAPlainFile(kind, path, 300LL << 20, "0.485  \r\n"));
     QCOMPARE(DefaultRateFile::read(folder.path()), QString());
 }
 

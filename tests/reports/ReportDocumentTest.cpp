@@ -7,16 +7,13 @@
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
 #include "support/FreshDatabase.h"
+#include "support/NotAPlainFile.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -269,17 +266,7 @@ void ReportDocumentTest::aTemplateThatIsNotAFileIsRefused()
 {
     QFETCH(QString, kind);
     const QString path = m_folder.filePath(kind + ".rpt");
-    if (kind == "folder") {
-        QVERIFY(QDir(m_folder.path()).mkdir(kind + ".rpt"));
-    } else if (kind == "huge") {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("table: Income\n" + QByteArray(2 << 20, '#'));
-    } else {
-#ifdef Q_OS_UNIX
-        QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
-#endif
-    }
+    QVERIFY(notAPlainFile(kind, path, 2 << 20, "table: Income\n"));
     runReport(*m_component, path, QString());
     QVERIFY(!m_viewer.last);
     QCOMPARE(m_prompts.shown().size(), 1);
