@@ -115,3 +115,8 @@ QString Regional::shortDateFormat() const
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
 }
+
+QString Regional::shortDate(const QDate& date) const
+{
+    return m_locale.toString(date, shortDateFormat());
+}

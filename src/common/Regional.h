@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 
@@ -40,6 +41,8 @@ public:
 
     // The short date format with a four-digit year, for date pickers.
     QString shortDateFormat() const;
+    // A date in that format, as reports print it.
+    QString shortDate(const QDate& date) const;
 
 private:
     QLocale m_locale;

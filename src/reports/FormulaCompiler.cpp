@@ -2,6 +2,7 @@
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -80,12 +81,14 @@ class Parser {
 public:
     Parser(QList<Token> tokens, const QString& table,
         const QMap<QString, FormulaCompiler::FieldKind>& fields,
-        const QMap<QString, QString>& spelling, QDate today, FormulaCompiler::Result& result)
+        const QMap<QString, QString>& spelling, QDate today, int yearsBack,
+        FormulaCompiler::Result& result)
         : m_tokens(std::move(tokens))
         , m_table(table)
         , m_fields(fields)
         , m_spelling(spelling)
         , m_today(today)
+        , m_yearsBack(yearsBack)
         , m_result(result)
     {
     }
@@ -202,15 +205,19 @@ private:
             return {};
         if (isWord("in")) {
             take();
-            const Operand low = value();
+            Operand low = value();
             if (!isWord("to"))
                 return error(QStringLiteral("\"in\" needs \"to\""));
             take();
-            const Operand high = value();
+            Operand high = value();
             if (!m_error.isEmpty())
                 return {};
             if (left.type == Type::Bool || low.type != left.type || high.type != left.type)
                 return error(QStringLiteral("\"in ... to\" compares values of one kind"));
+            if (left.is == Operand::Is::YearOfDate) {
+                low.sql = yearsBack(low);
+                high.sql = yearsBack(high);
+            }
             if (topLevel)
                 notePeriod(left, low.is == Operand::Is::Constant ? low.constant : 0,
                     high.is == Operand::Is::Constant ? high.constant : 0);
@@ -222,7 +229,7 @@ private:
         if (peek().kind != Token::Symbol || !operators.contains(peek().text))
             return left;
         const QString op = take().text;
-        const Operand right = value();
+        Operand right = value();
         if (!m_error.isEmpty())
             return {};
         if (left.type != right.type)
@@ -235,7 +242,21 @@ private:
             else if (left.is == Operand::Is::Constant)
                 notePeriod(right, left.constant, left.constant);
         }
-        return {QStringLiteral("(%1 %2 %3)").arg(left.sql, op, right.sql), Type::Bool};
+        QString leftSql = left.sql;
+        if (right.is == Operand::Is::YearOfDate && left.is != Operand::Is::YearOfDate)
+            leftSql = yearsBack(left);
+        if (left.is == Operand::Is::YearOfDate && right.is != Operand::Is::YearOfDate)
+            right.sql = yearsBack(right);
+        return {QStringLiteral("(%1 %2 %3)").arg(leftSql, op, right.sql), Type::Bool};
+    }
+
+    // The year a year of a date is compared with, moved back by the years
+    // asked for: the rows of a date that many years later would be selected.
+    QString yearsBack(const Operand& year) const
+    {
+        if (m_yearsBack == 0)
+            return year.sql;
+        return QStringLiteral("(%1 - %2)").arg(year.sql).arg(m_yearsBack);
     }
 
     void notePeriod(const Operand& measured, qint64 low, qint64 high)
@@ -367,6 +388,7 @@ private:
     const QMap<QString, FormulaCompiler::FieldKind>& m_fields;
     const QMap<QString, QString>& m_spelling;
     QDate m_today;
+    int m_yearsBack = 0;
     FormulaCompiler::Result& m_result;
     QString m_error;
 };
@@ -382,7 +404,8 @@ FormulaCompiler::FormulaCompiler(QString table, QMap<QString, FieldKind> fields)
     }
 }
 
-FormulaCompiler::Result FormulaCompiler::compile(const QString& formula, QDate today) const
+FormulaCompiler::Result FormulaCompiler::compile(
+    const QString& formula, QDate today, int yearsBack) const
 {
     Result result;
     QString error;
@@ -395,7 +418,7 @@ FormulaCompiler::Result FormulaCompiler::compile(const QString& formula, QDate t
         result.sql = QStringLiteral("1");
         return result;
     }
-    Parser parser(std::move(tokens), m_table, m_fields, m_spelling, today, result);
+    Parser parser(std::move(tokens), m_table, m_fields, m_spelling, today, yearsBack, result);
     if (!parser.parse()) {
         result.sql.clear();
         result.values.clear();
@@ -403,16 +426,15 @@ FormulaCompiler::Result FormulaCompiler::compile(const QString& formula, QDate t
     return result;
 }
 
-QString FormulaCompiler::Result::period() const
+QString FormulaCompiler::Result::period(const QLocale& locale) const
 {
     if (year == 0)
         return QString();
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
     if (firstMonth == 0 || (firstMonth == 1 && lastMonth == 12))
         return QString::number(year);
     if (firstMonth == lastMonth)
-        return QStringLiteral("%1 %2").arg(english.monthName(firstMonth)).arg(year);
-    return QStringLiteral("%1 to %2 %3")
-        .arg(english.monthName(firstMonth), english.monthName(lastMonth))
+        return QStringLiteral("%1 %2").arg(locale.standaloneMonthName(firstMonth)).arg(year);
+    return QCoreApplication::translate("FormulaCompiler", "%1 to %2 %3")
+        .arg(locale.standaloneMonthName(firstMonth), locale.standaloneMonthName(lastMonth))
         .arg(year);
 }

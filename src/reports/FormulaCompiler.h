@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QLocale>
 #include <QMap>
 #include <QString>
 #include <QVariantList>
@@ -25,15 +26,19 @@ public:
         int firstMonth = 0; // and the months, when it names them
         int lastMonth = 0;
         bool ok() const { return error.isEmpty(); }
-        // "2006", "October 2006", "July to September 2006"; empty when unknown.
-        QString period() const;
+        // "2006", "October 2006", "July to September 2006" with the locale's
+        // month names; empty when unknown.
+        QString period(const QLocale& locale) const;
     };
 
     // table: the report's table, as named in braces; fields: its fields
     // that a formula may name, by kind.
     FormulaCompiler(QString table, QMap<QString, FieldKind> fields);
 
-    Result compile(const QString& formula, QDate today) const;
+    // yearsBack > 0 selects the rows that many years before those the
+    // formula names: every year of a date is compared with a year that much
+    // smaller, so "Year({Income.TranDate}) = 2006" selects 2005.
+    Result compile(const QString& formula, QDate today, int yearsBack = 0) const;
 
 private:
     QString m_table;

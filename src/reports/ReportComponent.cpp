@@ -2,7 +2,6 @@
 
 #include "common/Clock.h"
 #include "common/Prompts.h"
-#include "reports/FormulaCompiler.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportTemplate.h"
 #include "reports/ReportViewer.h"
@@ -32,14 +31,8 @@ Result ReportComponent::run()
     ReportTemplate report;
     if (Result loaded = ReportTemplate::load(ReportFileName, report); loaded.isError())
         return loaded;
-    const QDate today = m_clock.today();
-    const FormulaCompiler::Result selection
-        = FormulaCompiler(report.table, report.selectable).compile(SelectionFormula, today);
-    if (!selection.ok())
-        return Result::failure(QStringLiteral("The selection formula was refused: %1.\n\n%2")
-                                   .arg(selection.error, SelectionFormula));
-    auto document
-        = std::make_unique<ReportDocument>(report, selection, m_databasePath, m_regional, today);
+    auto document = std::make_unique<ReportDocument>(
+        report, SelectionFormula, m_databasePath, m_regional, m_clock.today());
     if (Result opened = document->open(); opened.isError())
         return opened;
     m_viewer.show(std::move(document));

@@ -6,33 +6,41 @@
 
 #include <QDate>
 #include <QList>
+#include <QPageSize>
 #include <QSizeF>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 
 class QPainter;
 class Regional;
 
-// A report made from a template and a selection: its rows are read in short
-// queries (ReportRows) and laid out on pages as they are asked for, so the
-// first page of a long report shows at once and no open preview holds the
-// file. Pages are drawn in points on a Letter page, to
-// a screen, a printer or a PDF file; the rows can also be written as CSV.
+// A report made from a template and a selection formula: its rows are read
+// in short queries (ReportRows) and laid out on pages as they are asked for,
+// so the first page of a long report shows at once and no open preview holds
+// the file. Pages are drawn in points on the report's paper, to a screen, a
+// printer or a PDF file; the rows can also be written as CSV files.
 class ReportDocument {
 public:
-    ReportDocument(ReportTemplate report, FormulaCompiler::Result selection, QString databasePath,
+    ReportDocument(ReportTemplate report, QString formula, QString databasePath,
         const Regional& regional, QDate printed);
     ~ReportDocument();
     Q_DISABLE_COPY_MOVE(ReportDocument)
 
-    // Checks the template against the table and lays out the first page.
+    // Compiles the selection, checks the template against the table and lays
+    // out the first page.
     Result open();
 
-    static QSizeF pageSize(); // in points
+    // The paper of the user's region: Letter in the United States and
+    // Canada, A4 elsewhere.
+    static QPageSize regionalPaper(const QLocale& locale);
+    // Another paper lays the report out again.
+    void setPaper(const QPageSize& paper);
+    QPageSize paper() const { return m_paper; }
+    QSizeF pageSize() const; // in points
+
     QString title() const { return m_template.title; }
-    QString period() const { return m_selection.period(); }
+    QString period() const;
 
     // Lays out pages up to index; false when the report has fewer pages.
     bool layOut(int index);
@@ -44,37 +52,60 @@ public:
     // The page's lines as text: heading, cells separated by " | ", footer.
     QStringList pageText(int page) const;
 
+    // The rows as a flat table for a spreadsheet; the subtotals and totals
+    // in a second file named by totalsCsvPath. A report without rows of its
+    // own (only sums) writes its sums to path. written lists the files.
+    Result writeCsv(const QString& path, QStringList* written = nullptr);
+    static QString totalsCsvPath(const QString& path);
     Result writePdf(const QString& path);
-    Result writeCsv(const QString& path);
 
     // One line of a page, and a page.
     struct Line {
-        enum class Kind { Heading, Captions, Group, Row, Subtotal, Total, Chart, Gap };
+        enum class Kind { Heading, Captions, Group, Row, Subtotal, Total, Chart, Gap, NewPage };
         Kind kind = Kind::Row;
         int section = 0;
         QStringList cells;
-        QList<double> income; // Chart: per month
-        QList<double> expenses; // Chart: per month, as positive amounts
-        QString group; // Row of a grouped section: its group
-        double height() const; // in points
+        // Cells longer than their column, broken into the lines they take;
+        // empty when every cell fits.
+        QList<QStringList> wrapped;
+        QString group; // Row and Subtotal of a grouped section: its group
+        double height = 0; // in points
+        // Chart: a label per bar (or pair of bars) and the values.
+        QStringList labels;
+        QList<double> first;
+        QList<double> second;
     };
     struct Page {
         QList<Line> lines;
     };
+    const Page& page(int index) const { return m_pages.at(index); }
 
 private:
     Result startSection(int index);
+    // The query of a section's rows: the group, then the columns c0, c1, ...
+    Result sectionQuery(int index, ReportRows::Query& query) const;
+    // The section's condition and its values; lastYear: the year before the
+    // selection's, and for sums over both years, the rows of either.
+    enum class Years { Selected, LastYear, Both };
+    Result whereClause(const ReportTemplate::Section& section, Years years, QString& sql,
+        QVariantList& values) const;
+    Result chartLine(int index, Line& chart) const;
     bool produce(); // adds the next lines; false when the report is done
-    // The section's condition and its values.
-    Result whereClause(
-        const ReportTemplate::Section& section, QString& sql, QVariantList& values) const;
-    QString format(const ReportTemplate::Column& column, const QVariant& value) const;
+    Line makeLine(Line::Kind kind, int section, QStringList cells) const;
+    // The width a cell's text may take, in points.
+    double cellWidth(const Line& line, int column) const;
+    void restart();
+    QString caption(const QString& text) const; // with {year} and {last year} filled in
+    QString footer(int page) const;
 
     ReportTemplate m_template;
+    QString m_formula;
     FormulaCompiler::Result m_selection;
+    FormulaCompiler::Result m_lastYear;
     QString m_databasePath;
     const Regional& m_regional;
     QDate m_printed;
+    QPageSize m_paper;
 
     // The rows of the section being laid out: ReportGroup, then the columns.
     std::optional<ReportRows> m_rows;

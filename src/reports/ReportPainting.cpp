@@ -2,16 +2,210 @@
 
 #include "common/Regional.h"
 #include "reports/PageGeometry.h"
+#include "reports/ReportText.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
-// Drawing a laid-out page, its heading, lines, chart and footer, in points.
+// Drawing a laid-out page, its heading, lines, charts and footer, in points.
 
 using Section = ReportTemplate::Section;
 using Column = ReportTemplate::Column;
+using Line = ReportDocument::Line;
 using namespace PageGeometry;
+using ReportText::font;
+using Style = ReportText::Style;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ReportDocument", text);
+}
+
+// A round figure at or above value, for the top of a chart's scale: 1, 2,
+// 2.5 or 5 times a power of ten.
+double scaleTop(double value)
+{
+    if (value <= 0)
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(value)));
+    for (const double step : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (step * power >= value)
+            return step * power;
+    }
+    return 10 * power;
+}
+
+struct Series {
+    QString name;
+    QColor colour;
+    const QList<double>* values;
+};
+
+class ChartPainter {
+public:
+    ChartPainter(QPainter& painter, const Regional& regional)
+        : m_painter(painter)
+        , m_regional(regional)
+    {
+    }
+
+    // Bars side by side for each label, a scale of amounts on the left.
+    void columns(const QRectF& area, const QString& title, const QStringList& labels,
+        const QList<Series>& series, const QString& across)
+    {
+        m_painter.setFont(font(Style::Bold));
+        m_painter.drawText(QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignLeft, title);
+        const QRectF plot(area.left() + 70, area.top() + 34, area.width() - 80, area.height() - 90);
+        double top = 0;
+        for (const Series& s : series)
+            top = std::max(top, *std::max_element(s.values->cbegin(), s.values->cend()));
+        // Room above the tallest bar for its amount.
+        top = scaleTop(top * 1.15);
+        scale(plot, top, Qt::Vertical);
+        axisTitles(plot, across, tr("Amount"));
+
+        const double slot = plot.width() / double(labels.size());
+        const double bar = slot * 0.8 / double(series.size());
+        m_painter.setFont(font(Style::Small));
+        for (int i = 0; i < labels.size(); ++i) {
+            const double x = plot.left() + i * slot;
+            m_painter.drawText(
+                QRectF(x, plot.bottom() + 2, slot, 12), Qt::AlignHCenter, labels.at(i));
+            for (int s = 0; s < series.size(); ++s) {
+                const double value = std::max(0.0, series.at(s).values->at(i));
+                const double height = plot.height() * value / top;
+                const QRectF shape(
+                    x + slot * 0.1 + s * bar, plot.bottom() - height, bar * 0.9, height);
+                m_painter.fillRect(shape, series.at(s).colour);
+                if (value > 0)
+                    upright(shape, wholeAmount(value));
+            }
+        }
+        legend(QPointF(plot.left(), plot.bottom() + 30), series);
+    }
+
+    // One bar per label, across the page, each with its amount.
+    void rows(const QRectF& area, const QString& title, const QStringList& labels,
+        const QList<double>& values, const QColor& colour, const QString& down)
+    {
+        m_painter.setFont(font(Style::Bold));
+        m_painter.drawText(QRectF(area.left(), area.top(), area.width(), 14), Qt::AlignLeft, title);
+        const double labelWidth = 150;
+        const QRectF plot(area.left() + labelWidth, area.top() + 30, area.width() - labelWidth - 70,
+            chartRow * double(std::max<qsizetype>(1, labels.size())));
+        double top = 0;
+        for (const double value : values)
+            top = std::max(top, value);
+        // Room right of the longest bar for its amount.
+        top = scaleTop(top * 1.25);
+        scale(plot, top, Qt::Horizontal);
+        m_painter.setFont(font(Style::Small));
+        m_painter.drawText(QRectF(area.left(), plot.top() - 14, labelWidth - 6, 12),
+            Qt::AlignLeft | Qt::AlignBottom, down);
+        m_painter.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12),
+            Qt::AlignHCenter, tr("Amount"));
+        for (int i = 0; i < labels.size(); ++i) {
+            const double y = plot.top() + chartRow * i;
+            m_painter.drawText(QRectF(area.left(), y, labelWidth - 6, chartRow),
+                Qt::AlignLeft | Qt::AlignVCenter,
+                m_painter.fontMetrics().elidedText(
+                    labels.at(i), Qt::ElideRight, int(labelWidth - 6)));
+            const double width = plot.width() * std::max(0.0, values.at(i)) / top;
+            m_painter.fillRect(QRectF(plot.left(), y + 2, width, chartRow - 3), colour);
+            label(QRectF(plot.left() + width + 3, y, 80, chartRow), Qt::AlignLeft,
+                m_regional.currency(values.at(i)));
+        }
+    }
+
+private:
+    QString wholeAmount(double value) const
+    {
+        const QLocale& locale = m_regional.locale();
+        return locale.toCurrencyString(std::round(value), locale.currencySymbol(), 0);
+    }
+
+    // The axes of the plot, with four steps of the scale marked and named.
+    void scale(const QRectF& plot, double top, Qt::Orientation amounts)
+    {
+        m_painter.setFont(font(Style::Tiny));
+        for (int step = 0; step <= 4; ++step) {
+            const QString label = wholeAmount(top * step / 4);
+            m_painter.setPen(step == 0 ? Qt::black : QColor(205, 205, 205));
+            if (amounts == Qt::Vertical) {
+                const double y = plot.bottom() - plot.height() * step / 4;
+                m_painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+                m_painter.setPen(Qt::black);
+                m_painter.drawText(QRectF(plot.left() - 62, y - 6, 58, 12),
+                    Qt::AlignRight | Qt::AlignVCenter, label);
+            } else {
+                const double x = plot.left() + plot.width() * step / 4;
+                m_painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+                m_painter.setPen(Qt::black);
+                m_painter.drawText(
+                    QRectF(x - 40, plot.bottom() + 2, 80, 12), Qt::AlignHCenter, label);
+            }
+        }
+        m_painter.setPen(Qt::black);
+        m_painter.drawLine(plot.bottomLeft(), plot.topLeft());
+    }
+
+    void axisTitles(const QRectF& plot, const QString& across, const QString& up)
+    {
+        m_painter.setFont(font(Style::Small));
+        m_painter.drawText(
+            QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12), Qt::AlignHCenter, across);
+        m_painter.save();
+        m_painter.translate(plot.left() - 66, plot.center().y());
+        m_painter.rotate(-90);
+        m_painter.drawText(QRectF(-plot.height() / 2, -10, plot.height(), 10),
+            Qt::AlignHCenter | Qt::AlignBottom, up);
+        m_painter.restore();
+    }
+
+    // A bar's amount written upwards just above it.
+    void upright(const QRectF& bar, const QString& text)
+    {
+        m_painter.save();
+        m_painter.setFont(font(Style::Tiny));
+        m_painter.translate(bar.center().x(), bar.top() - 2);
+        m_painter.rotate(-90);
+        label(QRectF(0, -4, 60, 8), Qt::AlignLeft, text);
+        m_painter.restore();
+    }
+
+    // An amount beside its bar, on white so that no grid line runs through it.
+    void label(const QRectF& room, Qt::Alignment align, const QString& text)
+    {
+        const QRectF used = m_painter.boundingRect(room, align | Qt::AlignVCenter, text);
+        m_painter.fillRect(used, Qt::white);
+        m_painter.drawText(room, align | Qt::AlignVCenter, text);
+    }
+
+    void legend(QPointF at, const QList<Series>& series)
+    {
+        m_painter.setFont(font(Style::Small));
+        for (const Series& s : series) {
+            m_painter.fillRect(QRectF(at.x(), at.y() + 2, 8, 8), s.colour);
+            const double width = m_painter.fontMetrics().horizontalAdvance(s.name);
+            m_painter.drawText(QRectF(at.x() + 12, at.y(), width + 2, 12), Qt::AlignLeft, s.name);
+            at.rx() += width + 30;
+        }
+    }
+
+    QPainter& m_painter;
+    const Regional& m_regional;
+};
+
+const QColor incomeColour(31, 111, 80);
+const QColor expenseColour(190, 40, 40);
+const QColor lastYearColour(150, 150, 150);
+
+} // namespace
 
 void ReportDocument::paint(QPainter& painter, int index) const
 {
@@ -20,33 +214,20 @@ void ReportDocument::paint(QPainter& painter, int index) const
     const QSizeF size = pageSize();
     const double left = margin;
     const double right = size.width() - margin;
-    // The painter draws in points; a font's size is given in those same
-    // units, whatever the resolution of the device below.
-    const auto font = [](int points, bool bold) {
-        QFont f(QStringLiteral("Times New Roman"));
-        f.setPixelSize(points);
-        f.setBold(bold);
-        return f;
-    };
-    const QFont base = font(10, false);
-    const QFont bold = font(10, true);
-    const QFont small = font(8, false);
-    const QFont titleFont = font(16, true);
-    const QFont headingFont = font(12, true);
 
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     painter.setPen(Qt::black);
     // The heading of every page: program, title, period, date printed.
-    painter.setFont(small);
+    painter.setFont(font(Style::Small));
     painter.drawText(
         QRectF(left, margin, right - left, 12), Qt::AlignLeft, QStringLiteral("Quillmark"));
     painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignRight,
-        QStringLiteral("Printed %1").arg(m_printed.toString(QStringLiteral("M/d/yyyy"))));
-    painter.setFont(titleFont);
+        QStringLiteral("Printed %1").arg(m_regional.shortDate(m_printed)));
+    painter.setFont(font(Style::Title));
     painter.drawText(
         QRectF(left, margin + 12, right - left, 24), Qt::AlignHCenter, m_template.title);
-    painter.setFont(bold);
+    painter.setFont(font(Style::Bold));
     painter.drawText(QRectF(left, margin + 36, right - left, 16), Qt::AlignHCenter, period());
     painter.drawLine(
         QPointF(left, margin + headerHeight - 6), QPointF(right, margin + headerHeight - 6));
@@ -54,97 +235,86 @@ void ReportDocument::paint(QPainter& painter, int index) const
     double y = margin + headerHeight;
     for (const Line& line : m_pages.at(index).lines) {
         const Section& section = m_template.sections.at(line.section);
-        const double height = line.height();
+        const auto textOf = [&line](int cell) {
+            return line.wrapped.isEmpty() ? QStringList{line.cells.at(cell)}
+                                          : line.wrapped.at(cell);
+        };
+        // The band of a line's first text line; each further one is textLine lower.
+        qsizetype lines = 1;
+        for (const QStringList& cell : line.wrapped)
+            lines = std::max(lines, cell.size());
+        const double first = line.height - textLine * double(lines - 1);
         switch (line.kind) {
         case Line::Kind::Heading:
-            painter.setFont(headingFont);
-            painter.drawText(
-                QRectF(left, y + 4, right - left, height - 4), Qt::AlignLeft, line.cells.value(0));
+        case Line::Kind::Group: {
+            const bool heading = line.kind == Line::Kind::Heading;
+            painter.setFont(font(heading ? Style::Heading : Style::Bold));
+            const double top = y + (heading ? 4 : 3);
+            const QStringList text = textOf(0);
+            for (int k = 0; k < text.size(); ++k)
+                painter.drawText(QRectF(left, top + k * textLine, right - left, first - 3),
+                    Qt::AlignLeft, text.at(k));
             break;
-        case Line::Kind::Group:
-            painter.setFont(bold);
-            painter.drawText(
-                QRectF(left, y + 3, right - left, height - 3), Qt::AlignLeft, line.cells.value(0));
-            break;
+        }
         case Line::Kind::Chart: {
-            painter.setFont(bold);
-            painter.drawText(QRectF(left, y, right - left, 14), Qt::AlignLeft, line.cells.value(0));
-            const QRectF plot(left + 40, y + 24, right - left - 60, height - 60);
-            double top = 1;
-            for (int m = 0; m < 12; ++m)
-                top = std::max({top, line.income.at(m), line.expenses.at(m)});
-            painter.setFont(small);
-            painter.drawLine(plot.bottomLeft(), plot.bottomRight());
-            painter.drawText(QRectF(left, plot.top() - 6, 38, 12), Qt::AlignRight,
-                m_regional.currency(top).section(QLatin1Char('.'), 0, 0));
-            const double slot = plot.width() / 12;
-            for (int m = 0; m < 12; ++m) {
-                const double x = plot.left() + m * slot;
-                const double incomeHeight = plot.height() * std::max(0.0, line.income.at(m)) / top;
-                const double expenseHeight
-                    = plot.height() * std::max(0.0, line.expenses.at(m)) / top;
-                painter.fillRect(QRectF(x + slot * 0.15, plot.bottom() - incomeHeight, slot * 0.33,
-                                     incomeHeight),
-                    QColor(31, 111, 80));
-                painter.fillRect(QRectF(x + slot * 0.5, plot.bottom() - expenseHeight, slot * 0.33,
-                                     expenseHeight),
-                    QColor(190, 40, 40));
-                painter.drawText(QRectF(x, plot.bottom() + 2, slot, 12), Qt::AlignHCenter,
-                    QLocale(QLocale::English).monthName(m + 1, QLocale::ShortFormat));
+            ChartPainter chart(painter, m_regional);
+            const QRectF area(left, y, right - left, line.height);
+            const QString title = line.cells.value(0);
+            switch (section.chart) {
+            case Section::Chart::Months:
+                chart.columns(area, title, line.labels,
+                    {{tr("Income"), incomeColour, &line.first},
+                        {tr("Expenses and mileage"), expenseColour, &line.second}},
+                    tr("Month"));
+                break;
+            case Section::Chart::Years:
+                chart.columns(area, title, line.labels,
+                    {{caption(QStringLiteral("{year}")), incomeColour, &line.first},
+                        {caption(QStringLiteral("{last year}")), lastYearColour, &line.second}},
+                    tr("Month"));
+                break;
+            case Section::Chart::Categories:
+                chart.rows(area, title, line.labels, line.first, expenseColour, tr("Category"));
+                break;
             }
-            const double legend = plot.bottom() + 18;
-            painter.fillRect(QRectF(plot.left(), legend + 2, 8, 8), QColor(31, 111, 80));
-            painter.drawText(
-                QRectF(plot.left() + 12, legend, 80, 12), Qt::AlignLeft, QStringLiteral("Income"));
-            painter.fillRect(QRectF(plot.left() + 90, legend + 2, 8, 8), QColor(190, 40, 40));
-            painter.drawText(QRectF(plot.left() + 102, legend, 150, 12), Qt::AlignLeft,
-                QStringLiteral("Expenses and mileage"));
             break;
         }
         case Line::Kind::Gap:
+        case Line::Kind::NewPage:
             break;
         default: {
             const bool strong = line.kind != Line::Kind::Row;
-            painter.setFont(strong ? bold : base);
-            double x = left
-                + (line.kind == Line::Kind::Row && !section.group.isEmpty()
-                            && section.kind == Section::Kind::Detail
-                        ? 12
-                        : 0);
+            painter.setFont(font(strong ? Style::Bold : Style::Body));
+            const bool captions = line.kind == Line::Kind::Captions;
+            double x = left;
             for (int i = 0; i < section.columns.size() && i < line.cells.size(); ++i) {
                 const Column& column = section.columns.at(i);
-                double width = columnWidth(column);
-                // A subtotal's or total's label runs over the columns up to the first sum.
-                const bool label = i == 0
-                    && (line.kind == Line::Kind::Subtotal || line.kind == Line::Kind::Total);
-                for (int next = 1;
-                     label && next < section.columns.size() && !section.columns.at(next).summed;
-                     ++next)
-                    width += columnWidth(section.columns.at(next));
-                const Qt::Alignment align = alignsRight(column) && line.kind != Line::Kind::Captions
-                    ? Qt::AlignRight
-                    : Qt::AlignLeft;
-                const QRectF cell(x, y + 1, width - 6, height - 1);
-                if (line.kind == Line::Kind::Captions)
-                    painter.drawText(cell,
-                        (alignsRight(column) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom,
-                        line.cells.at(i));
-                else
-                    painter.drawText(cell, align | Qt::AlignVCenter,
-                        painter.fontMetrics().elidedText(
-                            line.cells.at(i), Qt::ElideRight, int(width - 6)));
+                // Every line of a column ends at the same right edge; only
+                // the text of a group's rows moves in under the group's name.
+                const double indent
+                    = i == 0 && line.kind == Line::Kind::Row && !line.group.isEmpty() ? groupIndent
+                                                                                      : 0;
+                const Qt::Alignment align
+                    = (column.format.alignsRight() ? Qt::AlignRight : Qt::AlignLeft)
+                    | (captions ? Qt::AlignBottom : Qt::AlignVCenter);
+                const QStringList text = textOf(i);
+                for (int k = 0; k < text.size(); ++k)
+                    painter.drawText(
+                        QRectF(x + indent, y + 1 + k * textLine, cellWidth(line, i), first - 1),
+                        align, text.at(k));
                 x += columnWidth(column);
             }
-            if (line.kind == Line::Kind::Captions || line.kind == Line::Kind::Total)
-                painter.drawLine(QPointF(left, y + (line.kind == Line::Kind::Total ? 1 : height)),
-                    QPointF(std::min(right, x), y + (line.kind == Line::Kind::Total ? 1 : height)));
+            if (captions || line.kind == Line::Kind::Total) {
+                const double rule = y + (captions ? line.height : 1);
+                painter.drawLine(QPointF(left, rule), QPointF(std::min(right, x), rule));
+            }
             break;
         }
         }
-        y += height;
+        y += line.height;
     }
-    painter.setFont(small);
+    painter.setFont(font(Style::Small));
     painter.drawText(QRectF(left, size.height() - margin - 12, right - left, 12), Qt::AlignHCenter,
-        QStringLiteral("Page %1").arg(index + 1));
+        footer(index));
     painter.restore();
 }

@@ -8,16 +8,20 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 ReportPreview::ReportPreview(
@@ -31,6 +35,9 @@ ReportPreview::ReportPreview(
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(820, 900);
     addHelpKey(this, services, QStringLiteral("reports.html"));
+    if (const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+        !printer.isNull() && printer.defaultPageSize().isValid())
+        m_report->setPaper(printer.defaultPageSize());
 
     auto* bar = new QHBoxLayout;
     const auto button = [&](const QString& text, auto slot) {
@@ -83,7 +90,22 @@ ReportPreview::ReportPreview(
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_scroll);
+    m_layOut = new QTimer(this);
+    m_layOut->setSingleShot(true);
+    connect(m_layOut, &QTimer::timeout, this, &ReportPreview::layOutMore);
     showPage(0);
+}
+
+void ReportPreview::layOutMore()
+{
+    QElapsedTimer spent;
+    spent.start();
+    while (!m_report->isComplete() && spent.elapsed() < 30)
+        m_report->layOut(m_report->pagesLaidOut());
+    if (m_report->isComplete())
+        showPage(m_page); // the footer and the page number now say "of N"
+    else
+        m_layOut->start(0);
 }
 
 ReportPreview::~ReportPreview() = default;
@@ -94,7 +116,7 @@ void ReportPreview::showPage(int index)
         index = std::max(0, std::min(index, m_report->pagesLaidOut() - 1));
     m_page = index;
     const double scale = zoom->currentData().toInt() / 100.0 * logicalDpiX() / 72.0;
-    const QSizeF size = ReportDocument::pageSize() * scale;
+    const QSizeF size = m_report->pageSize() * scale;
     QImage image(size.toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -109,6 +131,8 @@ void ReportPreview::showPage(int index)
             : QStringLiteral("Page %1").arg(m_page + 1));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(!known || m_page + 1 < m_report->pagesLaidOut());
+    if (!known && !m_layOut->isActive())
+        m_layOut->start(0);
 }
 
 QString ReportPreview::askFile(const QString& caption, const QString& filter, const QString& suffix)
@@ -137,11 +161,18 @@ bool ReportPreview::savePdf(const QString& path)
 
 bool ReportPreview::exportCsv(const QString& path)
 {
-    if (const Result written = m_report->writeCsv(path); written.isError()) {
+    QStringList written;
+    if (const Result done = m_report->writeCsv(path, &written); done.isError()) {
         m_prompts.message(
-            written.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+            done.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
+    // The sums go into a second file beside the rows: the user is told where.
+    if (written.size() > 1)
+        m_prompts.message(tr("The rows were saved in %1 and the totals in %2.")
+                              .arg(QDir::toNativeSeparators(written.at(0)),
+                                  QDir::toNativeSeparators(written.at(1))),
+            QStringLiteral("Quillmark Reports"), Prompts::Icon::Information);
     showPage(m_page);
     return true;
 }
@@ -149,13 +180,15 @@ bool ReportPreview::exportCsv(const QString& path)
 void ReportPreview::print()
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(m_report->paper());
     printer.setFullPage(true);
     printer.setDocName(m_report->title());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, m_report->pageCount());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // Paper chosen in the dialog lays the report out for that paper.
+    m_report->setPaper(printer.pageLayout().pageSize());
     QPainter painter;
     if (!painter.begin(&printer)) {
         m_prompts.message(QStringLiteral("The report could not be printed."),
@@ -165,7 +198,8 @@ void ReportPreview::print()
     const double scale = printer.resolution() / 72.0;
     painter.scale(scale, scale);
     const int first = printer.fromPage() > 0 ? printer.fromPage() - 1 : 0;
-    const int last = printer.toPage() > 0 ? printer.toPage() - 1 : m_report->pageCount() - 1;
+    const int pages = m_report->pageCount();
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) - 1 : pages - 1;
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();

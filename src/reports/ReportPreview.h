@@ -11,12 +11,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class ReportDocument;
 struct Services;
 
 // The report's own preview: its pages one at a time, paging and zoom,
 // printing through the system's print dialog, saving as PDF and exporting
-// the rows as CSV.
+// the rows as CSV. The paper is the default printer's, or the region's.
 class ReportPreview final : public QDialog {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
 
 private:
     void print();
+    // Lays out more of the report while the user reads, until its number of
+    // pages is known.
+    void layOutMore();
     QString askFile(const QString& caption, const QString& filter, const QString& suffix);
 
     std::unique_ptr<ReportDocument> m_report;
@@ -44,6 +48,7 @@ private:
     QScrollArea* m_scroll = nullptr;
     QPushButton* m_next = nullptr;
     QPushButton* m_previous = nullptr;
+    QTimer* m_layOut = nullptr;
     int m_page = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "ReportTemplate.h"
 
-#include "common/DisplayFormat.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -63,7 +61,9 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                 {QStringLiteral("chart"), Section::Kind::Chart}};
             if (!kinds.contains(value.toLower()))
                 return bad(QStringLiteral("unknown section \"%1\"").arg(value)), ReportTemplate{};
-            result.sections.append(Section{kinds.value(value.toLower()), {}, {}, {}, {}, {}, {}});
+            Section added;
+            added.kind = kinds.value(value.toLower());
+            result.sections.append(added);
         } else if (!section) {
             return bad(QStringLiteral("\"%1\" belongs in a section").arg(key)), ReportTemplate{};
         } else if (key == QStringLiteral("heading")) {
@@ -71,10 +71,29 @@ ReportTemplate readTemplate(const QString& text, QString& error)
         } else if (key == QStringLiteral("where")) {
             section->where = value;
         } else if (key == QStringLiteral("group") || key == QStringLiteral("order")) {
-            if (!isIdentifier(value))
-                return bad(QStringLiteral("\"%1\" is not a field name").arg(value)),
+            // A group may name itself for the CSV file: "group: Transaction | Category".
+            const QString field = value.section(QLatin1Char('|'), 0, 0).trimmed();
+            if (!isIdentifier(field))
+                return bad(QStringLiteral("\"%1\" is not a field name").arg(field)),
                        ReportTemplate{};
-            (key == QStringLiteral("group") ? section->group : section->order) = value;
+            if (key == QStringLiteral("group")) {
+                section->group = field;
+                section->groupCaption = value.section(QLatin1Char('|'), 1).trimmed();
+                if (section->groupCaption.isEmpty())
+                    section->groupCaption = field;
+            } else {
+                section->order = field;
+            }
+        } else if (key == QStringLiteral("new page")) {
+            section->newPage = value.toLower() == QStringLiteral("yes");
+        } else if (key == QStringLiteral("chart")) {
+            static const QMap<QString, Section::Chart> charts{
+                {QStringLiteral("months"), Section::Chart::Months},
+                {QStringLiteral("years"), Section::Chart::Years},
+                {QStringLiteral("categories"), Section::Chart::Categories}};
+            if (!charts.contains(value.toLower()))
+                return bad(QStringLiteral("unknown chart \"%1\"").arg(value)), ReportTemplate{};
+            section->chart = charts.value(value.toLower());
         } else if (key == QStringLiteral("total")) {
             section->totalLabel = value;
         } else if (key == QStringLiteral("column")) {
@@ -83,14 +102,21 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                 return bad(QStringLiteral(
                            "a column is \"field | caption | format | width [| sum]\"")),
                        ReportTemplate{};
-            Column column{parts[0].trimmed(), parts[1].trimmed(), parts[2].trimmed(),
-                parts[3].trimmed().toInt(),
-                parts.size() > 4 && parts[4].trimmed() == QStringLiteral("sum")};
+            Column column;
+            column.field = parts[0].trimmed();
+            column.caption = parts[1].trimmed();
+            column.widthTwips = parts[3].trimmed().toInt();
+            const QString sum = parts.size() > 4 ? parts[4].simplified().toLower() : QString();
+            column.summed
+                = sum == QStringLiteral("sum") || sum == QStringLiteral("sum of last year");
+            column.lastYear = sum == QStringLiteral("sum of last year");
+            if (!sum.isEmpty() && !column.summed)
+                return bad(QStringLiteral("a column ends in \"sum\" or \"sum of last year\"")),
+                       ReportTemplate{};
             if (column.widthTwips <= 0)
                 return bad(QStringLiteral("the column width is not a number of twips")),
                        ReportTemplate{};
-            if (const Result usable
-                = column.format.isEmpty() ? Result::success() : DisplayFormat::check(column.format);
+            if (const Result usable = ColumnFormat::parse(parts[2].trimmed(), column.format);
                 usable.isError())
                 return bad(usable.description), ReportTemplate{};
             section->columns.append(column);
@@ -101,6 +127,26 @@ ReportTemplate readTemplate(const QString& text, QString& error)
     if (result.table.isEmpty() || result.sections.isEmpty()) {
         error = QStringLiteral("it names no table or no section");
         return {};
+    }
+    // The rows of every detail section go into one table of a CSV file.
+    const Section* firstDetail = nullptr;
+    for (const Section& section : std::as_const(result.sections)) {
+        if (section.kind != Section::Kind::Detail)
+            continue;
+        if (!firstDetail) {
+            firstDetail = &section;
+            continue;
+        }
+        QStringList fields;
+        QStringList firstFields;
+        for (const Column& column : section.columns)
+            fields << column.field;
+        for (const Column& column : firstDetail->columns)
+            firstFields << column.field;
+        if (fields != firstFields || section.group != firstDetail->group) {
+            error = QStringLiteral("its detail sections do not list the same columns");
+            return {};
+        }
     }
     return result;
 }

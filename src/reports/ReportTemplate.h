@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "reports/ColumnFormat.h"
 #include "reports/FormulaCompiler.h"
 
 #include <QList>
@@ -14,16 +15,23 @@ struct ReportTemplate {
     struct Column {
         QString field;
         QString caption;
-        QString format; // display pattern; empty shows the text as it is
+        ColumnFormat format;
         int widthTwips = 1440;
         bool summed = false;
+        bool lastYear = false; // summed over the year before the selection
     };
     struct Section {
         enum class Kind { Detail, Summary, Total, Chart };
+        // What a chart shows: income and expenses by month, this year's
+        // income beside last year's by month, or expenses by category.
+        enum class Chart { Months, Years, Categories };
         Kind kind = Kind::Detail;
+        Chart chart = Chart::Months;
+        bool newPage = false; // starts on a page of its own
         QString heading;
         QString where; // in the formula language, joined to the selection with "and"
         QString group; // Detail and Summary: the field the rows are grouped by
+        QString groupCaption; // its name in a CSV file
         QString order; // Detail: the order within a group
         QString totalLabel;
         QList<Column> columns;
@@ -34,7 +42,6 @@ struct ReportTemplate {
     QMap<QString, FormulaCompiler::FieldKind> selectable;
     QList<Section> sections;
 
-    // Reads a template file; on failure error says what is wrong and where.
     // A template file read and checked into loaded.
     static Result load(const QString& path, ReportTemplate& loaded);
     // A template's text checked and read into parsed.

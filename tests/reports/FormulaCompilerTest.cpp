@@ -21,6 +21,8 @@ private Q_SLOTS:
     void selectsWhatTheSameConditionSelects();
     void refusesWhatIsNotTheLanguage_data();
     void refusesWhatIsNotTheLanguage();
+    void selectsTheYearBeforeWhenAsked_data();
+    void selectsTheYearBeforeWhenAsked();
     void namesThePeriodItSelects_data();
     void namesThePeriodItSelects();
     void readsTheTypedYear_data();
@@ -169,6 +171,36 @@ void FormulaCompilerTest::refusesWhatIsNotTheLanguage()
     QVERIFY(!ids("1").isEmpty()); // the table is still there
 }
 
+// The Summary's comparison: the same formula, one year earlier.
+void FormulaCompilerTest::selectsTheYearBeforeWhenAsked_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("condition"); // the rows of the year before, written by hand
+    using YearReports::Kind;
+    const QString year = "substr(TranDate, 1, 4) = ";
+    QTest::newRow("this year") << YearReports::currentYearFormula(Kind::Summary) << year + "'2007'";
+    QTest::newRow("a typed year") << YearReports::typedYearFormula(Kind::Income, 2008)
+                                  << "IncomeTran = -1 AND " + year + "'2007'";
+    QTest::newRow("the year on the right") << "2008 = Year({Income.TranDate})" << year + "'2007'";
+    QTest::newRow("a range of years") << "Year({Income.TranDate}) in 2007 to 2008"
+                                      << "TranDate BETWEEN '2006' AND '2007-99'";
+    QTest::newRow("a quarter keeps its months") << SalesTaxPeriod::formula(
+        2008, 7, 9) << "IncomeTran = -1 AND TranDate BETWEEN '2007-07-01' AND '2007-09-30'";
+    QTest::newRow("later than a year") << "Year({Income.TranDate}) > 2007"
+                                       << "TranDate >= '2007'";
+}
+
+void FormulaCompilerTest::selectsTheYearBeforeWhenAsked()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, condition);
+    const FormulaCompiler::Result compiled = m_formula.compile(formula, m_today, 1);
+    QVERIFY2(compiled.ok(), qPrintable(compiled.error));
+    const QList<qint64> expected = ids(condition);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(ids(compiled.sql, compiled.values), expected);
+}
+
 void FormulaCompilerTest::namesThePeriodItSelects_data()
 {
     QTest::addColumn<QString>("formula");
@@ -187,7 +219,9 @@ void FormulaCompilerTest::namesThePeriodItSelects()
 {
     QFETCH(QString, formula);
     QFETCH(QString, period);
-    QCOMPARE(m_formula.compile(formula, m_today).period(), period);
+    QCOMPARE(m_formula.compile(formula, m_today)
+                 .period(QLocale(QLocale::English, QLocale::UnitedStates)),
+        period);
 }
 
 void FormulaCompilerTest::readsTheTypedYear_data()

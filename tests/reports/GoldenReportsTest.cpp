@@ -49,9 +49,10 @@ QByteArray readAll(const QString& path)
 
 } // namespace
 
-// Every report template over a small book, compared line by line with the
-// pages and the CSV checked in under tests/reports/expected. After an
-// intended change of a report, write them anew with
+// Every report template over a small book, in three regions, compared line
+// by line with the pages and the CSV files checked in under
+// tests/reports/expected. After an intended change of a report, write them
+// anew with
 //   QUILLMARK_REWRITE_EXPECTED=1 build-test/tests/GoldenReportsTest
 // and look at the difference before committing it.
 class GoldenReportsTest : public QObject {
@@ -78,35 +79,45 @@ void GoldenReportsTest::initTestCase()
         "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, "
         "'Taxable Sales', 0),"
         "('Sales', 'Wholesale, boxed', 250.5, '2008-02-11', -1, 0, 0, NULL, NULL, 0, -1, "
-        "'Sales for Resale', -1),"
+        "'Sold to a registered reseller who holds a valid resale certificate on file, "
+        "number 12-3456789', -1),"
         "('Services', 'Repair \"rush\" job', 80, '2008-02-20', -1, 0, 0, NULL, NULL, 0, -1, "
         "'Bad Debts', 0),"
+        "('Services', '=1+2', 12.5, '2008-02-21', -1, 0, 0, NULL, NULL, -1, 0, "
+        "'Taxable Sales', 0),"
         "('Sales', 'Old sale', 999, '2007-05-05', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable Sales', 0),"
         "('Rent', 'January rent', -500, '2008-01-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
         "('Rent', 'February rent', -500, '2008-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Telephone', 'Phone bill', -45.25, '2008-02-15', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
+        "('Rent', 'Last year''s rent', -450, '2007-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
+        "('Telephone', 'Phone bill, Müller & Söhne', -45.25, '2008-02-15', 0, -1, 0, NULL, NULL, "
+        "0, 0, NULL, 0),"
         "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, NULL, 0),"
-        "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0)"));
+        "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0),"
+        "('Mileage', 'Post office', -12.37, '2008-02-05', 0, 0, -1, 25.5, 0.485, 0, 0, NULL, 0)"));
 }
 
 void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("region");
     const QStringList templates
         = QDir(QStringLiteral(QUILLMARK_TEMPLATES_DIR)).entryList({"*.rpt"}, QDir::Files);
     QVERIFY(!templates.isEmpty());
-    for (const QString& name : templates)
-        QTest::newRow(qPrintable(name)) << name;
+    for (const QString& name : templates) {
+        for (const char* region : {"en_US", "de_DE", "en_GB"})
+            QTest::addRow("%s %s", qPrintable(name), region) << name << QString::fromLatin1(region);
+    }
 }
 
 void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv()
 {
     QFETCH(QString, name);
+    QFETCH(QString, region);
     const QString formula = formulaFor(name);
     QVERIFY2(!formula.isEmpty(), "a new template needs its selection here and its expected files");
 
     FixedClock clock{QDate(2008, 3, 1)};
-    const Regional regional{QLocale(QLocale::English, QLocale::UnitedStates)};
+    const Regional regional{QLocale(region)};
     ScriptedPrompts prompts;
     KeepReport viewer;
     ReportComponent component(m_book, clock, regional, prompts, viewer);
@@ -118,24 +129,39 @@ void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv()
     for (int page = 0; page < viewer.last->pageCount(); ++page)
         pages << QStringLiteral("--- page %1 ---").arg(page + 1) << viewer.last->pageText(page);
     const QByteArray text = pages.join('\n').toUtf8() + '\n';
-    const QString csvPath = m_folder.filePath(name + ".csv");
-    const Result written = viewer.last->writeCsv(csvPath);
-    QVERIFY2(!written.isError(), qPrintable(written.description));
-    const QByteArray csv = readAll(csvPath);
 
-    const QString expected
-        = QStringLiteral(QUILLMARK_EXPECTED_DIR "/") + QFileInfo(name).baseName();
-    if (qEnvironmentVariableIntValue("QUILLMARK_REWRITE_EXPECTED") == 1) {
-        for (const auto& [suffix, contents] : {std::pair{".txt", text}, std::pair{".csv", csv}}) {
-            QFile file(expected + QLatin1String(suffix));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(contents);
+    // Amounts and dates follow the region: no dollar outside the US, and the
+    // date printed in the region's own short format.
+    if (region != "en_US")
+        QVERIFY2(!text.contains('$'), text.constData());
+    const QString printed
+        = QStringLiteral("Printed ") + clock.today().toString(regional.shortDateFormat());
+    QVERIFY2(pages.contains(printed), qPrintable(printed));
+
+    // The CSV files are the same in every region.
+    const QString base = QFileInfo(name).baseName();
+    const QString csvPath = m_folder.filePath(region + "/" + base + ".csv");
+    QVERIFY(QDir().mkpath(QFileInfo(csvPath).path()));
+    QStringList written;
+    const Result done = viewer.last->writeCsv(csvPath, &written);
+    QVERIFY2(!done.isError(), qPrintable(done.description));
+    QVERIFY(!written.isEmpty());
+
+    QList<std::pair<QString, QByteArray>> files{{base + "." + region + ".txt", text}};
+    for (const QString& path : std::as_const(written))
+        files.append({QFileInfo(path).fileName(), readAll(path)});
+    const QString expected = QStringLiteral(QUILLMARK_EXPECTED_DIR "/");
+    for (const auto& [file, contents] : files) {
+        if (qEnvironmentVariableIntValue("QUILLMARK_REWRITE_EXPECTED") == 1) {
+            QFile out(expected + file);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(contents);
+            qInfo("rewrote %s", qPrintable(out.fileName()));
         }
-        qInfo("rewrote %s.txt and .csv", qPrintable(expected));
+        QVERIFY2(QFile::exists(expected + file), qPrintable(file));
+        QCOMPARE(QString::fromUtf8(contents), QString::fromUtf8(readAll(expected + file)));
     }
-    QCOMPARE(QString::fromUtf8(text), QString::fromUtf8(readAll(expected + ".txt")));
-    QCOMPARE(QString::fromUtf8(csv), QString::fromUtf8(readAll(expected + ".csv")));
 }
 
-QTEST_GUILESS_MAIN(GoldenReportsTest)
+QTEST_MAIN(GoldenReportsTest)
 #include "GoldenReportsTest.moc"

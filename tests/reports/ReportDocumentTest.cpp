@@ -2,7 +2,9 @@
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "reports/PageGeometry.h"
 #include "reports/ReportComponent.h"
+#include "reports/ReportText.h"
 #include "reports/ReportViewer.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
@@ -12,6 +14,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +27,12 @@ public:
     void show(std::unique_ptr<ReportDocument> report) override { last = std::move(report); }
     std::unique_ptr<ReportDocument> last;
 };
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
 
 QString templatePath(const char* name)
 {
@@ -40,7 +51,13 @@ private Q_SLOTS:
     void summaryShowsCategoriesMileageTheResultAndAChart();
     void salesTaxReportTotalsExemptionsByReason();
     void longReportsRunOverPagesWithTheirHeading();
+    void columnsShareOneRightEdge();
+    void longTextsWrapInsideTheirColumn();
+    void paperFollowsTheRegion_data();
+    void paperFollowsTheRegion();
     void writesPdfAndCsv();
+    void csvTextsNeverRunAsFormulas_data();
+    void csvTextsNeverRunAsFormulas();
     void aMissingTemplateIsReportedAndTheNextReportWorks();
     void aRefusedFormulaIsReported();
     void templatesThatAreNotValidAreRefused_data();
@@ -116,7 +133,7 @@ void ReportDocumentTest::totalIncomeGroupsByCategoryWithSubtotals()
         (QStringList{"Income by category", "Date | Description | Amount", "Sales",
             "1/10/2008 | Counter sale | $100.00", "2/11/2008 | Wholesale | $250.50",
             "Total Sales | $350.50", "Services", "2/20/2008 | Repair job | $80.00",
-            "Total Services | $80.00", "Total Income | $430.50", "Page 1"}));
+            "Total Services | $80.00", "Total Income | $430.50", "Page 1 of 1"}));
 }
 
 void ReportDocumentTest::totalExpensesAndMileage()
@@ -138,16 +155,27 @@ void ReportDocumentTest::totalExpensesAndMileage()
 
 void ReportDocumentTest::summaryShowsCategoriesMileageTheResultAndAChart()
 {
-    const QStringList text
-        = run("Summary.rpt", YearReports::currentYearFormula(YearReports::Kind::Summary));
-    for (const char* line : {"Sales | $350.50", "Services | $80.00", "Total Income | $430.50",
-             "Rent | ($1,000.00)", "Total Expenses | ($1,045.25)", "Total Mileage | ($74.21)",
-             "Net Profit (Loss) | ($688.96)"})
-        QVERIFY2(text.contains(QLatin1String(line)), line);
-    const QStringList chart = text.filter("Chart:");
-    QCOMPARE(chart.size(), 1);
-    QVERIFY2(chart.constFirst().startsWith("Chart: 100/500 330.5/619.46 0/0"),
-        qPrintable(chart.constFirst()));
+    run("Summary.rpt", YearReports::currentYearFormula(YearReports::Kind::Summary));
+    ReportDocument& report = *m_viewer.last;
+    // The year's figures, each beside last year's, on the first page; the
+    // charts on a page of their own.
+    QCOMPARE(report.pageCount(), 2);
+    const QStringList figures = report.pageText(0);
+    for (const char* line : {"Category | 2008 | 2007", "Sales | $350.50 | $999.00",
+             "Services | $80.00 | $0.00", "Total Income | $430.50 | $999.00",
+             "Rent | ($1,000.00) | $0.00", "Total Expenses | ($1,045.25) | $0.00",
+             "Total Mileage | ($74.21) | $0.00", "Net Profit (Loss) | ($688.96) | $999.00"})
+        QVERIFY2(figures.contains(QLatin1String(line)), line);
+    QVERIFY(figures.filter("Chart").isEmpty());
+    const QStringList charts = report.pageText(1).filter("Chart");
+    QCOMPARE(charts.size(), 3);
+    QVERIFY2(charts.at(0).startsWith("Chart Income and expenses by month: Jan 100/500, "
+                                     "Feb 330.5/619.46, Mar 0/0"),
+        qPrintable(charts.at(0)));
+    QVERIFY2(charts.at(1).contains("Jan 100/0, Feb 330.5/0, Mar 0/0, Apr 0/0, May 0/999"),
+        qPrintable(charts.at(1)));
+    QCOMPARE(charts.at(2),
+        QStringLiteral("Chart Expenses by category: Rent 1000, Mileage 74.21, Telephone 45.25"));
 }
 
 void ReportDocumentTest::salesTaxReportTotalsExemptionsByReason()
@@ -177,13 +205,20 @@ void ReportDocumentTest::longReportsRunOverPagesWithTheirHeading()
     ReportDocument& report = *m_viewer.last;
     QCOMPARE(report.pagesLaidOut(), 1); // only what is shown is laid out
     QVERIFY(!report.isComplete());
+    QCOMPARE(report.pageText(0).constLast(), QStringLiteral("Page 1"));
     const int pages = report.pageCount();
     QVERIFY(pages >= 5);
     double listed = 0;
     for (int page = 0; page < pages; ++page) {
         const QStringList text = report.pageText(page);
         QCOMPARE(text.at(1), QStringLiteral("Total Income"));
-        QCOMPARE(text.constLast(), QStringLiteral("Page %1").arg(page + 1));
+        QCOMPARE(text.constLast(), QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages));
+        // A page that goes on with the sales repeats the column headings
+        // and the group it is in.
+        if (page > 0 && page < pages - 1) {
+            QCOMPARE(
+                text.mid(4, 2), (QStringList{"Date | Description | Amount", "Sales (continued)"}));
+        }
         for (const QString& line : text) {
             if (line.count(" | ") == 2 && line.contains("/2008"))
                 listed += m_regional.toNumber(line.section(" | ", 2)).value_or(0);
@@ -191,6 +226,117 @@ void ReportDocumentTest::longReportsRunOverPagesWithTheirHeading()
     }
     QCOMPARE(listed, 730.5);
     QVERIFY(allText().contains("Total Income | $730.50"));
+}
+
+// Every line of a column ends at one right edge: the heading, the rows, the
+// subtotals and the total, as the ink on the page shows them.
+void ReportDocumentTest::columnsShareOneRightEdge()
+{
+    run("TotalIncome.rpt", YearReports::currentYearFormula(YearReports::Kind::Income));
+    const ReportDocument& report = *m_viewer.last;
+    constexpr double scale = 4;
+    QImage image((report.pageSize() * scale).toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.scale(scale, scale);
+    report.paint(painter, 0);
+    painter.end();
+
+    // The amount column: after the date (1600 twips) and the description (5400).
+    const int from = int((PageGeometry::margin + 350) * scale);
+    const int to = int((PageGeometry::margin + 440) * scale);
+    const auto rightmostInk = [&](double top, double bottom) {
+        int found = -1;
+        for (int y = int(top * scale); y < int(bottom * scale); ++y) {
+            for (int x = from; x < to; ++x) {
+                if (qGray(image.pixel(x, y)) < 128)
+                    found = std::max(found, x);
+            }
+        }
+        return found;
+    };
+    QList<int> edges;
+    double y = PageGeometry::margin + PageGeometry::headerHeight;
+    for (const ReportDocument::Line& line : report.page(0).lines) {
+        using Kind = ReportDocument::Line::Kind;
+        if (line.kind == Kind::Captions || line.kind == Kind::Row || line.kind == Kind::Subtotal
+            || line.kind == Kind::Total) {
+            // Leave out the rules under the headings and over the total.
+            const int edge = rightmostInk(y + 3, y + line.height - 2);
+            QVERIFY2(edge > 0, qPrintable(line.cells.join(" | ")));
+            edges << edge;
+        }
+        y += line.height;
+    }
+    QCOMPARE(edges.size(), 7);
+    const auto [least, most] = std::minmax_element(edges.cbegin(), edges.cend());
+    QVERIFY2(*most - *least <= 1.5 * scale,
+        qPrintable(QStringLiteral("right edges from %1 to %2 px").arg(*least).arg(*most)));
+}
+
+// A long exemption reason is broken into lines inside its column, whole.
+void ReportDocumentTest::longTextsWrapInsideTheirColumn()
+{
+    const QString reason = "Sold to a registered reseller who holds a valid resale certificate "
+                           "on file, number 12-3456789";
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(db.execute("UPDATE Income SET Reason = ? WHERE \"Desc\" = 'Wholesale'", {reason}));
+    db.close();
+    run("MonthlyIncomeExmpt.rpt", SalesTaxPeriod::formula(2008, 2, 2));
+    const ReportDocument& report = *m_viewer.last;
+    const QFont font = ReportText::font(ReportText::Style::Body);
+    const double width = 3200 / 20.0 - PageGeometry::cellPadding;
+    int found = 0;
+    for (int page = 0; page < report.pagesLaidOut(); ++page) {
+        for (const ReportDocument::Line& line : report.page(page).lines) {
+            // The exempt sale in the list, where the reason's column is narrow.
+            if (line.kind != ReportDocument::Line::Kind::Row || line.cells.value(3) != reason)
+                continue;
+            ++found;
+            const QStringList pieces = line.wrapped.at(3);
+            QVERIFY(pieces.size() >= 2);
+            QCOMPARE(pieces.join(' '), reason);
+            for (const QString& piece : pieces)
+                QVERIFY2(QFontMetricsF(font).horizontalAdvance(piece) <= width, qPrintable(piece));
+            QCOMPARE(line.height, 13 + PageGeometry::textLine * double(pieces.size() - 1));
+        }
+    }
+    QCOMPARE(found, 1);
+}
+
+void ReportDocumentTest::paperFollowsTheRegion_data()
+{
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<int>("paper");
+    QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("Canada") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("Britain") << "en_GB" << int(QPageSize::A4);
+}
+
+void ReportDocumentTest::paperFollowsTheRegion()
+{
+    QFETCH(QString, region);
+    QFETCH(int, paper);
+    const Regional regional{QLocale(region)};
+    QCOMPARE(int(ReportDocument::regionalPaper(regional.locale()).id()), paper);
+
+    // The PDF file is written on that paper.
+    ReportComponent component(m_path, m_clock, regional, m_prompts, m_viewer);
+    runReport(component, templatePath("TotalIncome.rpt"),
+        YearReports::currentYearFormula(YearReports::Kind::Income));
+    const QString pdf = m_folder.filePath(region + ".pdf");
+    QVERIFY(!m_viewer.last->writePdf(pdf).isError());
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    const qsizetype box = content.indexOf("/MediaBox [");
+    QVERIFY(box >= 0);
+    const QList<QByteArray> numbers
+        = content.mid(box + 11, content.indexOf(']', box) - box - 11).simplified().split(' ');
+    const QSizeF expected = QPageSize(QPageSize::PageSizeId(paper)).size(QPageSize::Point);
+    QVERIFY(qAbs(numbers.value(2).toDouble() - expected.width()) < 1);
+    QVERIFY(qAbs(numbers.value(3).toDouble() - expected.height()) < 1);
 }
 
 void ReportDocumentTest::writesPdfAndCsv()
@@ -202,15 +348,67 @@ void ReportDocumentTest::writesPdfAndCsv()
     QFile pdfFile(pdf);
     QVERIFY(pdfFile.open(QIODevice::ReadOnly));
     QVERIFY(pdfFile.read(5) == "%PDF-");
+
+    // The rows as one flat table, the sums in a second file.
     const QString csv = m_folder.filePath("income.csv");
-    const Result csvWritten = m_viewer.last->writeCsv(csv);
+    QStringList written;
+    const Result csvWritten = m_viewer.last->writeCsv(csv, &written);
     QVERIFY2(!csvWritten.isError(), qPrintable(csvWritten.description));
-    QFile csvFile(csv);
-    QVERIFY(csvFile.open(QIODevice::ReadOnly));
-    const QString content = QString::fromUtf8(csvFile.readAll());
-    QVERIFY2(content.contains("Transaction,Date,Description,Amount\n"), qPrintable(content));
-    QVERIFY2(content.contains("Sales,2/11/2008,Wholesale,$250.50\n"), qPrintable(content));
-    QVERIFY(content.contains(",Total Income,,$430.50\n"));
+    QCOMPARE(written, (QStringList{csv, m_folder.filePath("income totals.csv")}));
+    QFile rows(csv);
+    QVERIFY(rows.open(QIODevice::ReadOnly));
+    QVERIFY(rows.read(3) == "\xEF\xBB\xBF"); // UTF-8, said so for spreadsheets
+    QCOMPARE(readText(csv),
+        QStringLiteral("Category,Date,Description,Amount\r\n"
+                       "Sales,2008-01-10,Counter sale,100.00\r\n"
+                       "Sales,2008-02-11,Wholesale,250.50\r\n"
+                       "Services,2008-02-20,Repair job,80.00\r\n"));
+    QCOMPARE(readText(written.at(1)),
+        QStringLiteral("Section,Item,Amount\r\n"
+                       "Income by category,Total Sales,350.50\r\n"
+                       "Income by category,Total Services,80.00\r\n"
+                       "Income by category,Total Income,430.50\r\n"));
+}
+
+// A text a spreadsheet would run as a formula is written so that it shows
+// as text; numbers keep their minus sign.
+void ReportDocumentTest::csvTextsNeverRunAsFormulas_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("equals") << "=1+2"
+                            << "\"'=1+2\"";
+    QTest::newRow("plus") << "+44 20 7946"
+                          << "\"'+44 20 7946\"";
+    QTest::newRow("minus") << "-5 discount"
+                           << "\"'-5 discount\"";
+    QTest::newRow("at") << "@SUM(A1)"
+                        << "\"'@SUM(A1)\"";
+    QTest::newRow("tab") << "\tcmd"
+                         << "\"'\tcmd\"";
+    QTest::newRow("return") << "\rcmd"
+                            << "\"'\rcmd\"";
+    QTest::newRow("inside is fine") << "a=b+c"
+                                    << "a=b+c";
+    QTest::newRow("quotes") << "the \"rush\" job"
+                            << "\"the \"\"rush\"\" job\"";
+}
+
+void ReportDocumentTest::csvTextsNeverRunAsFormulas()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, cell);
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                       "IncomeTran) VALUES ('Sales', ?, -3.5, '2008-02-25', -1)",
+        {description}));
+    db.close();
+    run("TotalIncome.rpt", YearReports::currentYearFormula(YearReports::Kind::Income));
+    const QString csv = m_folder.filePath("cells.csv");
+    QVERIFY(!m_viewer.last->writeCsv(csv).isError());
+    const QString expected = "Sales,2008-02-25," + cell + ",-3.50\r\n";
+    QVERIFY2(readText(csv).contains(expected), qPrintable(readText(csv)));
 }
 
 void ReportDocumentTest::aMissingTemplateIsReportedAndTheNextReportWorks()

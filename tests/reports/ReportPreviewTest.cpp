@@ -40,6 +40,7 @@ class ReportPreviewTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pagesForwardAndBackAndKnowsTheEnd();
+    void learnsThePageCountWhileTheUserReads();
     void zoomScalesThePage();
     void writesThePdfAndTheCsvOrSaysWhyNot();
 };
@@ -62,6 +63,19 @@ void ReportPreviewTest::pagesForwardAndBackAndKnowsTheEnd()
     button(*preview, "|<")->click();
     QCOMPARE(preview->currentPage(), 0);
     QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page 1 of %1").arg(last + 1));
+}
+
+void ReportPreviewTest::learnsThePageCountWhileTheUserReads()
+{
+    MainWindowFixture f;
+    const std::unique_ptr<ReportPreview> preview = longReport(f);
+    QVERIFY(!preview->report().isComplete());
+    QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page 1"));
+    QTRY_VERIFY(preview->report().isComplete());
+    const int pages = preview->report().pagesLaidOut();
+    QVERIFY(pages >= 3);
+    QCOMPARE(preview->pageNumber->text(), QStringLiteral("Page 1 of %1").arg(pages));
+    QCOMPARE(preview->report().pageText(0).constLast(), QStringLiteral("Page 1 of %1").arg(pages));
 }
 
 void ReportPreviewTest::zoomScalesThePage()
@@ -88,11 +102,16 @@ void ReportPreviewTest::writesThePdfAndTheCsvOrSaysWhyNot()
     QFile csv(folder.filePath("report.csv"));
     QVERIFY(csv.open(QIODevice::ReadOnly));
     QVERIFY(csv.readAll().contains("sale 150"));
-    QVERIFY(f.env.prompts.shown().isEmpty());
+    QFile totals(folder.filePath("report totals.csv"));
+    QVERIFY(totals.open(QIODevice::ReadOnly));
+    QVERIFY(totals.readAll().contains("Total Income,11325.00"));
+    // The user is told where the second file went.
+    QCOMPARE(f.env.prompts.shown().size(), 1);
+    QVERIFY(f.env.prompts.shown().constFirst().text.contains("report totals.csv"));
 
     QVERIFY(!preview->exportCsv(folder.filePath("no/such/folder/report.csv")));
-    QCOMPARE(f.env.prompts.shown().size(), 1);
-    QVERIFY(f.env.prompts.shown().constFirst().text.contains("could not be written"));
+    QCOMPARE(f.env.prompts.shown().size(), 2);
+    QVERIFY(f.env.prompts.shown().constLast().text.contains("could not be written"));
 }
 
 QTEST_MAIN(ReportPreviewTest)
