@@ -362,7 +362,8 @@ static int runPeak(const QString& folder)
     WindowOpener opener;
     NoEnd end;
     KeepReport reports;
-    Services services{folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports};
+    Services services{
+        folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports, QString()};
     frmMain window(services);
     window.startUp();
     window.GetAmount();
