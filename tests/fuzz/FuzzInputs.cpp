@@ -53,8 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         {{QStringLiteral("TranDate"), Kind::Date}, {QStringLiteral("TranAmt"), Kind::Number},
             {QStringLiteral("IncomeTran"), Kind::YesNo},
             {QStringLiteral("ExpenseTran"), Kind::YesNo}});
-    const FormulaCompiler::Result result = formula.compile(text, QDate(2008, 3, 1));
-    if (result.ok()) {
+    // The same formula a year earlier, as the Summary compares, must be as sound.
+    for (const int yearsBack : {0, 1}) {
+        const FormulaCompiler::Result result = formula.compile(text, QDate(2008, 3, 1), yearsBack);
+        if (!result.ok())
+            continue;
         QSqlQuery query(database());
         if (!query.prepare(QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.sql))
             std::abort(); // a compiled condition that is not valid SQL

@@ -446,6 +446,12 @@ void ReportDocumentTest::templatesThatAreNotValidAreRefused_data()
            "100\n";
     QTest::newRow("a quote not closed")
         << "table: Income\nsection: total\ncolumn: TranAmt | A | \"$#,##0.00 | 100 | sum\n";
+    QTest::newRow("a chart that is not known") << "table: Income\nsection: chart\nchart: pie\n";
+    QTest::newRow("a sum that is not known")
+        << "table: Income\nsection: total\ncolumn: TranAmt | A | currency | 100 | average\n";
+    QTest::newRow("detail sections with other columns")
+        << "table: Income\nsection: detail\ncolumn: TranAmt | A | currency | 100\n"
+           "section: detail\ncolumn: Desc | B | | 100\n";
     QTest::newRow("a pattern without digits")
         << "table: Income\nsection: total\ncolumn: TranAmt | A | \"$\" | 100 | sum\n";
 }
