@@ -27,6 +27,13 @@ void KeyedStatusBar::addTextPanel(const QString& key, int stretch)
     addPanel(key, stretch);
 }
 
+void KeyedStatusBar::addNoticePanel(const QString& key)
+{
+    QLabel* panel = addPanel(key, 0);
+    panel->hide();
+    m_notices << panel;
+}
+
 void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock)
 {
     m_timePanel = addPanel(key, 0);
@@ -38,8 +45,12 @@ void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock)
 
 void KeyedStatusBar::setPanelText(const QString& key, const QString& text)
 {
-    if (QLabel* panel = m_panels.value(key))
-        panel->setText(text);
+    QLabel* panel = m_panels.value(key);
+    if (!panel)
+        return;
+    panel->setText(text);
+    if (m_notices.contains(panel))
+        panel->setVisible(!text.isEmpty());
 }
 
 QString KeyedStatusBar::panelText(const QString& key) const

@@ -16,6 +16,8 @@ public:
 
     // A text panel; stretch > 0 lets it take the free width.
     void addTextPanel(const QString& key, int stretch);
+    // A text panel shown only while it holds a text.
+    void addNoticePanel(const QString& key);
     // A panel showing the time of day from the clock, refreshed every second.
     void addTimePanel(const QString& key, const Clock& clock);
 
@@ -27,6 +29,7 @@ private:
     void showTime();
 
     QHash<QString, QLabel*> m_panels;
+    QList<QLabel*> m_notices;
     QLabel* m_timePanel = nullptr;
     const Clock* m_clock = nullptr;
     QTimer m_timer;

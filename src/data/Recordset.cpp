@@ -151,6 +151,11 @@ QVariant Recordset::value(const QString& field)
     return m_query.value(index);
 }
 
+QSqlRecord Recordset::currentRow() const
+{
+    return eof() ? QSqlRecord() : m_query.record();
+}
+
 bool Recordset::addNew()
 {
     if (m_table.isEmpty() || !m_open)

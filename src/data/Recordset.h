@@ -33,6 +33,8 @@ public:
     // The value of a field of the current row; an invalid QVariant and an
     // error when there is no current row or no such field.
     QVariant value(const QString& field);
+    // Every field of the current row with its value; empty without a row.
+    QSqlRecord currentRow() const;
 
     bool addNew();
     bool edit();

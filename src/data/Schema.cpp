@@ -64,17 +64,35 @@ QString Schema::createTableStatement(const QString& table)
 
 QStringList Schema::createIndexStatements()
 {
-    return {
-        // The editing grids list the newest rows first; a year's rows are
-        // archived and purged by their dates.
-        QStringLiteral("CREATE INDEX \"IncomeByDate\" ON \"Income\" (\"TranDate\")"),
-        // The income and expense reports list a category's rows together,
-        // oldest first, a page at a time.
-        QStringLiteral("CREATE INDEX \"IncomeRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
-                       "WHERE \"IncomeTran\" = -1"),
-        QStringLiteral("CREATE INDEX \"ExpenseRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
-                       "WHERE \"ExpenseTran\" = -1"),
+    return QStringList{
+               // The editing grids list the newest rows first; a year's rows are
+               // archived and purged by their dates.
+               QStringLiteral("CREATE INDEX \"IncomeByDate\" ON \"Income\" (\"TranDate\")"),
+               // The income and expense reports list a category's rows together,
+               // oldest first, a page at a time.
+               QStringLiteral(
+                   "CREATE INDEX \"IncomeRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
+                   "WHERE \"IncomeTran\" = -1"),
+               QStringLiteral(
+                   "CREATE INDEX \"ExpenseRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
+                   "WHERE \"ExpenseTran\" = -1"),
+           }
+    + gridIndexStatements();
+}
+
+QStringList Schema::gridIndexStatements()
+{
+    // The editing grids show the rows that are not archived, sorted by any
+    // column and filtered: each order has an index of those rows alone, so
+    // the first screen reads no archived year however many the book holds.
+    const auto index = [](const char* name, const char* key) {
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Income\" (%2, \"ID\") "
+                              "WHERE \"Archive\" = 0")
+            .arg(QLatin1String(name), QLatin1String(key));
     };
+    return {index("GridByDate", "\"TranDate\""), index("GridByAmount", "\"TranAmt\""),
+        index("GridByDescription", "\"Desc\" COLLATE NOCASE"),
+        index("GridByCategory", "\"Transaction\" COLLATE NOCASE")};
 }
 
 namespace {

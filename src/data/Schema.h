@@ -18,7 +18,8 @@ constexpr int applicationId = 0x514D524B;
 // with every change of the tables; SchemaUpgrade brings older files up.
 //   1: the four tables and the running totals per day
 //   2: ids are never used twice (AUTOINCREMENT)
-constexpr int version = 2;
+//   3: indexes for the editing grids' orders and filters
+constexpr int version = 3;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -42,6 +43,8 @@ Result create(QSqlDatabase& connection);
 QString createTableStatement(const QString& table);
 // The indexes of table Income.
 QStringList createIndexStatements();
+// The indexes of the editing grids alone (created if missing).
+QStringList gridIndexStatements();
 
 // An identifier quoted for SQL: several field names are SQL keywords.
 QString quoted(const QString& identifier);

@@ -32,6 +32,13 @@ QStringList toVersion2()
     return steps;
 }
 
+// Version 3: the editing grids sort and filter the rows that are not
+// archived on indexes of their own.
+QStringList toVersion3()
+{
+    return Schema::gridIndexStatements();
+}
+
 int fileVersion(QSqlQuery& query)
 {
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
@@ -54,6 +61,8 @@ Result SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& pat
     QStringList steps;
     if (from < 2)
         steps += toVersion2();
+    if (from < 3)
+        steps += toVersion3();
     if (!steps.isEmpty())
         steps << QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
     for (const QString& step : steps) {

@@ -6,6 +6,7 @@
 #include "common/Services.h"
 #include "data/Database.h"
 #include "entry/EntryFields.h"
+#include "entry/EntryHistory.h"
 #include "entry/Recording.h"
 
 #include <QDateEdit>
@@ -13,10 +14,11 @@
 #include <QRadioButton>
 
 TransactionRecorder::TransactionRecorder(
-    EntryFields& fields, Window window, Services& services, QObject* parent)
+    EntryFields& fields, Window window, EntryHistory& history, Services& services, QObject* parent)
     : QObject(parent)
     , m_fields(fields)
     , m_window(std::move(window))
+    , m_history(history)
     , m_services(services)
 {
 }
@@ -78,6 +80,8 @@ void TransactionRecorder::record(Kind kind, const QString& category)
             QStringLiteral("The transaction was not stored.\n\n%1").arg(error.description));
         return;
     }
+    if (!error.isError())
+        m_history.keepLastAdded(database);
 
     if (!m_window.reloadLists(database))
         return;

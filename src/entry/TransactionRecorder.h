@@ -6,6 +6,7 @@
 
 class Database;
 class EntryFields;
+class EntryHistory;
 struct Services;
 
 // Records the income or expense that the user chose by selecting a category
@@ -26,7 +27,9 @@ public:
         std::function<QString()> exemptionReason;
     };
 
-    TransactionRecorder(EntryFields& fields, Window window, Services& services, QObject* parent);
+    // Each transaction stored is kept in history, so that it can be undone.
+    TransactionRecorder(EntryFields& fields, Window window, EntryHistory& history,
+        Services& services, QObject* parent);
 
     void recordIncome(const QString& category);
     void recordExpense(const QString& category);
@@ -37,5 +40,6 @@ private:
 
     EntryFields& m_fields;
     Window m_window;
+    EntryHistory& m_history;
     Services& m_services;
 };

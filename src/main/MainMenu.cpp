@@ -42,6 +42,9 @@ void MainMenu::build(QMenuBar* bar)
         = addItem(mmuEdit, "mmuEditTran", "Edit Transactions", QKeySequence(Qt::CTRL | Qt::Key_T));
     mmuEditMiles
         = addItem(mmuEdit, "mmuEditMiles", "&Edit Milage", QKeySequence(Qt::CTRL | Qt::Key_G));
+    mmuEdit->addSeparator();
+    mmuUndoEntry
+        = addItem(mmuEdit, "mmuUndoEntry", "&Undo Last Entry", QKeySequence(Qt::CTRL | Qt::Key_Z));
 
     mmuReports = addMenu(bar, "mmuReports", "&Reports");
     mmuTotIncYTD = addItem(mmuReports, "mmuTotIncYTD", "&Total Income");

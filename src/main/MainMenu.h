@@ -16,6 +16,7 @@ struct MainMenu {
     QMenu* mmuEdit = nullptr;
     QAction* mmuEditTran = nullptr;
     QAction* mmuEditMiles = nullptr;
+    QAction* mmuUndoEntry = nullptr; // the last transaction of this session taken back
 
     QMenu* mmuReports = nullptr;
     QAction* mmuTotIncYTD = nullptr;

@@ -20,6 +20,7 @@
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
 #include "main/FigureBox.h"
+#include "main/LastEntry.h"
 #include "main/modHelp.h"
 #include "main/YearTotals.h"
 #include "maintenance/frmBackup.h"
@@ -90,6 +91,9 @@ frmMain::frmMain(Services& services, QWidget* parent)
         *services.regional, *services.prompts, *services.reportViewer);
     m_entryFields = new EntryFields({txtAmt, dtpDate, txtDesc, optTax, sbrMain}, services, this);
     menu.build(menuBar());
+    m_lastEntry = new LastEntry(
+        services, *sbrMain, *menu.mmuUndoEntry, [this](Database& database) { GetAmount(database); },
+        this);
     setTabOrder();
     connectCommands();
 
@@ -160,6 +164,7 @@ void frmMain::buildControls()
     sbrMain->setObjectName(QStringLiteral("sbrMain"));
     sbrMain->setFixedHeight(Twips::toPixels(375));
     sbrMain->addTextPanel(QStringLiteral("msg"), 1);
+    sbrMain->addNoticePanel(LastEntry::panelKey());
     sbrMain->addTimePanel(QStringLiteral("time"), *m_services.clock);
     setStatusBar(sbrMain);
 }
@@ -222,8 +227,11 @@ void frmMain::connectCommands()
     connect(menu.mmuSearch, &QAction::triggered, this,
         [this] { modHelp::ShowHelpSearch(m_services, 1); });
 
-    connect(
-        menu.mmuEnterMileage, &QAction::triggered, this, &frmMain::showThenRecompute<frmMilage>);
+    connect(menu.mmuEnterMileage, &QAction::triggered, this, [this] {
+        frmMilage window(m_services, this, &m_lastEntry->history());
+        m_services.opener->showModal(window);
+        GetAmount();
+    });
     connect(menu.mmuEditTran, &QAction::triggered, this, &frmMain::showThenRecompute<frmEdit>);
     connect(
         menu.mmuEditMiles, &QAction::triggered, this, &frmMain::showThenRecompute<frmEditMiles>);
@@ -282,7 +290,7 @@ void frmMain::connectCommands()
             },
             [this](Database& database) { GetAmount(database); },
             [this] { return exemption.RetVal; }},
-        m_services, this);
+        m_lastEntry->history(), m_services, this);
     connect(new ListChoice(lstIncome), &ListChoice::chosen, recorder,
         &TransactionRecorder::recordIncome);
     connect(new ListChoice(lstExpenses), &ListChoice::chosen, recorder,
@@ -453,6 +461,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     // menu's shortcuts win wherever the focus is.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
+        // Ctrl+Z undoes the typing of a text box first, then the last entry.
+        const auto* field = qobject_cast<const QLineEdit*>(watched);
+        if (pressed == menu.mmuUndoEntry->shortcut() && field && field->isUndoAvailable())
+            return false;
         for (const QAction* item : menuBar()->findChildren<QAction*>()) {
             if (item->isEnabled() && item->shortcut() == pressed)
                 return true;

@@ -14,6 +14,7 @@ struct Range;
 }
 
 class EntryFields;
+class LastEntry;
 class KeyedStatusBar;
 class Database;
 struct OptionsRecord;
@@ -114,4 +115,5 @@ private:
 
     Services& m_services;
     EntryFields* m_entryFields = nullptr;
+    LastEntry* m_lastEntry = nullptr;
 };

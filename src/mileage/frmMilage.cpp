@@ -14,6 +14,7 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "data/Database.h"
+#include "entry/EntryHistory.h"
 #include "entry/Recording.h"
 #include "mileage/DefaultRateFile.h"
 #include "mileage/MileageEntry.h"
@@ -38,9 +39,10 @@ QLabel* label(QWidget* parent, const char* name, const char* caption, int top)
 
 } // namespace
 
-frmMilage::frmMilage(Services& services, QWidget* parent)
+frmMilage::frmMilage(Services& services, QWidget* parent, EntryHistory* history)
     : QDialog(parent)
     , m_services(services)
+    , m_history(history)
 {
     setObjectName(QStringLiteral("frmMilage"));
     setWindowTitle(QStringLiteral("Mileage"));
@@ -143,6 +145,8 @@ void frmMilage::storeEntry()
             QStringLiteral("The mileage entry was not stored.\n\n%1").arg(error.description));
         return;
     }
+    if (m_history)
+        m_history->keepLastAdded(database);
     txtMiles->clear();
     txtTotal->clear();
     dtpDate->setDate(m_services.clock->today());

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class EntryHistory;
 class KeyedStatusBar;
 class QDateEdit;
 class QLabel;
@@ -15,7 +16,9 @@ struct Services;
 class frmMilage final : public QDialog {
     Q_OBJECT
 public:
-    explicit frmMilage(Services& services, QWidget* parent = nullptr);
+    // history, when given, keeps each entry stored, so that it can be undone.
+    explicit frmMilage(
+        Services& services, QWidget* parent = nullptr, EntryHistory* history = nullptr);
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtRate = nullptr;
@@ -41,6 +44,7 @@ private:
     void showPrompt(const QString& text);
 
     Services& m_services;
+    EntryHistory* m_history = nullptr;
     bool m_checkingRate = false; // the message box takes the focus away again
     bool m_rateEntered = false; // the rate box has the focus as the user's field
 };

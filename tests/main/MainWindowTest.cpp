@@ -140,6 +140,8 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts()
         QStringLiteral("mmuEdit=&Edit"),
         QStringLiteral("  mmuEditTran=Edit Transactions Ctrl+T"),
         QStringLiteral("  mmuEditMiles=&Edit Milage Ctrl+G"),
+        QStringLiteral("  =-"),
+        QStringLiteral("  mmuUndoEntry=&Undo Last Entry Ctrl+Z"),
         QStringLiteral("mmuReports=&Reports"),
         QStringLiteral("  mmuTotIncYTD=&Total Income"),
         QStringLiteral("  mmuTotExpYTD=&Total Expenses"),

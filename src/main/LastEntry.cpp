@@ -1,0 +1,62 @@
+#include "LastEntry.h"
+
+#include "common/KeyedStatusBar.h"
+#include "common/Prompts.h"
+#include "common/Services.h"
+#include "data/Database.h"
+#include "entry/EntryHistory.h"
+
+#include <QAction>
+
+LastEntry::LastEntry(Services& services, KeyedStatusBar& statusBar, QAction& undo,
+    std::function<void(Database&)> recomputeTotals, QObject* parent)
+    : QObject(parent)
+    , m_services(services)
+    , m_statusBar(statusBar)
+    , m_recomputeTotals(std::move(recomputeTotals))
+    , m_history(new EntryHistory(*services.regional, this))
+{
+    m_hide.setSingleShot(true);
+    connect(&m_hide, &QTimer::timeout, this, [this] { m_statusBar.setPanelText(panelKey(), {}); });
+    connect(m_history, &EntryHistory::kept, this,
+        [this](const QString& entry) { show(tr("Stored: %1").arg(entry)); });
+    undo.setEnabled(false);
+    connect(m_history, &EntryHistory::changed, &undo,
+        [this, &undo] { undo.setEnabled(!m_history->isEmpty()); });
+    connect(&undo, &QAction::triggered, this, &LastEntry::undo);
+}
+
+void LastEntry::show(const QString& text)
+{
+    m_statusBar.setPanelText(panelKey(), text);
+    m_hide.start(shownFor);
+}
+
+void LastEntry::undo()
+{
+    if (m_history->isEmpty())
+        return;
+    const QString entry = m_history->describeLast();
+    if (!m_services.prompts->askYesNo(tr("Remove the %1?").arg(entry)))
+        return;
+    Database database;
+    database.open(m_services.databasePath());
+    Result failure;
+    switch (m_history->removeLast(database, &failure)) {
+    case EntryHistory::Removal::Removed:
+        show(tr("Removed: %1").arg(entry));
+        break;
+    case EntryHistory::Removal::ChangedSince:
+        m_services.prompts->message(
+            tr("The %1 was changed or removed since it was recorded, so it is left as it is. "
+               "You can correct it under Edit, Edit Transactions or Edit Milage.")
+                .arg(entry));
+        break;
+    case EntryHistory::Removal::NotRead:
+        m_services.prompts->message(
+            tr("The %1 could not be removed.\n\n%2").arg(entry, failure.description),
+            Prompts::programTitle(), Prompts::Icon::Warning);
+        return;
+    }
+    m_recomputeTotals(database);
+}

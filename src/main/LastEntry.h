@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class Database;
+class EntryHistory;
+class KeyedStatusBar;
+class QAction;
+struct Services;
+
+// What the main window shows and takes back of the transactions this
+// session recorded, from the main window or the mileage window: each one
+// stored is named for a few seconds in a status-bar panel of its own, and
+// Edit, Undo Last Entry removes the newest after a question, one step back
+// per press.
+class LastEntry final : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int shownFor = 8000; // milliseconds
+    static QString panelKey() { return QStringLiteral("stored"); }
+
+    LastEntry(Services& services, KeyedStatusBar& statusBar, QAction& undo,
+        std::function<void(Database&)> recomputeTotals, QObject* parent);
+
+    EntryHistory& history() const { return *m_history; }
+    void undo();
+
+private:
+    void show(const QString& text);
+
+    Services& m_services;
+    KeyedStatusBar& m_statusBar;
+    std::function<void(Database&)> m_recomputeTotals;
+    EntryHistory* m_history;
+    QTimer m_hide;
+};
