@@ -72,3 +72,19 @@ void SqlFloor::insertOneRow(const QString& path, QDate today)
     sqlite3_finalize(insert);
     sqlite3_close(db);
 }
+
+void SqlFloor::query(const QString& path, const QString& sql, const QStringList& values)
+{
+    sqlite3* db = open(path);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &statement, nullptr);
+    for (int i = 0; i < values.size(); ++i)
+        sqlite3_bind_text(
+            statement, i + 1, values.at(i).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            sqlite3_column_text(statement, i);
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The same work as the program's database operations, written straight
 // against SQLite's C interface: the floor each figure is compared with.
@@ -13,5 +14,9 @@ void startUp(const QString& path, QDate today);
 void yearSums(const QString& path, QDate today);
 // Opening and one single-row insert with every write synced (synchronous=FULL).
 void insertOneRow(const QString& path, QDate today);
+
+// The editing grid's queries: opening, one statement with its texts bound,
+// every row and column read.
+void query(const QString& path, const QString& sql, const QStringList& values = {});
 
 } // namespace SqlFloor

@@ -10,6 +10,7 @@
 #include <optional>
 #include <utility>
 
+class QLocale;
 class Regional;
 
 // The rows of a table query for an editing grid. Rows are fetched a page at
@@ -21,7 +22,8 @@ class GridModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
     struct Column {
-        enum class Kind { Text, Number, Date };
+        // Category: a text that must be a name of the row's category list.
+        enum class Kind { Text, Number, Date, Category };
         QString field;
         QString caption;
         Kind kind = Kind::Text;
@@ -42,8 +44,40 @@ public:
     GridModel(QString databasePath, Query query, const Regional& regional, QDate today,
         QObject* parent = nullptr);
 
+    // What the rows shown must hold: a text in the description or the
+    // category, a date range, and a range of the amount's size (an income
+    // and an expense of 12.50 alike). Only for the grids of transactions.
+    struct Filter {
+        QString text;
+        std::optional<QDate> from;
+        std::optional<QDate> to;
+        std::optional<double> least;
+        std::optional<double> most;
+        bool operator==(const Filter&) const = default;
+    };
+    // The rows the filter lets through, and their amounts added up.
+    struct Summary {
+        qint64 rows = 0;
+        double total = 0;
+    };
+
     // Reads the first page; false when the file could not be read.
     bool load();
+    // Shows the rows that meet the filter, read anew.
+    bool setFilter(const Filter& filter);
+    const Filter& filter() const { return m_filter; }
+    // Read when first asked for after the rows change, so the first screen
+    // never waits for it; summaryChanged tells when it is new.
+    const Summary& summary();
+    // Sorted by a column, read anew; the grids of transactions only.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    bool canSort() const { return m_query.order == Order::NewestFirst; }
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    // The names a category cell of the row may take: its kind's list.
+    QStringList categoriesFor(int row) const;
+    // A date as the grids read it: M/d/yyyy, ISO, or the region's short form.
+    static QDate readDate(const QString& text, const QLocale& locale, int referenceYear);
     const Result& lastError() const { return m_error; }
     const Query& query() const { return m_query; }
 
@@ -65,13 +99,23 @@ public:
 Q_SIGNALS:
     // A change was refused; the message tells the user why.
     void refused(const QString& message);
+    // The rows shown were read anew or changed: the summary may differ.
+    void summaryChanged();
 
 private:
     struct Row {
         qint64 id = 0;
-        QVariant date; // where a page newest first goes on from
+        QVariant key; // the sort key as read: where the next page goes on from
+        bool income = false; // the row's kind, for its category
         QVariantList values;
     };
+    // The SQL of the order: the key's expression, then the direction.
+    QString sortKey() const;
+    // The fixed condition and the filter, with their values.
+    QStringList conditions(QVariantList& values) const;
+    void readSummary();
+    // The summary is read again once the event loop runs, or when asked for.
+    void summaryIsStale();
     QList<Row> readPage();
     bool refuse(const QString& message);
     // The condition that finds a row only as the grid shows it, and its values.
@@ -88,5 +132,11 @@ private:
     QDate m_today;
     QList<Row> m_rows;
     bool m_atEnd = false;
+    Filter m_filter;
+    Summary m_summary;
+    bool m_summaryStale = true;
+    bool m_summaryQueued = false;
+    int m_sortColumn = -1; // the date's column, newest first, as the grid opens
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     Result m_error;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Prompts.h"
 #include "common/Twips.h"
+#include "entry/CategoryDelegate.h"
 #include "entry/GridModel.h"
 
 #include <QApplication>
@@ -24,6 +25,18 @@ GridView::GridView(GridModel* model, Prompts& prompts, QWidget* parent)
         setColumnWidth(i, Twips::toPixels(model->query().columns.at(i).widthTwips));
     connect(model, &GridModel::refused, this,
         [this](const QString& message) { m_prompts.message(message); });
+    const QList<GridModel::Column>& columns = model->query().columns;
+    for (int i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).kind == GridModel::Column::Kind::Category)
+            setItemDelegateForColumn(i, new CategoryDelegate(*model, this));
+    }
+    if (model->canSort()) {
+        // Newest first, as the grid opens; a click on a heading sorts by it.
+        horizontalHeader()->setSortIndicator(model->sortColumn(), model->sortOrder());
+        setSortingEnabled(true);
+        connect(
+            horizontalHeader(), &QHeaderView::sectionPressed, this, &GridView::commitPendingEdit);
+    }
 }
 
 void GridView::commitPendingEdit()

@@ -3,13 +3,17 @@
 #include "common/Clock.h"
 #include "common/HelpKey.h"
 #include "common/Prompts.h"
+#include "common/Regional.h"
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "data/Schema.h"
+#include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,6 +33,13 @@ GridModel::Query categoryQuery(const char* table, const char* field, const char*
 Column text(const char* field, const char* caption, int longest, int width)
 {
     return {QLatin1String(field), QLatin1String(caption), Kind::Text, longest, {}, width};
+}
+
+// A category, chosen from the list of the row's kind.
+Column category(int width)
+{
+    return {QStringLiteral("Transaction"), QStringLiteral("Transaction"), Kind::Category,
+        Schema::categorySize, {}, width};
 }
 
 Column number(const char* field, const char* caption, const char* format, int width)
@@ -66,13 +77,51 @@ void GridWindow::placeGrid(const char* name, QRect twips)
                                         .arg(m_model->lastError().description));
 }
 
-void GridWindow::fillWithGrid()
+void GridWindow::fillWithSearchableGrid(QSize twips)
 {
+    filterBar = new GridFilterBar(*m_model, *m_services.regional, m_services.clock->today(), this);
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setAccessibleName(tr("Rows shown"));
+    cmdDelete = new QPushButton(tr("&Delete"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdDelete->setAutoDefault(false);
+    cmdDelete->setToolTip(tr("Deletes the selected row, after a question (the Delete key too)."));
+    connect(cmdDelete, &QPushButton::clicked, m_grid, &GridView::deleteCurrentRow);
+    connect(m_model, &GridModel::summaryChanged, this, [this] { showSummary(); });
+    connect(filterBar, &GridFilterBar::problem, this, [this](const QString& problem) {
+        m_filterProblem = problem;
+        showSummary();
+    });
+
     // A sizable window: the grid follows its size.
+    auto* footer = new QHBoxLayout;
+    footer->setContentsMargins(4, 2, 4, 4);
+    footer->addWidget(lblSummary, 1);
+    footer->addWidget(cmdDelete);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_grid);
+    layout->setSpacing(0);
+    layout->addWidget(filterBar);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(footer);
+    // The grid keeps the size it always had; the lines above and below add to it.
+    const QSize grid = Twips::size(twips.width(), twips.height());
+    resize(std::max(grid.width(), filterBar->sizeHint().width()),
+        grid.height() + filterBar->sizeHint().height() + cmdDelete->sizeHint().height() + 6);
     centreOnScreen(this);
+}
+
+void GridWindow::showSummary()
+{
+    if (!m_filterProblem.isEmpty()) {
+        lblSummary->setText(m_filterProblem);
+        return;
+    }
+    const GridModel::Summary& summary = m_model->summary();
+    lblSummary->setText((summary.rows == 1 ? tr("1 row, total %2") : tr("%1 rows, total %2"))
+                            .arg(m_services.regional->locale().toString(summary.rows),
+                                m_services.regional->currency(summary.total)));
 }
 
 void GridWindow::done(int result)
@@ -130,8 +179,7 @@ frmExpense::frmExpense(Services& services, QWidget* parent)
 frmEdit::frmEdit(Services& services, QWidget* parent)
     : GridWindow(services,
         {QStringLiteral("Income"),
-            {text("Transaction", "Transaction", Schema::categorySize, 2505),
-                text("Desc", "Description", Schema::descriptionSize, 2505),
+            {category(2505), text("Desc", "Description", Schema::descriptionSize, 2505),
                 number("TranAmt", "Amount", "\"$\"#,##0.00", 1305), date("TranDate", 1305)},
             QStringLiteral("\"TranAmt\" <> 0 AND \"Archive\" = 0 AND \"MileTran\" = 0"),
             GridModel::Order::NewestFirst, false},
@@ -140,9 +188,8 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(QStringLiteral("Edit Transactions"));
     addHelpKey(this, services, QStringLiteral("editing.html"));
-    resize(Twips::size(8190, 3195));
     placeGrid("dgEdit", {0, 0, 8055, 3135});
-    fillWithGrid();
+    fillWithSearchableGrid({8190, 3195});
 }
 
 frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
@@ -160,7 +207,6 @@ frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
     setObjectName(QStringLiteral("frmEditMiles"));
     setWindowTitle(QStringLiteral("Edit Mileage"));
     addHelpKey(this, services, QStringLiteral("editing.html"));
-    resize(Twips::size(8295, 3165));
     placeGrid("DataGrid1", {0, 0, 8295, 3015});
-    fillWithGrid();
+    fillWithSearchableGrid({8295, 3165});
 }

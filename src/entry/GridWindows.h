@@ -4,7 +4,9 @@
 
 #include <QDialog>
 
+class GridFilterBar;
 class GridView;
+class QLabel;
 class QPushButton;
 struct Services;
 
@@ -16,14 +18,28 @@ public:
     GridView* grid() const { return m_grid; }
     void done(int result) override;
 
+    // Grids of transactions: the filter above, the rows shown and their
+    // total below, beside the Delete button.
+    GridFilterBar* filterBar = nullptr;
+    QLabel* lblSummary = nullptr;
+    QPushButton* cmdDelete = nullptr;
+
 protected:
     GridWindow(Services& services, const GridModel::Query& query, QWidget* parent);
     void placeGrid(const char* name, QRect twips);
-    void fillWithGrid();
+    // The grid takes the window, the size of the window's twips, with the
+    // filter above it and the summary below.
+    void fillWithSearchableGrid(QSize twips);
 
     Services& m_services;
     GridModel* m_model;
     GridView* m_grid = nullptr;
+
+private:
+    // The rows shown and their total, or what is wrong with the filter.
+    void showSummary();
+
+    QString m_filterProblem;
 };
 
 // A category list, closed only by "&Done"; the caller then reloads the lists.

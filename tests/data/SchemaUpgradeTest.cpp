@@ -1,6 +1,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/Schema.h"
+#include "support/FreshDatabase.h"
 #include "support/OlderBook.h"
 
 #include <QSqlQuery>
@@ -29,6 +30,7 @@ class SchemaUpgradeTest : public QObject {
 private Q_SLOTS:
     void anOlderBookIsUpgradedWithEveryRow_data();
     void anOlderBookIsUpgradedWithEveryRow();
+    void aVersion2BookGainsTheGridIndexes();
     void idsAreNeverGivenOutTwice();
     void readingOnlyLeavesTheFileAsItIs();
     void aFailedUpgradeLeavesTheFileAsItWas();
@@ -77,6 +79,38 @@ void SchemaUpgradeTest::anOlderBookIsUpgradedWithEveryRow()
     sums.close();
     QCOMPARE(
         single(db, "PRAGMA integrity_check", "integrity_check").toString(), QStringLiteral("ok"));
+}
+
+void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
+{
+    const QString path = m_folder.filePath("version2.mdb");
+    QVERIFY(freshDatabase(path));
+    {
+        // As version 2 left a book: no indexes for the grids' orders.
+        Database raw;
+        QVERIFY(raw.open(path));
+        for (const char* index :
+            {"GridByDate", "GridByAmount", "GridByDescription", "GridByCategory"})
+            QVERIFY(raw.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(index))));
+        QVERIFY(raw.execute("PRAGMA user_version=2"));
+    }
+    Database db;
+    QVERIFY2(db.open(path), qPrintable(db.lastError().description));
+    QCOMPARE(version(db), Schema::version);
+    QCOMPARE(single(db,
+                 "SELECT count(*) AS v FROM sqlite_master WHERE type = 'index' AND name "
+                 "LIKE 'Grid%'")
+                 .toInt(),
+        4);
+    // The grid sorted by amount reads that index, not the whole table.
+    QString plan;
+    for (Recordset steps
+         = db.openQuery("EXPLAIN QUERY PLAN SELECT ID FROM Income WHERE TranAmt <> 0 "
+                        "AND Archive = 0 AND MileTran = 0 ORDER BY TranAmt, ID "
+                        "LIMIT 200");
+         !steps.eof(); steps.moveNext())
+        plan += steps.value("detail").toString() + ' ';
+    QVERIFY2(plan.contains("GridByAmount"), qPrintable(plan));
 }
 
 void SchemaUpgradeTest::idsAreNeverGivenOutTwice()
