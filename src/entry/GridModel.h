@@ -30,6 +30,7 @@ public:
         int longest = 0; // texts: the field's size
         QString format; // numbers and dates: the display pattern
         int widthTwips = 0;
+        bool isText() const { return kind == Kind::Text || kind == Kind::Category; }
     };
     enum class Order { ByName, NewestFirst };
     struct Query {
