@@ -80,6 +80,19 @@ QStringList Schema::createIndexStatements()
     + gridIndexStatements();
 }
 
+QStringList Schema::importTableStatements()
+{
+    return {
+        // The category the user chose last for a payee, by the payee's words.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"ImportRules\" (%1, \"Pattern\" TEXT NOT NULL, "
+                       "\"IncomeRule\" INTEGER NOT NULL DEFAULT 0, %2, "
+                       "UNIQUE (\"Pattern\", \"IncomeRule\"))")
+            .arg(key, text("Category", Schema::categorySize)),
+        // The banks' own ids of the lines imported, so a statement is imported once.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS \"ImportedIds\" (\"BankId\" TEXT PRIMARY KEY)"),
+    };
+}
+
 QStringList Schema::gridIndexStatements()
 {
     // The editing grids show the rows that are not archived, sorted by any
@@ -152,6 +165,7 @@ Result Schema::create(QSqlDatabase& connection)
         statements << createTableStatement(table);
     statements += createIndexStatements();
     statements += DaySums::createStatements();
+    statements += importTableStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))
             return Result::failure(query.lastError().text());

@@ -19,7 +19,8 @@ constexpr int applicationId = 0x514D524B;
 //   1: the four tables and the running totals per day
 //   2: ids are never used twice (AUTOINCREMENT)
 //   3: indexes for the editing grids' orders and filters
-constexpr int version = 3;
+//   4: what importing bank statements learns and remembers
+constexpr int version = 4;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -45,6 +46,8 @@ QString createTableStatement(const QString& table);
 QStringList createIndexStatements();
 // The indexes of the editing grids alone (created if missing).
 QStringList gridIndexStatements();
+// The tables of importing statements (created if missing).
+QStringList importTableStatements();
 
 // An identifier quoted for SQL: several field names are SQL keywords.
 QString quoted(const QString& identifier);

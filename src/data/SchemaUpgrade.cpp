@@ -39,6 +39,12 @@ QStringList toVersion3()
     return Schema::gridIndexStatements();
 }
 
+// Version 4: the payees' categories and the banks' ids of imported lines.
+QStringList toVersion4()
+{
+    return Schema::importTableStatements();
+}
+
 int fileVersion(QSqlQuery& query)
 {
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
@@ -63,6 +69,8 @@ Result SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& pat
         steps += toVersion2();
     if (from < 3)
         steps += toVersion3();
+    if (from < 4)
+        steps += toVersion4();
     if (!steps.isEmpty())
         steps << QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
     for (const QString& step : steps) {

@@ -1,0 +1,199 @@
+#include "import/ImportBook.h"
+#include "data/Database.h"
+#include "data/DaySums.h"
+#include "import/OfxReader.h"
+#include "support/FreshDatabase.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+StatementLine line(int number, const char* date, double amount, const QString& description,
+    const QString& bankId = {})
+{
+    return {number, QDate::fromString(QString::fromLatin1(date), Qt::ISODate), amount, description,
+        bankId};
+}
+
+QVariantList column(Database& db, const QString& select)
+{
+    QVariantList values;
+    for (Recordset rows = db.openQuery(select); !rows.eof(); rows.moveNext())
+        values << rows.value("v");
+    return values;
+}
+
+} // namespace
+
+// A statement's way into the book: proposals, duplicates, one transaction.
+class ImportBookTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void proposesFromRulesAndEarlierTransactions();
+    void marksWhatTheBookOrTheFileAlreadyHolds();
+    void storesAsTheMainWindowRecordsAndLearns();
+    void theSameStatementTwiceAddsNothing();
+    void aFailureInTheMiddleStoresNothing();
+    void aLineWithoutACategoryStoresNothing();
+    void longDescriptionsAreCutAtAWordAndMarked_data();
+    void longDescriptionsAreCutAtAWordAndMarked();
+
+private:
+    QTemporaryDir m_folder;
+    QString m_path;
+    Database m_db;
+};
+
+void ImportBookTest::init()
+{
+    m_db.close();
+    m_path = m_folder.filePath("Quillmark.mdb");
+    QFile::remove(m_path);
+    QVERIFY(freshDatabase(m_path));
+    QVERIFY(m_db.open(m_path));
+    QVERIFY(m_db.execute(
+        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, ExpenseTran) "
+        "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
+        "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)"));
+}
+
+void ImportBookTest::proposesFromRulesAndEarlierTransactions()
+{
+    QVERIFY(m_db.execute("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                         "('city power light', 0, 'Telephone')"));
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-03", -45.25, "CITY POWER & LIGHT 11/03"), line(2, "2026-11-04", -41, "city power"),
+            line(3, "2026-11-05", 12, "City Power"), line(4, "2026-11-06", -9, "Someone new")},
+        lines)
+                 .isError());
+    // The rule learnt for the payee's words; else the newest row with that
+    // description of the same kind (an income is never proposed an expense's).
+    QCOMPARE(lines.at(0).category, QStringLiteral("Telephone"));
+    QCOMPARE(lines.at(1).category, QStringLiteral("Utilities"));
+    QCOMPARE(lines.at(2).category, QString());
+    QCOMPARE(lines.at(3).category, QString());
+}
+
+void ImportBookTest::marksWhatTheBookOrTheFileAlreadyHolds()
+{
+    QVERIFY(m_db.execute("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')"));
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-02", 80, "Counter sale"), line(2, "2026-11-09", -5, "Coffee"),
+            line(3, "2026-11-09", -5, "Coffee"), line(4, "2026-11-10", -7, "Tea", "acct:7"),
+            line(5, "2026-11-11", 0, "Nothing"), line(6, "2026-11-02", 80.001, "Counter sale 2")},
+        lines)
+                 .isError());
+    using D = ImportLine::Duplicate;
+    const QList<D> expected{D::InBook, D::None, D::InFile, D::ImportedBefore, D::None, D::None};
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(lines.at(i).duplicate, expected.at(i));
+        // Left out unless the user ticks it; a line of nothing too.
+        QCOMPARE(lines.at(i).included, expected.at(i) == D::None && i != 4);
+    }
+}
+
+void ImportBookTest::storesAsTheMainWindowRecordsAndLearns()
+{
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-03", -45.25, "CITY POWER 11/03", "a:1"), line(2, "2026-11-05", 1250, "Bakery")},
+        lines)
+                 .isError());
+    lines[0].category = QStringLiteral("Utilities");
+    lines[1].category = QStringLiteral("Sales");
+    int stored = 0;
+    const Result done = ImportBook::store(m_db, lines, true, &stored);
+    QVERIFY2(!done.isError(), qPrintable(done.description));
+    QCOMPARE(stored, 2);
+    QCOMPARE(column(m_db,
+                 "SELECT \"Transaction\" || '|' || \"Desc\" || '|' || TranAmt || '|' || TranDate "
+                 "|| '|' || IncomeTran || ExpenseTran || MileTran || '|' || Tax || Exempt || '|' || "
+                 "ifnull(Reason, '-') AS v FROM Income WHERE ID > 2 ORDER BY ID"),
+        (QVariantList{"Utilities|CITY POWER 11/03|-45.25|2026-11-03|0-10|00|-",
+            "Sales|Bakery|1250.0|2026-11-05|-100|-10|Taxable Sales"}));
+    // The running totals keep up, and the payee's category is learnt.
+    QCOMPARE(column(m_db, DaySums::disagreementsSql().replace("AS days", "AS v")), QVariantList{0});
+    QList<ImportLine> again;
+    QVERIFY(!ImportBook::prepare(m_db, {line(1, "2026-12-03", -47, "City Power 12/03")}, again).isError());
+    QCOMPARE(again.constFirst().category, QStringLiteral("Utilities"));
+}
+
+void ImportBookTest::theSameStatementTwiceAddsNothing()
+{
+    QList<StatementLine> statement;
+    QVERIFY(!OfxReader::read(QStringLiteral(QUILLMARK_STATEMENTS_DIR "/statement.ofx"), statement)
+                 .isError());
+    for (int round = 0; round < 2; ++round) {
+        QList<ImportLine> lines;
+        QVERIFY(!ImportBook::prepare(m_db, statement, lines).isError());
+        for (ImportLine& each : lines)
+            each.category = each.isIncome() ? QStringLiteral("Sales") : QStringLiteral("Utilities");
+        int stored = -1;
+        QVERIFY(!ImportBook::store(m_db, lines, false, &stored).isError());
+        QCOMPARE(stored, round == 0 ? 2 : 0);
+    }
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{4});
+}
+
+void ImportBookTest::aFailureInTheMiddleStoresNothing()
+{
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-03", -1, "first", "b:1"), line(2, "2026-11-04", -2, "second", "b:2"),
+            line(3, "2026-11-05", -3, "third", "b:3")},
+        lines)
+                 .isError());
+    for (ImportLine& each : lines)
+        each.category = QStringLiteral("Rent");
+    lines[1].category = QString(51, 'x'); // the book refuses a category this long
+    const Result done = ImportBook::store(m_db, lines, false);
+    QVERIFY(done.isError());
+    QVERIFY2(done.description.startsWith("Nothing was imported: line 2 of the file"),
+        qPrintable(done.description));
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{2});
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM ImportedIds"), QVariantList{0});
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM ImportRules"), QVariantList{0});
+    // The book takes the next import as usual.
+    lines[1].category = QStringLiteral("Rent");
+    QVERIFY(!ImportBook::store(m_db, lines, false).isError());
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{5});
+}
+
+void ImportBookTest::aLineWithoutACategoryStoresNothing()
+{
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db, {line(4, "2026-11-03", -1, "a"), line(9, "2026-11-04", -2, "b")}, lines)
+                 .isError());
+    lines[0].category = QStringLiteral("Rent");
+    const Result done = ImportBook::store(m_db, lines, false);
+    QVERIFY(done.description.contains("line 9 of the file has no category"));
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{2});
+}
+
+void ImportBookTest::longDescriptionsAreCutAtAWordAndMarked_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("fits") << QString(50, 'a') << QString(50, 'a');
+    QTest::newRow("cut at a word")
+        << "Rent for November, paid by transfer to the landlord's account at the bank"
+        << QString::fromUtf8("Rent for November, paid by transfer to the…");
+    QTest::newRow("one long word") << QString(60, 'b') << QString(49, 'b') + QChar(0x2026);
+}
+
+void ImportBookTest::longDescriptionsAreCutAtAWordAndMarked()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, stored);
+    bool cut = false;
+    QCOMPARE(ImportBook::fitted(description, &cut), stored);
+    QCOMPARE(cut, description != stored);
+    QVERIFY(stored.size() <= 50);
+}
+
+QTEST_GUILESS_MAIN(ImportBookTest)
+#include "ImportBookTest.moc"
