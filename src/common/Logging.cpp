@@ -7,6 +7,7 @@ Q_LOGGING_CATEGORY(logMaintenance, "quillmark.maintenance")
 Q_LOGGING_CATEGORY(logMileage, "quillmark.mileage")
 Q_LOGGING_CATEGORY(logOptions, "quillmark.options")
 Q_LOGGING_CATEGORY(logReports, "quillmark.reports")
+Q_LOGGING_CATEGORY(logImport, "quillmark.import")
 
 bool logFailure(const QLoggingCategory& category, const char* what, const Result& result)
 {

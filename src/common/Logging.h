@@ -11,6 +11,7 @@
 // QT_LOGGING_RULES="quillmark.data.debug=true" (or "quillmark.*=true").
 Q_DECLARE_LOGGING_CATEGORY(logData) // quillmark.data
 Q_DECLARE_LOGGING_CATEGORY(logEntry) // quillmark.entry
+Q_DECLARE_LOGGING_CATEGORY(logImport) // quillmark.import
 Q_DECLARE_LOGGING_CATEGORY(logMain) // quillmark.main
 Q_DECLARE_LOGGING_CATEGORY(logMaintenance) // quillmark.maintenance
 Q_DECLARE_LOGGING_CATEGORY(logMileage) // quillmark.mileage

@@ -31,6 +31,9 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption,
 void MainMenu::build(QMenuBar* bar)
 {
     mmuFile = addMenu(bar, "mmuFile", "&File");
+    mmuImport = addItem(
+        mmuFile, "mmuImport", "&Import Bank Statement...", QKeySequence(Qt::CTRL | Qt::Key_I));
+    mmuFile->addSeparator();
     mmuFileExit = addItem(mmuFile, "mmuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
     mmuMilage = addMenu(bar, "mmuMilage", "&Mileage");

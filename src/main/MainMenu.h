@@ -8,6 +8,7 @@ class QMenuBar;
 // the tests use for it. Commands are connected by the main window.
 struct MainMenu {
     QMenu* mmuFile = nullptr;
+    QAction* mmuImport = nullptr; // bank statements read into the book
     QAction* mmuFileExit = nullptr;
 
     QMenu* mmuMilage = nullptr;

@@ -19,6 +19,7 @@
 #include "entry/GridWindows.h"
 #include "entry/ListChoice.h"
 #include "entry/TransactionRecorder.h"
+#include "import/StatementImport.h"
 #include "main/FigureBox.h"
 #include "main/LastEntry.h"
 #include "main/modHelp.h"
@@ -213,6 +214,9 @@ void frmMain::setTabOrder()
 void frmMain::connectCommands()
 {
     connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
+    auto* statements = new StatementImport(
+        m_services, [this] { return Tax != YesNo::No; }, [this] { GetAmount(); }, this);
+    connect(menu.mmuImport, &QAction::triggered, statements, &StatementImport::run);
     // The menu's shortcuts work also while a text box has the focus.
     for (QWidget* field : {static_cast<QWidget*>(txtAmt), static_cast<QWidget*>(txtDesc),
              static_cast<QWidget*>(dtpDate)})

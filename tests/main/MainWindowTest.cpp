@@ -134,6 +134,8 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts()
     }
     const QStringList expected{
         QStringLiteral("mmuFile=&File"),
+        QStringLiteral("  mmuImport=&Import Bank Statement... Ctrl+I"),
+        QStringLiteral("  =-"),
         QStringLiteral("  mmuFileExit=E&xit Ctrl+X"),
         QStringLiteral("mmuMilage=&Mileage"),
         QStringLiteral("  mmuEnterMileage=&Enter Mileage Ctrl+E"),

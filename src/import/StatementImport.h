@@ -1,0 +1,44 @@
+#pragma once
+
+#include "import/StatementLine.h"
+
+#include <QList>
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+struct Services;
+
+// File, Import Bank Statement...: the statement the user chooses is read in
+// its format (a CSV file through the mapping of its columns), its lines are
+// reviewed with their categories, and the ticked ones are stored in one
+// transaction. A file that cannot be read is refused with the reason and
+// nothing is stored.
+class StatementImport final : public QObject {
+    Q_OBJECT
+public:
+    StatementImport(Services& services, std::function<bool()> salesTaxOn,
+        std::function<void()> recomputeTotals, QWidget* window);
+
+    // Asks for the file, then imports it.
+    void run();
+    void import(const QString& path);
+
+    // The file dialog; a test puts its own choice here.
+    std::function<QString(QWidget*)> chooseFile;
+
+    // No bank statement comes near this; a larger file is refused at once.
+    static constexpr qint64 largestFile = qint64(100) << 20;
+
+private:
+    void refuse(const QString& message);
+    // The lines of a CSV file through its mapping, asked for in a window;
+    // false when the user cancels.
+    bool readCsv(const QByteArray& contents, QList<StatementLine>& lines);
+
+    Services& m_services;
+    std::function<bool()> m_salesTaxOn;
+    std::function<void()> m_recomputeTotals;
+    QWidget* m_window;
+};
