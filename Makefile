@@ -43,6 +43,8 @@ reliability: build-test
 	cmake --build build-fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
 	QT_QPA_PLATFORM=offscreen build-fuzz/quillmark-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/corpus
+	mkdir -p build-fuzz/statements && cp tests/import/samples/* build-fuzz/statements/
+	build-fuzz/quillmark-fuzz-statements -max_total_time=$(FUZZ_SECONDS) -timeout=5 build-fuzz/statements
 
 package: deps
 	cmake -S . -B $(PACKAGE_BUILD_DIR) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr

@@ -17,6 +17,7 @@
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
 #include "entry/TransactionRecorder.h"
+#include "import/ImportBook.h"
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
 #include "maintenance/SafeCopy.h"
@@ -210,6 +211,7 @@ struct Bench {
     void measureReports(qint64 manyRows);
     void measureMaintenance(qint64 rows);
     void measureMemory(qint64 manyRows);
+    void measureImport(qint64 bookRows, int statementLines);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -326,6 +328,66 @@ void Bench::measureEditWindow(qint64 manyRows)
         });
     line(QStringLiteral("Edit Transactions, by amount"), QString::number(manyRows), sorted,
         QStringLiteral("ratio <= 2 (floor: the same query)"));
+}
+
+// A statement of many lines imported into a large book: read against the
+// book for duplicates and proposals, then stored in one transaction, against
+// inserting the same rows in one transaction straight through SQLite.
+void Bench::measureImport(qint64 bookRows, int statementLines)
+{
+    freshDatabase();
+    DataGenerator::Plan plan;
+    plan.rows = bookRows;
+    DataGenerator::fill(services.databasePath(), plan);
+    QList<StatementLine> statement;
+    const QStringList payees{QStringLiteral("CITY POWER & LIGHT"), QStringLiteral("Main St Bakery"),
+        QStringLiteral("Office Depot"), QStringLiteral("Card payment %1"),
+        QStringLiteral("Transfer to savings")};
+    const QDate first(clock.today().year(), 1, 1);
+    for (int i = 0; i < statementLines; ++i) {
+        const double amount = (i % 3 == 0 ? 1 : -1) * (1 + (i * 37 % 50000) / 100.0);
+        QString payee = payees.at(i % payees.size());
+        if (payee.contains(QStringLiteral("%1")))
+            payee = payee.arg(i % 997);
+        statement.append({i + 2, first.addDays(i % 365), amount, payee, QString()});
+    }
+    QList<ImportLine> proposed;
+    {
+        Database database;
+        database.open(services.databasePath());
+        static_cast<void>(ImportBook::prepare(database, statement, proposed));
+    }
+    for (ImportLine& line : proposed) {
+        line.category = line.isIncome() ? QStringLiteral("Sales") : QStringLiteral("Rent");
+        line.included = true;
+    }
+
+    QTemporaryDir work;
+    const QString ours = work.filePath(QStringLiteral("ours.mdb"));
+    const QString floor = work.filePath(QStringLiteral("floor.mdb"));
+    const Pair times = measure(
+        3,
+        [&] {
+            for (const QString& copy : {ours, floor}) {
+                QFile::remove(copy);
+                QFile::copy(services.databasePath(), copy);
+            }
+        },
+        [&] {
+            Database database;
+            database.open(ours);
+            QList<ImportLine> lines;
+            static_cast<void>(ImportBook::prepare(database, statement, lines));
+            for (int i = 0; i < lines.size(); ++i) {
+                lines[i].category = proposed.at(i).category;
+                lines[i].included = true;
+            }
+            static_cast<void>(ImportBook::store(database, lines, false));
+        },
+        [&] { SqlFloor::insertRows(floor, proposed); });
+    line(QStringLiteral("importing a statement"),
+        QStringLiteral("%1+%2").arg(bookRows).arg(statementLines), times,
+        QStringLiteral("ratio <= 2 (floor: the same inserts in one transaction)"));
 }
 
 // The first page of the year's income report over a year of few rows and
@@ -473,15 +535,25 @@ int main(int argc, char* argv[])
     if (argc == 3 && QByteArray(argv[1]) == "--peak")
         return runPeak(QString::fromLocal8Bit(argv[2]));
     const qint64 largest = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    // "quillmark-bench 1000000 import" measures that part alone.
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    const auto part = [&](const char* name) { return only.isEmpty() || only == name; };
 
     Bench bench;
     bench.header();
-    for (qint64 rows = 10000; rows <= largest; rows *= 10)
+    for (qint64 rows = 10000; part("recording") && rows <= largest; rows *= 10)
         bench.measureAt(rows);
-    bench.measureYearIndex(largest);
-    bench.measureEditWindow(largest);
-    bench.measureReports(std::min<qint64>(largest, 100000));
-    bench.measureMaintenance(largest);
-    bench.measureMemory(largest);
+    if (part("totals"))
+        bench.measureYearIndex(largest);
+    if (part("grid"))
+        bench.measureEditWindow(largest);
+    if (part("reports"))
+        bench.measureReports(std::min<qint64>(largest, 100000));
+    if (part("maintenance"))
+        bench.measureMaintenance(largest);
+    if (part("import"))
+        bench.measureImport(largest, 100000);
+    if (part("memory"))
+        bench.measureMemory(largest);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "SqlFloor.h"
 
 #include "data/DaySums.h"
+#include "import/ImportBook.h"
 
 #include <sqlite3.h>
 
@@ -86,5 +87,38 @@ void SqlFloor::query(const QString& path, const QString& sql, const QStringList&
             sqlite3_column_text(statement, i);
     }
     sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+void SqlFloor::insertRows(const QString& path, const QList<ImportLine>& lines)
+{
+    sqlite3* db = open(path);
+    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db,
+        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
+        "ExpenseTran, Tax, Reason) VALUES (?, ?, ?, ?, ?, ?, 0, ?)",
+        -1, &insert, nullptr);
+    for (const ImportLine& line : lines) {
+        const bool income = line.isIncome();
+        const QByteArray category = line.category.toUtf8();
+        const QByteArray description = line.description.toUtf8();
+        const QByteArray date = line.line.date.toString(Qt::ISODate).toLatin1();
+        sqlite3_bind_text(insert, 1, category.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, description.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 3, line.line.amount);
+        sqlite3_bind_text(insert, 4, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(insert, 5, income ? -1 : 0);
+        sqlite3_bind_int(insert, 6, income ? 0 : -1);
+        if (income)
+            sqlite3_bind_text(insert, 7, "Taxable Sales", -1, SQLITE_STATIC);
+        else
+            sqlite3_bind_null(insert, 7);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }

@@ -53,10 +53,10 @@ void ImportBookTest::init()
     QFile::remove(m_path);
     QVERIFY(freshDatabase(m_path));
     QVERIFY(m_db.open(m_path));
-    QVERIFY(m_db.execute(
-        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, ExpenseTran) "
-        "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
-        "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)"));
+    QVERIFY(m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                         "IncomeTran, ExpenseTran) "
+                         "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
+                         "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)"));
 }
 
 void ImportBookTest::proposesFromRulesAndEarlierTransactions()
@@ -65,8 +65,9 @@ void ImportBookTest::proposesFromRulesAndEarlierTransactions()
                          "('city power light', 0, 'Telephone')"));
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
-        {line(1, "2026-11-03", -45.25, "CITY POWER & LIGHT 11/03"), line(2, "2026-11-04", -41, "city power"),
-            line(3, "2026-11-05", 12, "City Power"), line(4, "2026-11-06", -9, "Someone new")},
+        {line(1, "2026-11-03", -45.25, "CITY POWER & LIGHT 11/03"),
+            line(2, "2026-11-04", -41, "city power"), line(3, "2026-11-05", 12, "City Power"),
+            line(4, "2026-11-06", -9, "Someone new")},
         lines)
                  .isError());
     // The rule learnt for the payee's words; else the newest row with that
@@ -100,7 +101,8 @@ void ImportBookTest::storesAsTheMainWindowRecordsAndLearns()
 {
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
-        {line(1, "2026-11-03", -45.25, "CITY POWER 11/03", "a:1"), line(2, "2026-11-05", 1250, "Bakery")},
+        {line(1, "2026-11-03", -45.25, "CITY POWER 11/03", "a:1"),
+            line(2, "2026-11-05", 1250, "Bakery")},
         lines)
                  .isError());
     lines[0].category = QStringLiteral("Utilities");
@@ -109,16 +111,18 @@ void ImportBookTest::storesAsTheMainWindowRecordsAndLearns()
     const Result done = ImportBook::store(m_db, lines, true, &stored);
     QVERIFY2(!done.isError(), qPrintable(done.description));
     QCOMPARE(stored, 2);
-    QCOMPARE(column(m_db,
-                 "SELECT \"Transaction\" || '|' || \"Desc\" || '|' || TranAmt || '|' || TranDate "
-                 "|| '|' || IncomeTran || ExpenseTran || MileTran || '|' || Tax || Exempt || '|' || "
-                 "ifnull(Reason, '-') AS v FROM Income WHERE ID > 2 ORDER BY ID"),
+    QCOMPARE(
+        column(m_db,
+            "SELECT \"Transaction\" || '|' || \"Desc\" || '|' || TranAmt || '|' || TranDate "
+            "|| '|' || IncomeTran || ExpenseTran || MileTran || '|' || Tax || Exempt || '|' || "
+            "ifnull(Reason, '-') AS v FROM Income WHERE ID > 2 ORDER BY ID"),
         (QVariantList{"Utilities|CITY POWER 11/03|-45.25|2026-11-03|0-10|00|-",
             "Sales|Bakery|1250.0|2026-11-05|-100|-10|Taxable Sales"}));
     // The running totals keep up, and the payee's category is learnt.
     QCOMPARE(column(m_db, DaySums::disagreementsSql().replace("AS days", "AS v")), QVariantList{0});
     QList<ImportLine> again;
-    QVERIFY(!ImportBook::prepare(m_db, {line(1, "2026-12-03", -47, "City Power 12/03")}, again).isError());
+    QVERIFY(!ImportBook::prepare(m_db, {line(1, "2026-12-03", -47, "City Power 12/03")}, again)
+                 .isError());
     QCOMPARE(again.constFirst().category, QStringLiteral("Utilities"));
 }
 
@@ -166,7 +170,8 @@ void ImportBookTest::aFailureInTheMiddleStoresNothing()
 void ImportBookTest::aLineWithoutACategoryStoresNothing()
 {
     QList<ImportLine> lines;
-    QVERIFY(!ImportBook::prepare(m_db, {line(4, "2026-11-03", -1, "a"), line(9, "2026-11-04", -2, "b")}, lines)
+    QVERIFY(!ImportBook::prepare(
+        m_db, {line(4, "2026-11-03", -1, "a"), line(9, "2026-11-04", -2, "b")}, lines)
                  .isError());
     lines[0].category = QStringLiteral("Rent");
     const Result done = ImportBook::store(m_db, lines, false);
