@@ -193,6 +193,66 @@ QChar CsvStatement::guessDelimiter(const QString& text)
     return best;
 }
 
+CsvStatement::Mapping CsvStatement::guessMapping(
+    const QList<Record>& records, QChar delimiter, const QString& regionDateFormat)
+{
+    Mapping mapping;
+    mapping.delimiter = delimiter;
+    if (records.isEmpty())
+        return mapping;
+    const auto columnNamed = [&](std::initializer_list<const char*> words) {
+        const QStringList& names = records.constFirst().fields;
+        for (int i = 0; i < names.size(); ++i) {
+            for (const char* word : words) {
+                if (names.at(i).contains(QLatin1String(word), Qt::CaseInsensitive))
+                    return i;
+            }
+        }
+        return -1;
+    };
+    const int date = columnNamed({"date", "posted", "booked"});
+    const int description
+        = columnNamed({"desc", "payee", "details", "memo", "name", "narrative", "reference"});
+    const int amount = columnNamed({"amount", "value", "sum"});
+    const int debit = columnNamed({"debit", "withdraw", "money out", "paid out", "out"});
+    const int credit = columnNamed({"credit", "deposit", "money in", "paid in"});
+    mapping.headerRow = date >= 0 || description >= 0 || amount >= 0 || debit >= 0;
+    if (date >= 0)
+        mapping.dateColumn = date;
+    if (description >= 0)
+        mapping.descriptionColumn = description;
+    if (debit >= 0 && credit >= 0 && (amount < 0 || amount == debit || amount == credit)) {
+        mapping.amountColumn = -1;
+        mapping.debitColumn = debit;
+        mapping.creditColumn = credit;
+    } else if (amount >= 0) {
+        mapping.amountColumn = amount;
+    }
+
+    // The region's own order first, then the others.
+    const bool dayFirst
+        = regionDateFormat.indexOf(QLatin1Char('d')) < regionDateFormat.indexOf(QLatin1Char('M'));
+    QStringList formats = dayFirst
+        ? QStringList{QStringLiteral("d/M/yyyy"), QStringLiteral("M/d/yyyy")}
+        : QStringList{QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy")};
+    formats << QStringLiteral("yyyy-MM-dd") << QStringLiteral("d.M.yyyy")
+            << QStringLiteral("d-M-yyyy") << QStringLiteral("yyyy/MM/dd");
+    for (const QString& format : std::as_const(formats)) {
+        bool all = true;
+        int seen = 0;
+        for (qsizetype i = mapping.headerRow ? 1 : 0; all && i < records.size() && seen < 50;
+             ++i, ++seen) {
+            QString text = field(records.at(i), mapping.dateColumn);
+            all = QDate::fromString(text, format).isValid();
+        }
+        if (all && seen > 0) {
+            mapping.dateFormat = format;
+            break;
+        }
+    }
+    return mapping;
+}
+
 Result CsvStatement::lines(
     const QList<Record>& records, const Mapping& mapping, QList<StatementLine>& lines)
 {

@@ -47,6 +47,12 @@ QList<Record> records(const QString& text, QChar delimiter);
 // The delimiter the first line uses most: comma, semicolon, tab or bar.
 QChar guessDelimiter(const QString& text);
 
+// A first guess at the mapping from the file itself: the columns by the
+// names in its first row (date, description or payee, amount, or debit and
+// credit), and the first date form that reads every date of the column,
+// the region's order of day and month first.
+Mapping guessMapping(const QList<Record>& records, QChar delimiter, const QString& regionDateFormat);
+
 // The lines the records give under the mapping, or the first record that
 // cannot be read, with its line number and why.
 Result lines(const QList<Record>& records, const Mapping& mapping, QList<StatementLine>& lines);

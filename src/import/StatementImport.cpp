@@ -3,6 +3,7 @@
 #include "common/Clock.h"
 #include "common/Logging.h"
 #include "common/Prompts.h"
+#include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
 #include "data/Database.h"
@@ -138,7 +139,9 @@ bool StatementImport::readCsv(const QByteArray& contents, QList<StatementLine>& 
     } else {
         QString text;
         static_cast<void>(CsvStatement::decode(contents, CsvStatement::Encoding::Utf8, text));
-        mapping.delimiter = CsvStatement::guessDelimiter(text);
+        const QChar delimiter = CsvStatement::guessDelimiter(text);
+        mapping = CsvStatement::guessMapping(CsvStatement::records(text, delimiter), delimiter,
+            m_services.regional->shortDateFormat());
     }
     frmImportCsv window(contents, mapping, m_services, m_window);
     if (m_services.opener->showModal(window) != QDialog::Accepted)

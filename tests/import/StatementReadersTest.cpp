@@ -48,6 +48,8 @@ private Q_SLOTS:
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
     void aMappingIsKeptAsText();
+    void guessesTheMappingFromTheFile_data();
+    void guessesTheMappingFromTheFile();
 };
 
 void StatementReadersTest::readsOfxThroughLibofx()
@@ -214,6 +216,40 @@ void StatementReadersTest::aMappingIsKeptAsText()
     QCOMPARE(back.toText(), mapping.toText());
     QCOMPARE(back.dateFormat, QStringLiteral("dd.MM.yyyy"));
     QCOMPARE(back.debitColumn, 1);
+}
+
+void StatementReadersTest::guessesTheMappingFromTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("region");
+    QTest::addColumn<QString>("expected"); // the mapping as text, with | for its separator
+    QTest::newRow("debit and credit, a US region") << "day-first-debit-credit.csv"
+                                                   << "M/d/yy"
+                                                   << ",|0|1|0|M/d/yyyy|1|-1|2|3";
+    QTest::newRow("debit and credit, a British region") << "day-first-debit-credit.csv"
+                                                        << "dd/MM/yyyy"
+                                                        << ",|0|1|0|d/M/yyyy|1|-1|2|3";
+    QTest::newRow("one amount, ISO dates") << "signed.csv"
+                                           << "M/d/yy"
+                                           << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1";
+}
+
+void StatementReadersTest::guessesTheMappingFromTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, region);
+    QFETCH(QString, expected);
+    QString text;
+    QVERIFY(!CsvStatement::decode(
+        contents(sample(qPrintable(file))), CsvStatement::Encoding::Utf8, text)
+                 .isError());
+    const QChar delimiter = CsvStatement::guessDelimiter(text);
+    const CsvStatement::Mapping guessed
+        = CsvStatement::guessMapping(CsvStatement::records(text, delimiter), delimiter, region);
+    QCOMPARE(guessed.toText().replace(QChar(0x1F), QLatin1Char('|')), expected);
+    // And the guess reads the whole file.
+    QList<StatementLine> lines;
+    QVERIFY(!CsvStatement::lines(CsvStatement::records(text, delimiter), guessed, lines).isError());
 }
 
 QTEST_GUILESS_MAIN(StatementReadersTest)

@@ -9,10 +9,14 @@
 #include "support/Accessibility.h"
 #include "support/MainWindowFixture.h"
 
+#include "import/frmImportCsv.h"
+#include "import/frmImportReview.h"
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+
 #include <QDateEdit>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
@@ -44,6 +48,20 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmBackup>(services, frmBackup::Direction::Backup, main);
     if (name == "frmAbout")
         return std::make_unique<frmAbout>(services, main);
+    if (name == "frmImportCsv") {
+        QFile file(QStringLiteral(QUILLMARK_STATEMENTS_DIR "/day-first-debit-credit.csv"));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("no sample statement");
+        return std::make_unique<frmImportCsv>(
+            file.readAll(), CsvStatement::Mapping{}, services, main);
+    }
+    if (name == "frmImportReview") {
+        ImportLine line;
+        line.line = {2, QDate(2026, 11, 3), -45.25, QStringLiteral("City Power"), {}};
+        line.description = line.line.description;
+        return std::make_unique<frmImportReview>(QList<ImportLine>{line}, QStringList{"Sales"},
+            QStringList{"Utilities"}, services, main);
+    }
     if (name == "ReportPreview") {
         main->menu.mmuSumRep->trigger();
         std::unique_ptr<ReportDocument> report = std::move(f.env.reportViewer.shown.back());
@@ -64,7 +82,8 @@ const char* const windowsAndTopics[][2] = {{"frmMilage", "mileage.html"},
     {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
     {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
     {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
-    {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"}};
+    {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"},
+    {"frmImportCsv", "import.html"}, {"frmImportReview", "import.html"}};
 
 } // namespace
 
