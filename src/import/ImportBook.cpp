@@ -167,7 +167,7 @@ Result ImportBook::store(
                                         "ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
                                         "\"Category\" = excluded.\"Category\""))
         || !id.prepare(
-            QStringLiteral("INSERT OR IGNORE INTO \"ImportedIds\" (\"BankId\") VALUES (?)")))
+            QStringLiteral("INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
         return failed(insert.lastError().isValid() ? insert
                 : rule.lastError().isValid()       ? rule
                                                    : id,
