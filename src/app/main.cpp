@@ -5,6 +5,7 @@
 #include "common/ProgramHomes.h"
 #include "common/Regional.h"
 #include "common/Services.h"
+#include "common/Translations.h"
 #include "common/WindowOpener.h"
 #include "main/frmMain.h"
 #include "main/HelpWindow.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[])
     }
     Services services{homes.programFolder, &clock, &regional, &prompts, &opener, &programEnd,
         &helpViewer, nullptr, homes.dataFolder};
+    // The interface in the user's language, when Quillmark speaks it.
+    Translations::install(
+        app, regional.locale(), services.programFile(QStringLiteral("translations")));
     ReportPreviewViewer reportViewer(services);
     services.reportViewer = &reportViewer;
 

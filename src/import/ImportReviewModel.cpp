@@ -2,6 +2,8 @@
 
 #include "common/Regional.h"
 
+#include <algorithm>
+
 ImportReviewModel::ImportReviewModel(QList<ImportLine> lines, QStringList incomeList,
     QStringList expenseList, const Regional& regional, QObject* parent)
     : QAbstractTableModel(parent)

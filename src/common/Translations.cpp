@@ -1,0 +1,27 @@
+#include "Translations.h"
+
+#include "common/Logging.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int Translations::install(
+    QCoreApplication& application, const QLocale& locale, const QString& folder)
+{
+    int installed = 0;
+    const std::pair<QString, QString> wanted[] = {{QStringLiteral("quillmark"), folder},
+        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+    for (const auto& [name, where] : wanted) {
+        auto* translator = new QTranslator(&application);
+        // quillmark_de_DE, then quillmark_de: the closest that is there.
+        if (translator->load(locale, name, QStringLiteral("_"), where)) {
+            QCoreApplication::installTranslator(translator);
+            ++installed;
+        } else {
+            qCDebug(logMain) << "no" << name << "translation for" << locale.name() << "in" << where;
+            delete translator;
+        }
+    }
+    return installed;
+}
