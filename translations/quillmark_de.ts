@@ -280,6 +280,137 @@
     </message>
 </context>
 <context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Import Bank Statement...</source>
+        <translation>Konto&amp;auszug importieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Mileage</source>
+        <translation>&amp;Fahrten</translation>
+    </message>
+    <message>
+        <source>&amp;Enter Mileage</source>
+        <translation>Fahrten &amp;erfassen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Transactions</source>
+        <translation>Buchungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Milage</source>
+        <translation>Fahrten &amp;bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo Last Entry</source>
+        <translation>Letzte Buchung &amp;zurücknehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>Be&amp;richte</translation>
+    </message>
+    <message>
+        <source>&amp;Total Income</source>
+        <translation>&amp;Einnahmen gesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Total Expenses</source>
+        <translation>&amp;Ausgaben gesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Total Milage</source>
+        <translation>&amp;Fahrten gesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Summary Report</source>
+        <translation>Ü&amp;bersicht</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly Exemption Report</source>
+        <translation>&amp;Monatlicher Steuerbericht</translation>
+    </message>
+    <message>
+        <source>---Previous Year Reports---</source>
+        <translation>---Berichte früherer Jahre---</translation>
+    </message>
+    <message>
+        <source>&amp;Total Mileage</source>
+        <translation>&amp;Fahrten gesamt</translation>
+    </message>
+    <message>
+        <source>&amp;Periodic</source>
+        <translation>&amp;Periodisch</translation>
+    </message>
+    <message>
+        <source>&amp;Archive Data</source>
+        <translation>Daten &amp;archivieren</translation>
+    </message>
+    <message>
+        <source>&amp;Unarchive Data</source>
+        <translation>Archiv &amp;zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Purge Data</source>
+        <translation>Daten &amp;löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Maintenance</source>
+        <translation>&amp;Verwaltung</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Income List</source>
+        <translation>&amp;Einnahmenliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Expense List</source>
+        <translation>A&amp;usgabenliste bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Backup</source>
+        <translation>&amp;Sichern</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Tax Option</source>
+        <translation>&amp;Steueroption ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quillmark</translation>
+    </message>
+</context>
+<context>
     <name>OfxReader</name>
     <message>
         <source>The file %1 could not be read: %2.</source>
@@ -300,6 +431,25 @@
     <message>
         <source>No transaction of the statement %1 has both a date and an amount.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OptionsRecord</name>
+    <message>
+        <source>Monthly Sales Tax Report</source>
+        <translation>Monatlicher Umsatzsteuerbericht</translation>
+    </message>
+    <message>
+        <source>Quarterly Sales Tax Report</source>
+        <translation>Vierteljährlicher Umsatzsteuerbericht</translation>
+    </message>
+    <message>
+        <source>Bi-Annual Sales Tax Report</source>
+        <translation>Halbjährlicher Umsatzsteuerbericht</translation>
+    </message>
+    <message>
+        <source>Annual Sales Tax Report</source>
+        <translation>Jährlicher Umsatzsteuerbericht</translation>
     </message>
 </context>
 <context>
@@ -638,27 +788,103 @@
     <name>frmMain</name>
     <message>
         <source>Current year income</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen im laufenden Jahr</translation>
     </message>
     <message>
         <source>Current year expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben im laufenden Jahr</translation>
     </message>
     <message>
         <source>Current year profit or loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn oder Verlust im laufenden Jahr</translation>
     </message>
     <message>
         <source>Last year to date income</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahmen im Vorjahr bis heute</translation>
     </message>
     <message>
         <source>Last year to date expenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben im Vorjahr bis heute</translation>
     </message>
     <message>
         <source>Last year to date profit or loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn oder Verlust im Vorjahr bis heute</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Transaction Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Transaction Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Use the mouse to select the transaction date</source>
+        <translation>Das Buchungsdatum mit der Maus wählen</translation>
+    </message>
+    <message>
+        <source>Tax Status</source>
+        <translation>Steuerstatus</translation>
+    </message>
+    <message>
+        <source>Taxed</source>
+        <translation>Steuerpflichtig</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Steuerfrei</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Enter A Brief Description Here</source>
+        <translation>Hier eine kurze Beschreibung eingeben</translation>
+    </message>
+    <message>
+        <source>Current Year</source>
+        <translation>Laufendes Jahr</translation>
+    </message>
+    <message>
+        <source>Profit/Loss</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Last Year To Date</source>
+        <translation>Vorjahr bis heute</translation>
+    </message>
+    <message>
+        <source>Enter the amount of the transaction.</source>
+        <translation>Den Betrag der Buchung eingeben.</translation>
+    </message>
+    <message>
+        <source>Database was not found.  Please try re-installing the program.</source>
+        <translation>Die Datenbank wurde nicht gefunden.  Bitte das Programm neu installieren.</translation>
+    </message>
+    <message>
+        <source>The category lists could not be loaded.
+
+%1</source>
+        <translation>Die Kategorienlisten konnten nicht geladen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The category lists could not be loaded from %1.
+
+%2</source>
+        <translation>Die Kategorienlisten konnten nicht aus %1 geladen werden.
+
+%2</translation>
     </message>
 </context>
 <context>

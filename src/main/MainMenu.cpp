@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,7 +10,7 @@ namespace {
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
 {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar->addMenu(QCoreApplication::translate("MainMenu", caption));
     menu->setObjectName(QLatin1String(name));
     menu->menuAction()->setObjectName(QLatin1String(name));
     return menu;
@@ -18,7 +19,7 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const char* caption)
 QAction* addItem(QMenu* menu, const char* name, const char* caption,
     const QKeySequence& shortcut = QKeySequence())
 {
-    QAction* item = menu->addAction(QString::fromUtf8(caption));
+    QAction* item = menu->addAction(QCoreApplication::translate("MainMenu", caption));
     item->setObjectName(QLatin1String(name));
     item->setShortcut(shortcut);
     // The shortcuts belong to the main window and work wherever its focus is.
@@ -30,58 +31,71 @@ QAction* addItem(QMenu* menu, const char* name, const char* caption,
 
 void MainMenu::build(QMenuBar* bar)
 {
-    mmuFile = addMenu(bar, "mmuFile", "&File");
-    mmuImport = addItem(
-        mmuFile, "mmuImport", "&Import Bank Statement...", QKeySequence(Qt::CTRL | Qt::Key_I));
+    mmuFile = addMenu(bar, "mmuFile", QT_TRANSLATE_NOOP("MainMenu", "&File"));
+    mmuImport
+        = addItem(mmuFile, "mmuImport", QT_TRANSLATE_NOOP("MainMenu", "&Import Bank Statement..."),
+            QKeySequence(Qt::CTRL | Qt::Key_I));
     mmuFile->addSeparator();
-    mmuFileExit = addItem(mmuFile, "mmuFileExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    mmuFileExit = addItem(mmuFile, "mmuFileExit", QT_TRANSLATE_NOOP("MainMenu", "E&xit"),
+        QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mmuMilage = addMenu(bar, "mmuMilage", "&Mileage");
-    mmuEnterMileage = addItem(
-        mmuMilage, "mmuEnterMileage", "&Enter Mileage", QKeySequence(Qt::CTRL | Qt::Key_E));
+    mmuMilage = addMenu(bar, "mmuMilage", QT_TRANSLATE_NOOP("MainMenu", "&Mileage"));
+    mmuEnterMileage = addItem(mmuMilage, "mmuEnterMileage",
+        QT_TRANSLATE_NOOP("MainMenu", "&Enter Mileage"), QKeySequence(Qt::CTRL | Qt::Key_E));
 
-    mmuEdit = addMenu(bar, "mmuEdit", "&Edit");
-    mmuEditTran
-        = addItem(mmuEdit, "mmuEditTran", "Edit Transactions", QKeySequence(Qt::CTRL | Qt::Key_T));
-    mmuEditMiles
-        = addItem(mmuEdit, "mmuEditMiles", "&Edit Milage", QKeySequence(Qt::CTRL | Qt::Key_G));
+    mmuEdit = addMenu(bar, "mmuEdit", QT_TRANSLATE_NOOP("MainMenu", "&Edit"));
+    mmuEditTran = addItem(mmuEdit, "mmuEditTran",
+        QT_TRANSLATE_NOOP("MainMenu", "Edit Transactions"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mmuEditMiles = addItem(mmuEdit, "mmuEditMiles", QT_TRANSLATE_NOOP("MainMenu", "&Edit Milage"),
+        QKeySequence(Qt::CTRL | Qt::Key_G));
     mmuEdit->addSeparator();
-    mmuUndoEntry
-        = addItem(mmuEdit, "mmuUndoEntry", "&Undo Last Entry", QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmuUndoEntry = addItem(mmuEdit, "mmuUndoEntry",
+        QT_TRANSLATE_NOOP("MainMenu", "&Undo Last Entry"), QKeySequence(Qt::CTRL | Qt::Key_Z));
 
-    mmuReports = addMenu(bar, "mmuReports", "&Reports");
-    mmuTotIncYTD = addItem(mmuReports, "mmuTotIncYTD", "&Total Income");
-    mmuTotExpYTD = addItem(mmuReports, "mmuTotExpYTD", "&Total Expenses");
-    mmuTotMileYTD = addItem(mmuReports, "mmuTotMileYTD", "&Total Milage");
-    mmuSumRep
-        = addItem(mmuReports, "mmuSumRep", "&Summary Report", QKeySequence(Qt::CTRL | Qt::Key_S));
-    mmuMonExRep = addItem(mmuReports, "mmuMonExRep", "&Monthly Exemption Report");
+    mmuReports = addMenu(bar, "mmuReports", QT_TRANSLATE_NOOP("MainMenu", "&Reports"));
+    mmuTotIncYTD
+        = addItem(mmuReports, "mmuTotIncYTD", QT_TRANSLATE_NOOP("MainMenu", "&Total Income"));
+    mmuTotExpYTD
+        = addItem(mmuReports, "mmuTotExpYTD", QT_TRANSLATE_NOOP("MainMenu", "&Total Expenses"));
+    mmuTotMileYTD
+        = addItem(mmuReports, "mmuTotMileYTD", QT_TRANSLATE_NOOP("MainMenu", "&Total Milage"));
+    mmuSumRep = addItem(mmuReports, "mmuSumRep", QT_TRANSLATE_NOOP("MainMenu", "&Summary Report"),
+        QKeySequence(Qt::CTRL | Qt::Key_S));
+    mmuMonExRep = addItem(
+        mmuReports, "mmuMonExRep", QT_TRANSLATE_NOOP("MainMenu", "&Monthly Exemption Report"));
     mmuMonExRep->setVisible(false);
     mmuUnd = mmuReports->addSeparator();
     mmuUnd->setObjectName(QStringLiteral("mmuUnd"));
-    mmuLastYrToDate = mmuReports->addMenu(QStringLiteral("---Previous Year Reports---"));
+    mmuLastYrToDate = mmuReports->addMenu(
+        QCoreApplication::translate("MainMenu", "---Previous Year Reports---"));
     mmuLastYrToDate->setObjectName(QStringLiteral("mmuLastYrToDate"));
     mmuLastYrToDate->menuAction()->setObjectName(QStringLiteral("mmuLastYrToDate"));
-    mmuTotIncLY = addItem(mmuLastYrToDate, "mmuTotIncLY", "&Total Income");
-    mmuTotExpLY = addItem(mmuLastYrToDate, "mmuTotExpLY", "&Total Expenses");
-    mmuTotMileLY = addItem(mmuLastYrToDate, "mmuTotMileLY", "&Total Mileage");
-    mmuSummaryLY = addItem(mmuLastYrToDate, "mmuSummaryLY", "&Summary Report");
+    mmuTotIncLY
+        = addItem(mmuLastYrToDate, "mmuTotIncLY", QT_TRANSLATE_NOOP("MainMenu", "&Total Income"));
+    mmuTotExpLY
+        = addItem(mmuLastYrToDate, "mmuTotExpLY", QT_TRANSLATE_NOOP("MainMenu", "&Total Expenses"));
+    mmuTotMileLY
+        = addItem(mmuLastYrToDate, "mmuTotMileLY", QT_TRANSLATE_NOOP("MainMenu", "&Total Mileage"));
+    mmuSummaryLY = addItem(
+        mmuLastYrToDate, "mmuSummaryLY", QT_TRANSLATE_NOOP("MainMenu", "&Summary Report"));
 
-    mmuPeriodic = addMenu(bar, "mmuPeriodic", "&Periodic");
-    mmuArchive = addItem(mmuPeriodic, "mmuArchive", "&Archive Data");
-    mmuUnarchive = addItem(mmuPeriodic, "mmuUnarchive", "&Unarchive Data");
-    mmuPurge = addItem(mmuPeriodic, "mmuPurge", "&Purge Data");
+    mmuPeriodic = addMenu(bar, "mmuPeriodic", QT_TRANSLATE_NOOP("MainMenu", "&Periodic"));
+    mmuArchive = addItem(mmuPeriodic, "mmuArchive", QT_TRANSLATE_NOOP("MainMenu", "&Archive Data"));
+    mmuUnarchive
+        = addItem(mmuPeriodic, "mmuUnarchive", QT_TRANSLATE_NOOP("MainMenu", "&Unarchive Data"));
+    mmuPurge = addItem(mmuPeriodic, "mmuPurge", QT_TRANSLATE_NOOP("MainMenu", "&Purge Data"));
 
-    mmuMaint = addMenu(bar, "mmuMaint", "&Maintenance");
-    mmuEdtInc = addItem(mmuMaint, "mmuEdtInc", "&Edit Income List");
-    mmuEdtExp = addItem(mmuMaint, "mmuEdtExp", "&Edit Expense List");
-    mmuBackup = addItem(mmuMaint, "mmuBackup", "&Backup");
-    mmuRestore = addItem(mmuMaint, "mmuRestore", "&Restore");
-    mmuChgTax = addItem(mmuMaint, "mmuChgTax", "&Change Tax Option");
+    mmuMaint = addMenu(bar, "mmuMaint", QT_TRANSLATE_NOOP("MainMenu", "&Maintenance"));
+    mmuEdtInc = addItem(mmuMaint, "mmuEdtInc", QT_TRANSLATE_NOOP("MainMenu", "&Edit Income List"));
+    mmuEdtExp = addItem(mmuMaint, "mmuEdtExp", QT_TRANSLATE_NOOP("MainMenu", "&Edit Expense List"));
+    mmuBackup = addItem(mmuMaint, "mmuBackup", QT_TRANSLATE_NOOP("MainMenu", "&Backup"));
+    mmuRestore = addItem(mmuMaint, "mmuRestore", QT_TRANSLATE_NOOP("MainMenu", "&Restore"));
+    mmuChgTax = addItem(mmuMaint, "mmuChgTax", QT_TRANSLATE_NOOP("MainMenu", "&Change Tax Option"));
 
-    mmuHelp = addMenu(bar, "mmuHelp", "&Help");
-    mmuContents = addItem(mmuHelp, "mmuContents", "Contents");
-    mmuIndex = addItem(mmuHelp, "mmuIndex", "Index", QKeySequence(Qt::Key_F1));
-    mmuSearch = addItem(mmuHelp, "mmuSearch", "Search");
-    mmuAbout = addItem(mmuHelp, "mmuAbout", "About");
+    mmuHelp = addMenu(bar, "mmuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help"));
+    mmuContents = addItem(mmuHelp, "mmuContents", QT_TRANSLATE_NOOP("MainMenu", "Contents"));
+    mmuIndex = addItem(
+        mmuHelp, "mmuIndex", QT_TRANSLATE_NOOP("MainMenu", "Index"), QKeySequence(Qt::Key_F1));
+    mmuSearch = addItem(mmuHelp, "mmuSearch", QT_TRANSLATE_NOOP("MainMenu", "Search"));
+    mmuAbout = addItem(mmuHelp, "mmuAbout", QT_TRANSLATE_NOOP("MainMenu", "About"));
 }

@@ -36,6 +36,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -56,7 +57,7 @@ QLabel* placeLabel(QWidget* parent, const char* name, const char* caption, int l
     int width, int height, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto* label = placeControl<QLabel>(parent, name, left, top, width, height);
-    label->setText(QString::fromUtf8(caption));
+    label->setText(QCoreApplication::translate("frmMain", caption));
     label->setAlignment(alignment);
     return label;
 }
@@ -81,7 +82,7 @@ frmMain::frmMain(Services& services, QWidget* parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowTitle(tr("Quillmark"));
     setWindowIcon(QIcon(QStringLiteral(":/quillmark/icon.png")));
     // A fixed single border without a maximize button.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -115,41 +116,46 @@ void frmMain::buildControls()
     const QFont listFont = timesNewRoman(12, true);
     const auto centred = Qt::AlignHCenter | Qt::AlignTop;
 
-    Label1 = placeLabel(client, "Label1", "Income", 120, 120, 2655, 375, centred);
+    Label1 = placeLabel(
+        client, "Label1", QT_TRANSLATE_NOOP("frmMain", "Income"), 120, 120, 2655, 375, centred);
     lstIncome = placeControl<QListWidget>(client, "lstIncome", 120, 480, 2655, 3195);
     lstIncome->setFont(listFont);
     lstIncome->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Label13 = placeLabel(client, "Label13", "Transaction Amount", 2880, 480, 2055, 255);
+    Label13 = placeLabel(client, "Label13", QT_TRANSLATE_NOOP("frmMain", "Transaction Amount"),
+        2880, 480, 2055, 255);
     Label13->setFont(listFont);
     txtAmt = placeControl<QLineEdit>(client, "txtAmt", 3120, 840, 1455, 450);
 
-    Label12 = placeLabel(client, "Label12", "Transaction Date", 3000, 1440, 1935, 255);
+    Label12 = placeLabel(
+        client, "Label12", QT_TRANSLATE_NOOP("frmMain", "Transaction Date"), 3000, 1440, 1935, 255);
     Label12->setFont(listFont);
     dtpDate = placeControl<DateField>(client, "dtpDate", 3120, 1800, 1575, 375, *m_services.clock);
     // At the window's 14.25 pt a four-digit year does not fit the picker.
     dtpDate->setFont(listFont);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
-    dtpDate->setToolTip(QStringLiteral("Use the mouse to select the transaction date"));
+    dtpDate->setToolTip(tr("Use the mouse to select the transaction date"));
 
     fmTaxes = placeControl<QGroupBox>(client, "fmTaxes", 3120, 2520, 1575, 1095);
-    fmTaxes->setTitle(QStringLiteral("Tax Status"));
+    fmTaxes->setTitle(tr("Tax Status"));
     fmTaxes->setVisible(false);
     const QFont taxFont = timesNewRoman(11.25, true);
     optTax[0] = placeControl<QRadioButton>(fmTaxes, "optTax(0)", 120, 360, 1215, 330);
-    optTax[0]->setText(QStringLiteral("Taxed"));
+    optTax[0]->setText(tr("Taxed"));
     optTax[1] = placeControl<QRadioButton>(fmTaxes, "optTax(1)", 120, 720, 1335, 330);
-    optTax[1]->setText(QStringLiteral("Exempt"));
+    optTax[1]->setText(tr("Exempt"));
     for (QRadioButton* option : optTax)
         option->setFont(taxFont);
 
-    Label2 = placeLabel(client, "Label2", "Expenses", 5040, 120, 2415, 375, centred);
+    Label2 = placeLabel(
+        client, "Label2", QT_TRANSLATE_NOOP("frmMain", "Expenses"), 5040, 120, 2415, 375, centred);
     lstExpenses = placeControl<QListWidget>(client, "lstExpenses", 5040, 480, 2775, 3195);
     lstExpenses->setFont(listFont);
     lstExpenses->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    Label3 = placeLabel(
-        client, "Label3", "Enter A Brief Description Here", 840, 3960, 6735, 375, centred);
+    Label3 = placeLabel(client, "Label3",
+        QT_TRANSLATE_NOOP("frmMain", "Enter A Brief Description Here"), 840, 3960, 6735, 375,
+        centred);
     txtDesc = placeControl<QLineEdit>(client, "txtDesc", 840, 4320, 6735, 450);
 
     buildTotalsPanel(client);
@@ -185,21 +191,23 @@ void frmMain::buildTotalsPanel(QWidget* client)
         return std::pair{label, box};
     };
 
-    Label4 = placeLabel(client, "Label4", "Current Year", 8640, 240, 1695, 375);
-    std::tie(Label5, txtCYIncome)
-        = row("Label5", "Income", 720, "txtCYIncome", 285, tr("Current year income"));
-    std::tie(Label6, txtCYExpenses)
-        = row("Label6", "Expenses", 1080, "txtCYExpenses", 330, tr("Current year expenses"));
-    std::tie(Label7, txtCYProfit)
-        = row("Label7", "Profit/Loss", 1440, "txtCYProfit", 330, tr("Current year profit or loss"));
+    Label4 = placeLabel(
+        client, "Label4", QT_TRANSLATE_NOOP("frmMain", "Current Year"), 8640, 240, 1695, 375);
+    std::tie(Label5, txtCYIncome) = row("Label5", QT_TRANSLATE_NOOP("frmMain", "Income"), 720,
+        "txtCYIncome", 285, tr("Current year income"));
+    std::tie(Label6, txtCYExpenses) = row("Label6", QT_TRANSLATE_NOOP("frmMain", "Expenses"), 1080,
+        "txtCYExpenses", 330, tr("Current year expenses"));
+    std::tie(Label7, txtCYProfit) = row("Label7", QT_TRANSLATE_NOOP("frmMain", "Profit/Loss"), 1440,
+        "txtCYProfit", 330, tr("Current year profit or loss"));
 
-    Label11 = placeLabel(client, "Label11", "Last Year To Date", 8280, 1920, 2415, 375);
-    std::tie(Label10, txtLYIncome)
-        = row("Label10", "Income", 2400, "txtLYIncome", 285, tr("Last year to date income"));
-    std::tie(Label9, txtLYExpenses)
-        = row("Label9", "Expenses", 2760, "txtLYExpenses", 330, tr("Last year to date expenses"));
-    std::tie(Label8, txtLYProfit) = row(
-        "Label8", "Profit/Loss", 3120, "txtLYProfit", 330, tr("Last year to date profit or loss"));
+    Label11 = placeLabel(client, "Label11", QT_TRANSLATE_NOOP("frmMain", "Last Year To Date"), 8280,
+        1920, 2415, 375);
+    std::tie(Label10, txtLYIncome) = row("Label10", QT_TRANSLATE_NOOP("frmMain", "Income"), 2400,
+        "txtLYIncome", 285, tr("Last year to date income"));
+    std::tie(Label9, txtLYExpenses) = row("Label9", QT_TRANSLATE_NOOP("frmMain", "Expenses"), 2760,
+        "txtLYExpenses", 330, tr("Last year to date expenses"));
+    std::tie(Label8, txtLYProfit) = row("Label8", QT_TRANSLATE_NOOP("frmMain", "Profit/Loss"), 3120,
+        "txtLYProfit", 330, tr("Last year to date profit or loss"));
 }
 
 void frmMain::setTabOrder()
@@ -359,8 +367,7 @@ bool frmMain::startUp()
 
     m_entryFields->reset();
     blnRestore = YesNo::No;
-    sbrMain->setPanelText(
-        QStringLiteral("msg"), QStringLiteral("Enter the amount of the transaction."));
+    sbrMain->setPanelText(QStringLiteral("msg"), tr("Enter the amount of the transaction."));
     HelpFile = m_services.helpCollectionPath();
 
     centreOnScreen(this);
@@ -439,11 +446,11 @@ bool frmMain::LoadList(Database& database)
     if (!database.isOpen()) {
         if (database.lastError().number == Result::FileNotFound) {
             m_services.prompts->message(
-                QStringLiteral("Database was not found.  Please try re-installing the program."));
+                tr("Database was not found.  Please try re-installing the program."));
             m_services.programEnd->end();
             return false;
         }
-        m_services.prompts->message(QStringLiteral("The category lists could not be loaded.\n\n%1")
+        m_services.prompts->message(tr("The category lists could not be loaded.\n\n%1")
                                         .arg(database.lastError().description));
         return true;
     }
@@ -452,9 +459,8 @@ bool frmMain::LoadList(Database& database)
     lstIncome->addItems(names.income);
     lstExpenses->addItems(names.expenses);
     if (names.error.isError()) {
-        m_services.prompts->message(
-            QStringLiteral("The category lists could not be loaded from %1.\n\n%2")
-                .arg(m_services.databasePath(), names.error.description));
+        m_services.prompts->message(tr("The category lists could not be loaded from %1.\n\n%2")
+                                        .arg(m_services.databasePath(), names.error.description));
     }
     return true;
 }

@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 std::optional<bool> readYesNo(Recordset& row, const QString& field)
@@ -34,12 +36,12 @@ QString OptionsRecord::salesTaxReportCaption(const QString& current) const
 {
     QString caption = current;
     if (isYes(monthly))
-        caption = QStringLiteral("Monthly Sales Tax Report");
+        caption = QCoreApplication::translate("OptionsRecord", "Monthly Sales Tax Report");
     if (isYes(qrtly))
-        caption = QStringLiteral("Quarterly Sales Tax Report");
+        caption = QCoreApplication::translate("OptionsRecord", "Quarterly Sales Tax Report");
     if (isYes(biAnn))
-        caption = QStringLiteral("Bi-Annual Sales Tax Report");
+        caption = QCoreApplication::translate("OptionsRecord", "Bi-Annual Sales Tax Report");
     if (isYes(ann))
-        caption = QStringLiteral("Annual Sales Tax Report");
+        caption = QCoreApplication::translate("OptionsRecord", "Annual Sales Tax Report");
     return caption;
 }
