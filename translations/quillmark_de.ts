@@ -43,18 +43,44 @@
     </message>
 </context>
 <context>
+    <name>EntryFields</name>
+    <message>
+        <source>Enter the amount.</source>
+        <translation>Den Betrag eingeben.</translation>
+    </message>
+    <message>
+        <source>Select the type of Transaction.</source>
+        <translation>Die Art der Buchung wählen.</translation>
+    </message>
+</context>
+<context>
     <name>EntryHistory</name>
     <message>
         <source>mileage %1, %2 miles, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrt %1, %2 Meilen, %3, %4</translation>
     </message>
     <message>
         <source>income %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Einnahme %1, %2, %3</translation>
     </message>
     <message>
         <source>expense %1, %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe %1, %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>FieldRefusal</name>
+    <message>
+        <source>This value must be numeric.</source>
+        <translation>Dieser Wert muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>ERROR</source>
+        <translation>FEHLER</translation>
+    </message>
+    <message>
+        <source>Description too long.</source>
+        <translation>Beschreibung zu lang.</translation>
     </message>
 </context>
 <context>
@@ -157,11 +183,11 @@
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Index</translation>
     </message>
     <message>
         <source>First page of results</source>
@@ -258,25 +284,27 @@
     <name>LastEntry</name>
     <message>
         <source>Stored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert: %1</translation>
     </message>
     <message>
         <source>Remove the %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Buchung entfernen: %1?</translation>
     </message>
     <message>
         <source>Removed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt: %1</translation>
     </message>
     <message>
         <source>The %1 was changed or removed since it was recorded, so it is left as it is. You can correct it under Edit, Edit Transactions or Edit Milage.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Buchung %1 wurde seit dem Erfassen geändert oder gelöscht und bleibt, wie sie ist. Sie können sie unter Bearbeiten, Buchungen bearbeiten oder Fahrten bearbeiten korrigieren.</translation>
     </message>
     <message>
         <source>The %1 could not be removed.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Buchung %1 konnte nicht entfernt werden.
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -498,7 +526,7 @@
     <name>ReportCharts</name>
     <message>
         <source>Income</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Einnahmen</translation>
     </message>
     <message>
         <source>Expenses and mileage</source>
@@ -598,6 +626,25 @@
     <message>
         <source>%1 transactions were imported from %2.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TransactionRecorder</name>
+    <message>
+        <source>Please enter the amount.</source>
+        <translation>Bitte den Betrag eingeben.</translation>
+    </message>
+    <message>
+        <source>Please select the Taxed or Exempt.</source>
+        <translation>Bitte Steuerpflichtig oder Steuerfrei wählen.</translation>
+    </message>
+    <message>
+        <source>The transaction was not stored.
+
+%1</source>
+        <translation>Die Buchung wurde nicht gespeichert.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -885,6 +932,53 @@
         <translation>Die Kategorienlisten konnten nicht aus %1 geladen werden.
 
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmMilage</name>
+    <message>
+        <source>Mileage</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Please enter the number of miles.</source>
+        <translation>Bitte die Anzahl der Meilen eingeben.</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Change To Default</source>
+        <translation>Als Standard setzen</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>The mileage entry was not stored.
+
+%1</source>
+        <translation>Die Fahrt wurde nicht gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Please enter a brief description.</source>
+        <translation>Bitte eine kurze Beschreibung eingeben.</translation>
     </message>
 </context>
 <context>

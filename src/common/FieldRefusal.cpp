@@ -2,6 +2,7 @@
 
 #include "common/Prompts.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 void FieldRefusal::notNumeric(QLineEdit* field, Prompts& prompts, bool& showing)
@@ -9,8 +10,8 @@ void FieldRefusal::notNumeric(QLineEdit* field, Prompts& prompts, bool& showing)
     showing = true;
     field->setFocus(Qt::OtherFocusReason);
     field->setCursorPosition(0);
-    prompts.message(QStringLiteral("This value must be numeric."), QStringLiteral("ERROR"),
-        Prompts::Icon::Critical);
+    prompts.message(QCoreApplication::translate("FieldRefusal", "This value must be numeric."),
+        QCoreApplication::translate("FieldRefusal", "ERROR"), Prompts::Icon::Critical);
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
     showing = false;
@@ -18,7 +19,7 @@ void FieldRefusal::notNumeric(QLineEdit* field, Prompts& prompts, bool& showing)
 
 void FieldRefusal::tooLong(QLineEdit* field, Prompts& prompts)
 {
-    prompts.message(QStringLiteral("Description too long."));
+    prompts.message(QCoreApplication::translate("FieldRefusal", "Description too long."));
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }

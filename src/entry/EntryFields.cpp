@@ -98,7 +98,7 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_controls.amount) {
         if (event->type() == QEvent::FocusIn) {
             m_leftForAnotherWindow = false;
-            showPrompt(QStringLiteral("Enter the amount."));
+            showPrompt(tr("Enter the amount."));
             m_controls.amount->selectAll();
         } else if (event->type() == QEvent::FocusOut) {
             if (!FieldEvents::isMoveWithinWindow(event)) {
@@ -117,7 +117,7 @@ bool EntryFields::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     } else if (watched == m_controls.description && event->type() == QEvent::FocusIn) {
-        showPrompt(QStringLiteral("Select the type of Transaction."));
+        showPrompt(tr("Select the type of Transaction."));
         m_controls.description->selectAll();
     }
     return QObject::eventFilter(watched, event);

@@ -40,7 +40,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
         = Recording::amountToRecord(*m_services.regional, fields.amount->text());
     if (!amount) {
         m_fields.focusAndSelect(fields.amount);
-        m_fields.showPrompt(QStringLiteral("Please enter the amount."));
+        m_fields.showPrompt(tr("Please enter the amount."));
         Database database;
         database.open(m_services.databasePath());
         m_window.recomputeTotals(database);
@@ -51,7 +51,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     QString reason;
     if (kind == Kind::Income && m_window.salesTaxOn()) {
         if (!fields.taxStatus[0]->isChecked() && !fields.taxStatus[1]->isChecked()) {
-            m_services.prompts->message(QStringLiteral("Please select the Taxed or Exempt."));
+            m_services.prompts->message(tr("Please select the Taxed or Exempt."));
             return;
         }
         reason = m_window.exemptionReason();
@@ -77,7 +77,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     logFailure(logEntry(), "storing the transaction", error);
     if (error.isError() && error.number != Result::FileNotFound) {
         m_services.prompts->message(
-            QStringLiteral("The transaction was not stored.\n\n%1").arg(error.description));
+            tr("The transaction was not stored.\n\n%1").arg(error.description));
         return;
     }
     if (!error.isError())

@@ -19,6 +19,7 @@
 #include "mileage/DefaultRateFile.h"
 #include "mileage/MileageEntry.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ namespace {
 QLabel* label(QWidget* parent, const char* name, const char* caption, int top)
 {
     auto* widget = placeControl<QLabel>(parent, name, 120, top, 1575, 375);
-    widget->setText(QLatin1String(caption));
+    widget->setText(QCoreApplication::translate("frmMilage", caption));
     return widget;
 }
 
@@ -45,14 +46,14 @@ frmMilage::frmMilage(Services& services, QWidget* parent, EntryHistory* history)
     , m_history(history)
 {
     setObjectName(QStringLiteral("frmMilage"));
-    setWindowTitle(QStringLiteral("Mileage"));
+    setWindowTitle(tr("Mileage"));
     setFont(timesNewRoman(11.25, false));
     setFixedSize(Twips::size(5820, 2955));
     buildControls();
 
     txtRate->setText(DefaultRateFile::read(m_services.booksFolder()));
     dtpDate->setDate(m_services.clock->today());
-    showPrompt(QStringLiteral("Please enter the number of miles."));
+    showPrompt(tr("Please enter the number of miles."));
     addHelpKey(this, m_services, QStringLiteral("mileage.html"));
     centreOnScreen(this);
     txtMiles->setFocus();
@@ -60,20 +61,20 @@ frmMilage::frmMilage(Services& services, QWidget* parent, EntryHistory* history)
 
 void frmMilage::buildControls()
 {
-    Label1 = label(this, "Label1", "Rate", 240);
+    Label1 = label(this, "Label1", QT_TRANSLATE_NOOP("frmMilage", "Rate"), 240);
     txtRate = placeControl<QLineEdit>(this, "txtRate", 1800, 240, 1215, 375);
     cmdDef = placeControl<QPushButton>(this, "cmdDef", 3240, 240, 1935, 375);
-    cmdDef->setText(QStringLiteral("Change To Default"));
+    cmdDef->setText(tr("Change To Default"));
     cmdDef->setAutoDefault(false);
-    Label2 = label(this, "Label2", "Miles", 720);
+    Label2 = label(this, "Label2", QT_TRANSLATE_NOOP("frmMilage", "Miles"), 720);
     txtMiles = placeControl<QLineEdit>(this, "txtMiles", 1800, 720, 1215, 375);
-    Label3 = label(this, "Label3", "Total", 1200);
+    Label3 = label(this, "Label3", QT_TRANSLATE_NOOP("frmMilage", "Total"), 1200);
     txtTotal = placeControl<QLineEdit>(this, "txtTotal", 1800, 1200, 1215, 375);
     txtTotal->setReadOnly(true);
-    Label5 = label(this, "Label5", "Date", 1680);
+    Label5 = label(this, "Label5", QT_TRANSLATE_NOOP("frmMilage", "Date"), 1680);
     dtpDate = placeControl<DateField>(this, "dtpDate", 1800, 1680, 1455, 375, *m_services.clock);
     dtpDate->setDisplayFormat(m_services.regional->shortDateFormat());
-    Label4 = label(this, "Label4", "Description", 2160);
+    Label4 = label(this, "Label4", QT_TRANSLATE_NOOP("frmMilage", "Description"), 2160);
     txtDesc = placeControl<QLineEdit>(this, "txtDesc", 1800, 2160, 3735, 375);
 
     sbrMiles = new KeyedStatusBar(this);
@@ -142,7 +143,7 @@ void frmMilage::storeEntry()
         {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()});
     if (error.isError()) {
         m_services.prompts->message(
-            QStringLiteral("The mileage entry was not stored.\n\n%1").arg(error.description));
+            tr("The mileage entry was not stored.\n\n%1").arg(error.description));
         return;
     }
     if (m_history)
@@ -158,7 +159,7 @@ bool frmMilage::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtMiles) {
         if (event->type() == QEvent::FocusIn) {
-            showPrompt(QStringLiteral("Please enter the number of miles."));
+            showPrompt(tr("Please enter the number of miles."));
         } else if (FieldEvents::isEnter(event) || FieldEvents::isTab(event)) {
             // Enter, Tab and Shift+Tab all lead to the date.
             computeTotal();
@@ -191,7 +192,7 @@ bool frmMilage::eventFilter(QObject* watched, QEvent* event)
         return true;
     } else if (watched == txtDesc) {
         if (event->type() == QEvent::FocusIn)
-            showPrompt(QStringLiteral("Please enter a brief description."));
+            showPrompt(tr("Please enter a brief description."));
         else if (FieldEvents::isEnter(event)) {
             storeEntry();
             return true;
