@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>CategoryWindow</name>
+    <message>
+        <source>&amp;Done</source>
+        <translation>&amp;Fertig</translation>
+    </message>
+</context>
+<context>
     <name>ChartPainter</name>
     <message>
         <source>Amount</source>
@@ -87,50 +94,50 @@
     <name>FormulaCompiler</name>
     <message>
         <source>%1 to %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 %3</translation>
     </message>
 </context>
 <context>
     <name>GridFilterBar</name>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>description or category</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung oder Kategorie</translation>
     </message>
     <message>
         <source>Dates f&amp;rom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp;von:</translation>
     </message>
     <message>
         <source>t&amp;o:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;bis:</translation>
     </message>
     <message>
         <source>&amp;Amounts from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beträge von:</translation>
     </message>
     <message>
         <source>to:</source>
-        <translation type="unfinished"></translation>
+        <translation>bis:</translation>
     </message>
     <message>
         <source>The size of the amount: 10 to 20 finds an income of 12.50 and an expense of 12.50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Höhe des Betrags: 10 bis 20 findet eine Einnahme von 12,50 und eine Ausgabe von 12,50.</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date; type it as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum; bitte als %2 eingeben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount; type it as 12.50.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Betrag; bitte als 12,50 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -148,23 +155,66 @@
     <name>GridWindow</name>
     <message>
         <source>Rows shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezeigte Zeilen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Deletes the selected row, after a question (the Delete key too).</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht die gewählte Zeile nach einer Rückfrage (auch mit der Entf-Taste).</translation>
     </message>
     <message>
         <source>1 row, total %2</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile, Summe %2</translation>
     </message>
     <message>
         <source>%1 rows, total %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen, Summe %2</translation>
+    </message>
+    <message>
+        <source>The rows could not be read.
+
+%1</source>
+        <translation>Die Zeilen konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GridWindows</name>
+    <message>
+        <source>Transaction</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished">Datum</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished">Einnahmen</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation type="unfinished">Ausgaben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished">Beschreibung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation type="unfinished">Meilen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation type="unfinished">Satz</translation>
     </message>
 </context>
 <context>
@@ -233,11 +283,11 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -545,42 +595,86 @@
     <name>ReportDocument</name>
     <message>
         <source>All others</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle übrigen</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Jahr</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Jahr</translation>
     </message>
     <message>
         <source>%1 (continued)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Fortsetzung)</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
     <name>ReportPreview</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Report page</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsseite</translation>
     </message>
     <message>
         <source>The rows were saved in %1 and the totals in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen wurden in %1 gespeichert, die Summen in %2.</translation>
+    </message>
+    <message>
+        <source>%1 - Quillmark</source>
+        <translation>%1 - Quillmark</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>E&amp;xport CSV...</source>
+        <translation>Als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>Quillmark Reports</source>
+        <translation>Quillmark-Berichte</translation>
+    </message>
+    <message>
+        <source>The report could not be printed.</source>
+        <translation>Der Bericht konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -678,6 +772,27 @@
     </message>
 </context>
 <context>
+    <name>frmEdit</name>
+    <message>
+        <source>Edit Transactions</source>
+        <translation type="unfinished">Buchungen bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmEditMiles</name>
+    <message>
+        <source>Edit Mileage</source>
+        <translation>Fahrten bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmExpense</name>
+    <message>
+        <source>Expense List</source>
+        <translation>Ausgabenliste</translation>
+    </message>
+</context>
+<context>
     <name>frmImportCsv</name>
     <message>
         <source>Import a CSV File</source>
@@ -753,11 +868,11 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beschreibung</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -829,6 +944,13 @@
     <message>
         <source>Line %1 of the file has no category. Give every ticked line a category, or untick it.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>frmIncome</name>
+    <message>
+        <source>Income List</source>
+        <translation>Einnahmenliste</translation>
     </message>
 </context>
 <context>
@@ -985,7 +1107,99 @@
     <name>frmMonth</name>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Select Month</source>
+        <translation>Zeitraum wählen</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>1st Quarter</source>
+        <translation>1. Quartal</translation>
+    </message>
+    <message>
+        <source>2nd Quarter</source>
+        <translation>2. Quartal</translation>
+    </message>
+    <message>
+        <source>3rd Quarter</source>
+        <translation>3. Quartal</translation>
+    </message>
+    <message>
+        <source>4th Quarter</source>
+        <translation>4. Quartal</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Bi-Annually</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Jan - June</source>
+        <translation>Jan. - Juni</translation>
+    </message>
+    <message>
+        <source>July - Dec</source>
+        <translation>Juli - Dez.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,33 +26,35 @@ using Kind = GridModel::Column::Kind;
 GridModel::Query categoryQuery(const char* table, const char* field, const char* caption)
 {
     return {QLatin1String(table),
-        {{QLatin1String(field), QLatin1String(caption), Kind::Text, Schema::categorySize, {},
-            3000}},
+        {{QLatin1String(field), QCoreApplication::translate("GridWindows", caption), Kind::Text,
+            Schema::categorySize, {}, 3000}},
         {}, GridModel::Order::ByName, true};
 }
 
 Column text(const char* field, const char* caption, int longest, int width)
 {
-    return {QLatin1String(field), QLatin1String(caption), Kind::Text, longest, {}, width};
+    return {QLatin1String(field), QCoreApplication::translate("GridWindows", caption), Kind::Text,
+        longest, {}, width};
 }
 
 // A category, chosen from the list of the row's kind.
 Column category(int width)
 {
-    return {QStringLiteral("Transaction"), QStringLiteral("Transaction"), Kind::Category,
+    return {QStringLiteral("Transaction"),
+        QCoreApplication::translate("GridWindows", "Transaction"), Kind::Category,
         Schema::categorySize, {}, width};
 }
 
 Column number(const char* field, const char* caption, const char* format, int width)
 {
-    return {QLatin1String(field), QLatin1String(caption), Kind::Number, 0,
-        QString::fromUtf8(format), width};
+    return {QLatin1String(field), QCoreApplication::translate("GridWindows", caption), Kind::Number,
+        0, QString::fromUtf8(format), width};
 }
 
 Column date(const char* field, int width)
 {
-    return {QLatin1String(field), QStringLiteral("Date"), Kind::Date, 0, QStringLiteral("M/d/yyyy"),
-        width};
+    return {QLatin1String(field), QCoreApplication::translate("GridWindows", "Date"), Kind::Date, 0,
+        QStringLiteral("M/d/yyyy"), width};
 }
 
 } // namespace
@@ -73,8 +76,8 @@ void GridWindow::placeGrid(const char* name, QRect twips)
     m_grid->setAccessibleName(windowTitle());
     m_grid->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
     if (!m_model->load())
-        m_services.prompts->message(QStringLiteral("The rows could not be read.\n\n%1")
-                                        .arg(m_model->lastError().description));
+        m_services.prompts->message(
+            tr("The rows could not be read.\n\n%1").arg(m_model->lastError().description));
 }
 
 void GridWindow::fillWithSearchableGrid(QSize twips)
@@ -144,7 +147,7 @@ void CategoryWindow::layOut(QSize twips, const char* gridName, QRect grid, QRect
 {
     setFixedSize(Twips::size(twips.width(), twips.height()));
     placeGrid(gridName, grid);
-    cmdDone = new QPushButton(QStringLiteral("&Done"), this);
+    cmdDone = new QPushButton(tr("&Done"), this);
     cmdDone->setObjectName(QStringLiteral("cmdDone"));
     cmdDone->setFont(timesNewRoman(14.25, true));
     cmdDone->setGeometry(Twips::rect(done.x(), done.y(), twips.width(), done.height()));
@@ -161,32 +164,39 @@ void CategoryWindow::keyPressEvent(QKeyEvent* event)
 }
 
 frmIncome::frmIncome(Services& services, QWidget* parent)
-    : CategoryWindow(services, categoryQuery("IncomeTran", "IncTran", "Income"), parent)
+    : CategoryWindow(services,
+        categoryQuery("IncomeTran", "IncTran", QT_TRANSLATE_NOOP("GridWindows", "Income")), parent)
 {
     setObjectName(QStringLiteral("frmIncome"));
-    setWindowTitle(QStringLiteral("Income List"));
+    setWindowTitle(tr("Income List"));
     layOut({3585, 4455}, "dgIncome", {0, 120, 3495, 3975}, {0, 4080, 3615, 375});
 }
 
 frmExpense::frmExpense(Services& services, QWidget* parent)
-    : CategoryWindow(services, categoryQuery("ExpenseTran", "ExpTran", "Expenses"), parent)
+    : CategoryWindow(services,
+        categoryQuery("ExpenseTran", "ExpTran", QT_TRANSLATE_NOOP("GridWindows", "Expenses")),
+        parent)
 {
     setObjectName(QStringLiteral("frmExpense"));
-    setWindowTitle(QStringLiteral("Expense List"));
+    setWindowTitle(tr("Expense List"));
     layOut({3600, 4215}, "DataGrid1", {0, 0, 3495, 3735}, {0, 3840, 3615, 375});
 }
 
 frmEdit::frmEdit(Services& services, QWidget* parent)
     : GridWindow(services,
         {QStringLiteral("Income"),
-            {category(2505), text("Desc", "Description", Schema::descriptionSize, 2505),
-                number("TranAmt", "Amount", "\"$\"#,##0.00", 1305), date("TranDate", 1305)},
+            {category(2505),
+                text("Desc", QT_TRANSLATE_NOOP("GridWindows", "Description"),
+                    Schema::descriptionSize, 2505),
+                number(
+                    "TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"), "\"$\"#,##0.00", 1305),
+                date("TranDate", 1305)},
             QStringLiteral("\"TranAmt\" <> 0 AND \"Archive\" = 0 AND \"MileTran\" = 0"),
             GridModel::Order::NewestFirst, false},
         parent)
 {
     setObjectName(QStringLiteral("frmEdit"));
-    setWindowTitle(QStringLiteral("Edit Transactions"));
+    setWindowTitle(tr("Edit Transactions"));
     addHelpKey(this, services, QStringLiteral("editing.html"));
     placeGrid("dgEdit", {0, 0, 8055, 3135});
     fillWithSearchableGrid({8190, 3195});
@@ -195,17 +205,19 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
 frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
     : GridWindow(services,
         {QStringLiteral("Income"),
-            {text("Desc", "Description", Schema::descriptionSize, 2700),
-                number("Miles", "Miles", "0;(0)", 1005),
-                number("Rate", "Rate", "0.000;(0.000)", 1005),
-                number("TranAmt", "Amount", "\"$\"#,##0.00;(\"$\"#,##0.00)", 1200),
+            {text("Desc", QT_TRANSLATE_NOOP("GridWindows", "Description"), Schema::descriptionSize,
+                 2700),
+                number("Miles", QT_TRANSLATE_NOOP("GridWindows", "Miles"), "0;(0)", 1005),
+                number("Rate", QT_TRANSLATE_NOOP("GridWindows", "Rate"), "0.000;(0.000)", 1005),
+                number("TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"),
+                    "\"$\"#,##0.00;(\"$\"#,##0.00)", 1200),
                 date("TranDate", 1305)},
             QStringLiteral("\"MileTran\" = -1 AND \"Archive\" = 0"), GridModel::Order::NewestFirst,
             false},
         parent)
 {
     setObjectName(QStringLiteral("frmEditMiles"));
-    setWindowTitle(QStringLiteral("Edit Mileage"));
+    setWindowTitle(tr("Edit Mileage"));
     addHelpKey(this, services, QStringLiteral("editing.html"));
     placeGrid("DataGrid1", {0, 0, 8295, 3015});
     fillWithSearchableGrid({8295, 3165});

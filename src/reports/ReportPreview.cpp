@@ -31,7 +31,7 @@ ReportPreview::ReportPreview(
     , m_prompts(*services.prompts)
 {
     setObjectName(QStringLiteral("ReportPreview"));
-    setWindowTitle(QStringLiteral("%1 - Quillmark").arg(m_report->title()));
+    setWindowTitle(tr("%1 - Quillmark").arg(m_report->title()));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     resize(820, 900);
     addHelpKey(this, services, QStringLiteral("reports.html"));
@@ -63,20 +63,20 @@ ReportPreview::ReportPreview(
     connect(zoom, &QComboBox::currentIndexChanged, this, [this] { showPage(m_page); });
     bar->addWidget(zoom);
     bar->addStretch();
-    button(QStringLiteral("&Print..."), [this] { print(); });
-    button(QStringLiteral("Save as P&DF..."), [this] {
-        const QString path = askFile(
-            QStringLiteral("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+    button(tr("&Print..."), [this] { print(); });
+    button(tr("Save as P&DF..."), [this] {
+        const QString path
+            = askFile(tr("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
         if (!path.isEmpty())
             savePdf(path);
     });
-    button(QStringLiteral("E&xport CSV..."), [this] {
-        const QString path = askFile(
-            QStringLiteral("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+    button(tr("E&xport CSV..."), [this] {
+        const QString path
+            = askFile(tr("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
         if (!path.isEmpty())
             exportCsv(path);
     });
-    button(QStringLiteral("&Close"), [this] { accept(); });
+    button(tr("&Close"), [this] { accept(); });
 
     pageView = new QLabel;
     pageView->setObjectName(QStringLiteral("pageView"));
@@ -126,9 +126,8 @@ void ReportPreview::showPage(int index)
     painter.end();
     pageView->setPixmap(QPixmap::fromImage(image));
     const bool known = m_report->isComplete();
-    pageNumber->setText(known
-            ? QStringLiteral("Page %1 of %2").arg(m_page + 1).arg(m_report->pagesLaidOut())
-            : QStringLiteral("Page %1").arg(m_page + 1));
+    pageNumber->setText(known ? tr("Page %1 of %2").arg(m_page + 1).arg(m_report->pagesLaidOut())
+                              : tr("Page %1").arg(m_page + 1));
     m_previous->setEnabled(m_page > 0);
     m_next->setEnabled(!known || m_page + 1 < m_report->pagesLaidOut());
     if (!known && !m_layOut->isActive())
@@ -151,8 +150,7 @@ QString ReportPreview::askFile(const QString& caption, const QString& filter, co
 bool ReportPreview::savePdf(const QString& path)
 {
     if (const Result written = m_report->writePdf(path); written.isError()) {
-        m_prompts.message(
-            written.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+        m_prompts.message(written.description, tr("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
     showPage(m_page);
@@ -163,8 +161,7 @@ bool ReportPreview::exportCsv(const QString& path)
 {
     QStringList written;
     if (const Result done = m_report->writeCsv(path, &written); done.isError()) {
-        m_prompts.message(
-            done.description, QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+        m_prompts.message(done.description, tr("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
     // The sums go into a second file beside the rows: the user is told where.
@@ -172,7 +169,7 @@ bool ReportPreview::exportCsv(const QString& path)
         m_prompts.message(tr("The rows were saved in %1 and the totals in %2.")
                               .arg(QDir::toNativeSeparators(written.at(0)),
                                   QDir::toNativeSeparators(written.at(1))),
-            QStringLiteral("Quillmark Reports"), Prompts::Icon::Information);
+            tr("Quillmark Reports"), Prompts::Icon::Information);
     showPage(m_page);
     return true;
 }
@@ -191,8 +188,8 @@ void ReportPreview::print()
     m_report->setPaper(printer.pageLayout().pageSize());
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_prompts.message(QStringLiteral("The report could not be printed."),
-            QStringLiteral("Quillmark Reports"), Prompts::Icon::Warning);
+        m_prompts.message(tr("The report could not be printed."), tr("Quillmark Reports"),
+            Prompts::Icon::Warning);
         return;
     }
     const double scale = printer.resolution() / 72.0;

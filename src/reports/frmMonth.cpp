@@ -42,23 +42,25 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
     , m_component(component)
 {
     setObjectName(QStringLiteral("frmMonth"));
-    setWindowTitle(QStringLiteral("Select Month"));
+    setWindowTitle(tr("Select Month"));
     setFont(timesNewRoman(11.25, true));
     setFixedSize(Twips::size(4665, 3330));
 
     cboYr = place<QComboBox>(this, QStringLiteral("cboYr"), {}, 1080, 120, 1455, 375);
     cboYr->setEditable(true);
     cboYr->setAccessibleName(tr("Year"));
-    cmdPrint = place<QPushButton>(
-        this, QStringLiteral("cmdPrint"), QStringLiteral("Display"), 2880, 120, 1455, 375);
+    cmdPrint
+        = place<QPushButton>(this, QStringLiteral("cmdPrint"), tr("Display"), 2880, 120, 1455, 375);
     cmdPrint->setAutoDefault(false);
 
-    Frame1 = place<QGroupBox>(
-        this, QStringLiteral("Frame1"), QStringLiteral("Month"), 120, 600, 4215, 2655);
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    Frame1 = place<QGroupBox>(this, QStringLiteral("Frame1"), tr("Month"), 120, 600, 4215, 2655);
+    static const char* const months[] = {QT_TR_NOOP("January"), QT_TR_NOOP("February"),
+        QT_TR_NOOP("March"), QT_TR_NOOP("April"), QT_TR_NOOP("May"), QT_TR_NOOP("June"),
+        QT_TR_NOOP("July"), QT_TR_NOOP("August"), QT_TR_NOOP("September"), QT_TR_NOOP("October"),
+        QT_TR_NOOP("November"), QT_TR_NOOP("December")};
     for (int i = 0; i < 12; ++i) {
         optMonth[i] = place<QRadioButton>(Frame1, QStringLiteral("optMonth(%1)").arg(i),
-            english.monthName(i + 1), i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
+            tr(months[i]), i < 6 ? 120 : 2160, 240 + 360 * (i % 6), 1695, 375);
         // The month shown checked is the month of the report, whether it was
         // chosen with the mouse, the arrow keys or Space.
         connect(optMonth[i], &QRadioButton::toggled, this, [this, i](bool checked) {
@@ -67,17 +69,18 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
         });
     }
     frmQrtly = place<QGroupBox>(
-        this, QStringLiteral("frmQrtly"), QStringLiteral("Quarterly"), 1080, 840, 2055, 1935);
-    const char* quarters[] = {"1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter"};
+        this, QStringLiteral("frmQrtly"), tr("Quarterly"), 1080, 840, 2055, 1935);
+    static const char* const quarters[] = {QT_TR_NOOP("1st Quarter"), QT_TR_NOOP("2nd Quarter"),
+        QT_TR_NOOP("3rd Quarter"), QT_TR_NOOP("4th Quarter")};
     for (int i = 0; i < 4; ++i)
         optQrtrly[i] = place<QRadioButton>(frmQrtly, QStringLiteral("optQrtrly(%1)").arg(i),
-            QLatin1String(quarters[i]), 240, 360 + 360 * i, 1695, 255);
+            tr(quarters[i]), 240, 360 + 360 * i, 1695, 255);
     frmBi = place<QGroupBox>(
-        this, QStringLiteral("frmBi"), QStringLiteral("Bi-Annually"), 1080, 1200, 2055, 1215);
+        this, QStringLiteral("frmBi"), tr("Bi-Annually"), 1080, 1200, 2055, 1215);
     optBi[0] = place<QRadioButton>(
-        frmBi, QStringLiteral("optBi(0)"), QStringLiteral("Jan - June"), 240, 360, 1575, 255);
+        frmBi, QStringLiteral("optBi(0)"), tr("Jan - June"), 240, 360, 1575, 255);
     optBi[1] = place<QRadioButton>(
-        frmBi, QStringLiteral("optBi(1)"), QStringLiteral("July - Dec"), 240, 720, 1575, 255);
+        frmBi, QStringLiteral("optBi(1)"), tr("July - Dec"), 240, 720, 1575, 255);
     for (QGroupBox* frame : {Frame1, frmQrtly, frmBi})
         frame->hide();
 

@@ -97,6 +97,20 @@ void ReportCommandsTest::monthlyDefaultsToJanuaryAndTakesTheLeftButton()
     f.env.opener.whileOpen = [&f](QDialog& window) {
         auto& month = static_cast<frmMonth&>(window);
         QCOMPARE(month.windowTitle(), QStringLiteral("Select Month"));
+        // The window's own captions, exactly.
+        QStringList captions{month.cmdPrint->text(), month.Frame1->title(), month.frmQrtly->title(),
+            month.frmBi->title()};
+        for (const auto* option : month.optMonth)
+            captions << option->text();
+        for (const auto* option : month.optQrtrly)
+            captions << option->text();
+        for (const auto* option : month.optBi)
+            captions << option->text();
+        QCOMPARE(captions,
+            (QStringList{"Display", "Month", "Quarterly", "Bi-Annually", "January", "February",
+                "March", "April", "May", "June", "July", "August", "September", "October",
+                "November", "December", "1st Quarter", "2nd Quarter", "3rd Quarter", "4th Quarter",
+                "Jan - June", "July - Dec"}));
         QVERIFY(!month.Frame1->isHidden());
         QVERIFY(month.frmQrtly->isHidden() && month.frmBi->isHidden());
         QCOMPARE(month.cboYr->count(), 2);
