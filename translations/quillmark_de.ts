@@ -19,7 +19,7 @@
     <name>ChartPainter</name>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Betrag</translation>
     </message>
 </context>
 <context>
@@ -221,15 +221,15 @@
     <name>HelpWindow</name>
     <message>
         <source>The file is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei fehlt.</translation>
     </message>
     <message>
         <source>Its pages cannot be read: the help files are damaged or missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Seiten können nicht gelesen werden: Die Hilfedateien sind beschädigt oder fehlen.</translation>
     </message>
     <message>
         <source>Help topic</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfethema</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -241,23 +241,39 @@
     </message>
     <message>
         <source>First page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Seite der Ergebnisse</translation>
     </message>
     <message>
         <source>Previous page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorige Seite der Ergebnisse</translation>
     </message>
     <message>
         <source>Next page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Seite der Ergebnisse</translation>
     </message>
     <message>
         <source>Last page of results</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Seite der Ergebnisse</translation>
     </message>
     <message>
         <source>Search results</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchergebnisse</translation>
+    </message>
+    <message>
+        <source>Quillmark Help</source>
+        <translation>Quillmark-Hilfe</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Help is not available.&lt;/h2&gt;&lt;p&gt;The help file &lt;b&gt;%1&lt;/b&gt; could not be opened.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Please re-install the program to restore it.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Die Hilfe ist nicht verfügbar.&lt;/h2&gt;&lt;p&gt;Die Hilfedatei &lt;b&gt;%1&lt;/b&gt; konnte nicht geöffnet werden.&lt;/p&gt;&lt;p&gt;%2&lt;/p&gt;&lt;p&gt;Bitte das Programm neu installieren, um sie wiederherzustellen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Suchen</translation>
+    </message>
+    <message>
+        <source>Type a keyword</source>
+        <translation>Ein Stichwort eingeben</translation>
     </message>
 </context>
 <context>
@@ -291,7 +307,7 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Betrag</translation>
     </message>
     <message>
         <source>Category</source>
@@ -584,7 +600,7 @@
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Monat</translation>
     </message>
     <message>
         <source>Category</source>
@@ -742,33 +758,172 @@
     </message>
 </context>
 <context>
+    <name>YearMaintenance</name>
+    <message>
+        <source>Please enter the four digit year that you wish to archive.</source>
+        <translation>Bitte das vierstellige Jahr eingeben, das archiviert werden soll.</translation>
+    </message>
+    <message>
+        <source>Please enter the four digit year that you wish to unarchive.</source>
+        <translation>Bitte das vierstellige Jahr eingeben, das aus dem Archiv zurückgeholt werden soll.</translation>
+    </message>
+    <message>
+        <source>Please enter the four digit year that you wish to purge.</source>
+        <translation>Bitte das vierstellige Jahr eingeben, das gelöscht werden soll.</translation>
+    </message>
+    <message>
+        <source>WARNING!! You are about to archive data.  Are you sure you want to continue?</source>
+        <translation>ACHTUNG!! Sie sind dabei, Daten zu archivieren.  Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING!! You are about to Unarchive data.  Are you sure you want to continue?</source>
+        <translation>ACHTUNG!! Sie sind dabei, Daten aus dem Archiv zurückzuholen.  Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>WARNING!! You are about to Purge data.  Are you sure you want to continue?</source>
+        <translation>ACHTUNG!! Sie sind dabei, Daten zu löschen.  Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>The year %1 was not changed.
+
+No safety copy of your books could be made: %2</source>
+        <translation>Das Jahr %1 wurde nicht geändert.
+
+Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The year %1 was not changed.
+
+%2</source>
+        <translation>Das Jahr %1 wurde nicht geändert.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Your books are kept in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bücher liegen in %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>Quillmark</source>
+        <translation type="unfinished">Quillmark</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>or visit</source>
+        <translation>oder besuchen Sie</translation>
+    </message>
+    <message>
+        <source>Program Selection</source>
+        <translation>Programmart</translation>
+    </message>
+    <message>
+        <source>With Tax</source>
+        <translation>Mit Steuer</translation>
+    </message>
+    <message>
+        <source>Without Tax</source>
+        <translation>Ohne Steuer</translation>
+    </message>
+    <message>
+        <source>Tax Type</source>
+        <translation>Steuerzeitraum</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation type="unfinished">Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Bi-Annually</source>
+        <translation type="unfinished">Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Annually</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message.</source>
+        <translation>Diese Meldung nicht mehr zeigen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmBackup</name>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>Copies in the folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopien im Ordner</translation>
     </message>
     <message>
         <source>not a Quillmark book</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Quillmark-Buch</translation>
     </message>
     <message>
         <source>1 transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buchung</translation>
     </message>
     <message>
         <source>%1 transactions</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchungen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Sichern</translation>
+    </message>
+    <message>
+        <source>Select Drive to restore from</source>
+        <translation>Laufwerk wählen, von dem wiederhergestellt wird</translation>
+    </message>
+    <message>
+        <source>Select Drive to backup to</source>
+        <translation>Laufwerk für die Sicherung wählen</translation>
+    </message>
+    <message>
+        <source>Please select a valid drive.</source>
+        <translation>Bitte ein gültiges Laufwerk wählen.</translation>
+    </message>
+    <message>
+        <source>Backup unsuccessfull! Please try again.
+
+%1</source>
+        <translation>Sicherung fehlgeschlagen! Bitte erneut versuchen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Backup completed successfully.</source>
+        <translation>Sicherung erfolgreich abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Restore unsuccessfull! Please try again.
+
+%1</source>
+        <translation>Wiederherstellung fehlgeschlagen! Bitte erneut versuchen.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -783,6 +938,17 @@
     <message>
         <source>Edit Mileage</source>
         <translation>Fahrten bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmExempt</name>
+    <message>
+        <source>Reasons for Tax Exemptions</source>
+        <translation>Gründe für die Steuerbefreiung</translation>
+    </message>
+    <message>
+        <source>Select an Exemption</source>
+        <translation>Eine Befreiung wählen</translation>
     </message>
 </context>
 <context>
@@ -876,7 +1042,7 @@
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Betrag</translation>
     </message>
     <message>
         <source>The first lines as they will be stored:</source>

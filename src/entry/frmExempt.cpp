@@ -35,11 +35,11 @@ frmExempt::frmExempt(const Services& services, ExemptionReason& chosen, QWidget*
     , m_chosen(chosen)
 {
     setObjectName(QStringLiteral("frmExempt"));
-    setWindowTitle(QStringLiteral("Reasons for Tax Exemptions"));
+    setWindowTitle(tr("Reasons for Tax Exemptions"));
     setFont(timesNewRoman(11.25, false));
     resize(Twips::size(5970, 6345));
 
-    fmReason = new QGroupBox(QStringLiteral("Select an Exemption"), this);
+    fmReason = new QGroupBox(tr("Select an Exemption"), this);
     fmReason->setObjectName(QStringLiteral("fmReason"));
     fmReason->setGeometry(Twips::rect(240, 240, 5415, 5895));
 

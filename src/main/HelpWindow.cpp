@@ -47,7 +47,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     : m_collectionFile(collectionFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Quillmark Help"));
+    setWindowTitle(tr("Quillmark Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(900, 620);
     // Esc and Ctrl+W close the help, as they close a document window.
@@ -84,18 +84,18 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     splitter->setSizes({280, 620});
 
     if (!m_ready) {
-        browser->setHtml(QStringLiteral("<h2>Help is not available.</h2><p>The help file <b>%1</b> "
-                                        "could not be opened.</p><p>%2</p><p>Please re-install "
-                                        "the program to restore it.</p>")
+        browser->setHtml(tr("<h2>Help is not available.</h2><p>The help file <b>%1</b> "
+                            "could not be opened.</p><p>%2</p><p>Please re-install "
+                            "the program to restore it.</p>")
                              .arg(collectionFile.toHtmlEscaped(), problem.toHtmlEscaped()));
-        for (const char* name : {"Contents", "Index", "Search"})
-            tabs->addTab(new QWidget, QLatin1String(name));
+        for (const char* name : {QT_TR_NOOP("Contents"), QT_TR_NOOP("Index"), QT_TR_NOOP("Search")})
+            tabs->addTab(new QWidget, tr(name));
         return;
     }
 
     QHelpContentWidget* contents = m_engine->contentWidget();
     contents->setAccessibleName(tr("Contents"));
-    tabs->addTab(contents, QStringLiteral("Contents"));
+    tabs->addTab(contents, tr("Contents"));
     connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
     // The contents mark the topic shown, also once they are read in.
     const auto markTopic = [this, contents] {
@@ -114,13 +114,13 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     auto* indexLayout = new QVBoxLayout(indexPage);
     auto* indexFilter = new QLineEdit(indexPage);
     indexFilter->setObjectName(QStringLiteral("indexFilter"));
-    indexFilter->setPlaceholderText(QStringLiteral("Type a keyword"));
+    indexFilter->setPlaceholderText(tr("Type a keyword"));
     indexFilter->setAccessibleName(indexFilter->placeholderText());
     QHelpIndexWidget* index = m_engine->indexWidget();
     index->setAccessibleName(tr("Index"));
     indexLayout->addWidget(indexFilter);
     indexLayout->addWidget(index);
-    tabs->addTab(indexPage, QStringLiteral("Index"));
+    tabs->addTab(indexPage, tr("Index"));
     connect(indexFilter, &QLineEdit::textChanged, index,
         [index](const QString& text) { index->filterIndices(text); });
     connect(indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
@@ -138,7 +138,7 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     auto* searchLayout = new QVBoxLayout(searchPage);
     searchLayout->addWidget(search->queryWidget());
     searchLayout->addWidget(search->resultWidget());
-    tabs->addTab(searchPage, QStringLiteral("Search"));
+    tabs->addTab(searchPage, tr("Search"));
     connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
         [search] { search->search(search->queryWidget()->searchInput()); });
     connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,

@@ -6,34 +6,38 @@
 #include "data/Database.h"
 #include "maintenance/BookCopy.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 QString YearMaintenance::prompt(Action action)
 {
     switch (action) {
     case Action::Archive:
-        return QStringLiteral("Please enter the four digit year that you wish to archive.");
+        return QCoreApplication::translate(
+            "YearMaintenance", "Please enter the four digit year that you wish to archive.");
     case Action::Unarchive:
-        return QStringLiteral("Please enter the four digit year that you wish to unarchive.");
+        return QCoreApplication::translate(
+            "YearMaintenance", "Please enter the four digit year that you wish to unarchive.");
     case Action::Purge:
         break;
     }
-    return QStringLiteral("Please enter the four digit year that you wish to purge.");
+    return QCoreApplication::translate(
+        "YearMaintenance", "Please enter the four digit year that you wish to purge.");
 }
 
 QString YearMaintenance::warning(Action action)
 {
     switch (action) {
     case Action::Archive:
-        return QStringLiteral(
+        return QCoreApplication::translate("YearMaintenance",
             "WARNING!! You are about to archive data.  Are you sure you want to continue?");
     case Action::Unarchive:
-        return QStringLiteral(
+        return QCoreApplication::translate("YearMaintenance",
             "WARNING!! You are about to Unarchive data.  Are you sure you want to continue?");
     case Action::Purge:
         break;
     }
-    return QStringLiteral(
+    return QCoreApplication::translate("YearMaintenance",
         "WARNING!! You are about to Purge data.  Are you sure you want to continue?");
 }
 
@@ -47,8 +51,9 @@ void YearMaintenance::run(const Services& services, Action action)
         return;
     // A way back: the book as it was, kept before any row changes.
     if (const Result kept = BookCopy::safetyCopy(services.databasePath()); kept.isError()) {
-        services.prompts->message(QStringLiteral("The year %1 was not changed.\n\nNo safety copy "
-                                                 "of your books could be made: %2")
+        services.prompts->message(QCoreApplication::translate("YearMaintenance",
+            "The year %1 was not changed.\n\nNo safety copy "
+            "of your books could be made: %2")
                                       .arg(*year)
                                       .arg(kept.description));
         return;
@@ -56,7 +61,9 @@ void YearMaintenance::run(const Services& services, Action action)
 
     if (const Result error = apply(services.databasePath(), action, *year); error.isError())
         services.prompts->message(
-            QStringLiteral("The year %1 was not changed.\n\n%2").arg(*year).arg(error.description));
+            QCoreApplication::translate("YearMaintenance", "The year %1 was not changed.\n\n%2")
+                .arg(*year)
+                .arg(error.description));
 }
 
 Result YearMaintenance::apply(const QString& databasePath, Action action, qint16 year)

@@ -30,10 +30,9 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     setFixedSize(Twips::size(5820, 3810));
 
     const bool restore = direction == Direction::Restore;
-    setWindowTitle(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"));
-    lblBackup = new QLabel(restore ? QStringLiteral("Select Drive to restore from")
-                                   : QStringLiteral("Select Drive to backup to"),
-        this);
+    setWindowTitle(restore ? tr("Restore") : tr("Backup"));
+    lblBackup = new QLabel(
+        restore ? tr("Select Drive to restore from") : tr("Select Drive to backup to"), this);
     lblBackup->setObjectName(QStringLiteral("lblBackup"));
     lblBackup->setGeometry(Twips::rect(480, 840, 2775, 255));
     cboDrives = new QComboBox(this);
@@ -44,8 +43,7 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     cboDrives->setCurrentIndex(-1);
     cboDrives->setEditText(QString());
     nameAfterCaption(cboDrives, lblBackup);
-    cmdBackup
-        = new QPushButton(restore ? QStringLiteral("Restore") : QStringLiteral("Backup"), this);
+    cmdBackup = new QPushButton(restore ? tr("Restore") : tr("Backup"), this);
     cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup->setGeometry(Twips::rect(2280, 1560, 1215, 495));
     connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
@@ -109,7 +107,7 @@ QString frmBackup::copyPath() const
 void frmBackup::copy()
 {
     if (cboDrives->currentText().isEmpty()) {
-        m_services.prompts->message(QStringLiteral("Please select a valid drive."));
+        m_services.prompts->message(tr("Please select a valid drive."));
         cboDrives->setFocus();
         return;
     }
@@ -119,19 +117,18 @@ void frmBackup::copy()
             logFailure(logMaintenance(), "the restore", copied);
             logFailure(logMaintenance(), "the backup", copied);
             m_services.prompts->message(
-                QStringLiteral("Backup unsuccessfull! Please try again.\n\n%1")
-                    .arg(copied.description));
+                tr("Backup unsuccessfull! Please try again.\n\n%1").arg(copied.description));
             return;
         }
-        m_services.prompts->message(QStringLiteral("Backup completed successfully."));
+        m_services.prompts->message(tr("Backup completed successfully."));
         accept();
         return;
     }
     // Only a healthy Quillmark database replaces the program's own.
     if (const Result copied = BookCopy::restore(copyPath(), m_services.databasePath());
         copied.isError()) {
-        m_services.prompts->message(QStringLiteral("Restore unsuccessfull! Please try again.\n\n%1")
-                                        .arg(copied.description));
+        m_services.prompts->message(
+            tr("Restore unsuccessfull! Please try again.\n\n%1").arg(copied.description));
         return;
     }
     m_services.prompts->message(QStringLiteral(

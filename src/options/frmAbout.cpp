@@ -45,7 +45,7 @@ QLabel* link(
 
 QString frmAbout::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(QUILLMARK_VERSION_MAJOR)
         .arg(QUILLMARK_VERSION_MINOR)
         .arg(QUILLMARK_VERSION_PATCH);
@@ -56,7 +56,7 @@ frmAbout::frmAbout(Services& services, QWidget* parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Quillmark"));
+    setWindowTitle(tr("Quillmark"));
     // A fixed dialog border without minimize and maximize buttons.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(timesNewRoman(9.75, false));
@@ -75,35 +75,29 @@ void frmAbout::buildControls()
     lblVersion = place<QLabel>(this, "lblVersion", QString(), {240, 1560, 5205, 225});
     lblVersion->setAlignment(Qt::AlignCenter);
 
-    Label1 = place<QLabel>(this, "Label1", QStringLiteral("Contact"), {360, 1800, 735, 255});
+    Label1 = place<QLabel>(this, "Label1", tr("Contact"), {360, 1800, 735, 255});
     hlSupport = link(this, "hlSupport", QStringLiteral("mailto:") + ContactLinks::supportAddress(),
         ContactLinks::supportAddress(), {1080, 1800, 2055, 255});
-    Label2 = place<QLabel>(this, "Label2", QStringLiteral("or visit"), {3120, 1800, 1335, 255});
+    Label2 = place<QLabel>(this, "Label2", tr("or visit"), {3120, 1800, 1335, 255});
     hlWeb = link(this, "hlWeb", ContactLinks::website(), ContactLinks::websiteText(),
         {3840, 1800, 1695, 255});
     hlWeb->raise();
     Label3 = place<QLabel>(this, "Label3", ContactLinks::closingWords(), {360, 2040, 5175, 255});
 
     const QFont frameFont = timesNewRoman(12, true);
-    fmSelect = place<QGroupBox>(
-        this, "fmSelect", QStringLiteral("Program Selection"), {240, 2520, 2175, 1455});
+    fmSelect = place<QGroupBox>(this, "fmSelect", tr("Program Selection"), {240, 2520, 2175, 1455});
     fmSelect->setFont(frameFont);
-    optWith[0] = place<QRadioButton>(
-        fmSelect, "optWith(0)", QStringLiteral("With Tax"), {240, 360, 1215, 375});
-    optWith[1] = place<QRadioButton>(
-        fmSelect, "optWith(1)", QStringLiteral("Without Tax"), {240, 720, 1455, 375});
+    optWith[0] = place<QRadioButton>(fmSelect, "optWith(0)", tr("With Tax"), {240, 360, 1215, 375});
+    optWith[1]
+        = place<QRadioButton>(fmSelect, "optWith(1)", tr("Without Tax"), {240, 720, 1455, 375});
 
-    frmType
-        = place<QGroupBox>(this, "frmType", QStringLiteral("Tax Type"), {3240, 2400, 1815, 1815});
+    frmType = place<QGroupBox>(this, "frmType", tr("Tax Type"), {3240, 2400, 1815, 1815});
     frmType->setFont(frameFont);
-    optMonthly = place<QRadioButton>(
-        frmType, "optMonthly", QStringLiteral("Monthly"), {120, 360, 1455, 255});
-    optQuarterly = place<QRadioButton>(
-        frmType, "optQuarterly", QStringLiteral("Quarterly"), {120, 720, 1455, 255});
-    optBi = place<QRadioButton>(
-        frmType, "optBi", QStringLiteral("Bi-Annually"), {120, 1080, 1575, 255});
-    optAnnual = place<QRadioButton>(
-        frmType, "optAnnual", QStringLiteral("Annually"), {120, 1440, 1455, 255});
+    optMonthly = place<QRadioButton>(frmType, "optMonthly", tr("Monthly"), {120, 360, 1455, 255});
+    optQuarterly
+        = place<QRadioButton>(frmType, "optQuarterly", tr("Quarterly"), {120, 720, 1455, 255});
+    optBi = place<QRadioButton>(frmType, "optBi", tr("Bi-Annually"), {120, 1080, 1575, 255});
+    optAnnual = place<QRadioButton>(frmType, "optAnnual", tr("Annually"), {120, 1440, 1455, 255});
     for (QRadioButton* option :
         {optWith[0], optWith[1], optMonthly, optQuarterly, optBi, optAnnual})
         option->setFont(font());
@@ -124,9 +118,9 @@ void frmAbout::buildControls()
         {360, 4440, 5175, 600});
     lblBooks->setWordWrap(true);
     lblBooks->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    optShow = place<QCheckBox>(
-        this, "optShow", QStringLiteral("Don't show this message."), {360, 5160, 2535, 495});
-    cmdOK = place<QPushButton>(this, "cmdOK", QStringLiteral("OK"), {3960, 5280, 1260, 345});
+    optShow
+        = place<QCheckBox>(this, "optShow", tr("Don't show this message."), {360, 5160, 2535, 495});
+    cmdOK = place<QPushButton>(this, "cmdOK", tr("OK"), {3960, 5280, 1260, 345});
     cmdOK->setFont(frameFont);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
