@@ -88,9 +88,3 @@ EntryHistory::Removal EntryHistory::removeLast(Database& database, Result* failu
     Q_EMIT changed();
     return removed ? Removal::Removed : Removal::ChangedSince;
 }
-
-void EntryHistory::clear()
-{
-    m_entries.clear();
-    Q_EMIT changed();
-}

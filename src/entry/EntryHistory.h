@@ -33,9 +33,6 @@ public:
     // forgotten. NotRead: the book could not be written; the entry is kept.
     Removal removeLast(Database& database, Result* failure = nullptr);
 
-    // Forgets every entry, when another book takes this one's place.
-    void clear();
-
 Q_SIGNALS:
     // An entry was kept; its description as describeLast() gives it.
     void kept(const QString& description);

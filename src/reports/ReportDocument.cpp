@@ -150,6 +150,14 @@ QString ReportDocument::caption(const QString& text) const
                  : QCoreApplication::translate("ReportDocument", "Last year"));
 }
 
+ReportDocument::Line ReportDocument::captionsLine(int section) const
+{
+    QStringList captions;
+    for (const Column& column : m_template.sections.at(section).columns)
+        captions << caption(column.caption);
+    return makeLine(Line::Kind::Captions, section, captions);
+}
+
 Result ReportDocument::sectionQuery(int index, ReportRows::Query& query) const
 {
     const Section& section = m_template.sections.at(index);
@@ -223,11 +231,8 @@ Result ReportDocument::startSection(int index)
         return usable;
     if (!section.heading.isEmpty())
         m_pending.append(makeLine(Line::Kind::Heading, index, {section.heading}));
-    QStringList captions;
-    for (const Column& column : section.columns)
-        captions << caption(column.caption);
     if (section.kind != Section::Kind::Total)
-        m_pending.append(makeLine(Line::Kind::Captions, index, captions));
+        m_pending.append(captionsLine(index));
     m_rows.emplace(m_databasePath, query);
     m_groupOpen = false;
     m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);

@@ -96,6 +96,7 @@ private:
     double cellWidth(const Line& line, int column) const;
     void restart();
     QString caption(const QString& text) const; // with {year} and {last year} filled in
+    Line captionsLine(int section) const; // the section's column headings
     QString footer(int page) const;
 
     ReportTemplate m_template;

@@ -232,10 +232,7 @@ bool ReportDocument::layOut(int index)
                 if (inRows
                     && (section.kind == Section::Kind::Detail
                         || section.kind == Section::Kind::Summary)) {
-                    QStringList captions;
-                    for (const Column& column : section.columns)
-                        captions << caption(column.caption);
-                    Line repeated = makeLine(Line::Kind::Captions, next.section, captions);
+                    Line repeated = captionsLine(next.section);
                     Line group = makeLine(Line::Kind::Group, next.section,
                         {QCoreApplication::translate("ReportDocument", "%1 (continued)")
                                 .arg(next.group)});
