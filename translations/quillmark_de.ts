@@ -2,10 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>BookCopy</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>CategoryDelegate</name>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
 </context>
 <context>
@@ -16,37 +23,126 @@
     </message>
 </context>
 <context>
-    <name>ChartPainter</name>
-    <message>
-        <source>Amount</source>
-        <translation type="unfinished">Betrag</translation>
-    </message>
-</context>
-<context>
     <name>CsvStatement</name>
     <message>
         <source>The file has no UTF-16 byte order mark; choose another encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat keine UTF-16-Bytereihenfolgemarke; wählen Sie eine andere Kodierung.</translation>
     </message>
     <message>
         <source>The file is not written in %1; choose another encoding.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht in %1 geschrieben; wählen Sie eine andere Kodierung.</translation>
     </message>
     <message>
         <source>Line %1 of the file cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date written as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum in der Form %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Betrag.</translation>
     </message>
     <message>
         <source>The file holds no lines to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Zeilen zum Importieren.</translation>
+    </message>
+</context>
+<context>
+    <name>Database</name>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is in use by another program. Please try again.</source>
+        <translation>„%1“ wird von einem anderen Programm benutzt. Bitte versuchen Sie es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Cannot update &apos;%1&apos;: its folder %2 cannot be written to, and Quillmark needs to keep a journal file there while it writes.</source>
+        <translation>„%1“ kann nicht geändert werden: In seinen Ordner %2 kann nicht geschrieben werden, und Quillmark muss dort beim Schreiben eine Journaldatei anlegen.</translation>
+    </message>
+    <message>
+        <source>Cannot update &apos;%1&apos;: the file is read-only.</source>
+        <translation>„%1“ kann nicht geändert werden: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged: %2.</source>
+        <translation>„%1“ ist beschädigt: %2.</translation>
+    </message>
+    <message>
+        <source>There is not enough space on the disk for &apos;%1&apos;.</source>
+        <translation>Auf dem Datenträger ist nicht genug Platz für „%1“.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>The field is too small to accept the amount of data you attempted to add.</source>
+        <translation>Das Feld ist zu klein für die Datenmenge, die Sie eingeben wollten.</translation>
+    </message>
+    <message>
+        <source>The value is not allowed in this field (%1).</source>
+        <translation>Der Wert ist in diesem Feld nicht zulässig (%1).</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Quillmark database file.</source>
+        <translation>„%1“ ist keine Quillmark-Datenbankdatei.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCheck</name>
+    <message>
+        <source>&apos;%1&apos; is damaged: %2</source>
+        <translation>„%1“ ist beschädigt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseFile</name>
+    <message>
+        <source>Could not find file &apos;%1&apos;.</source>
+        <translation>Die Datei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a file.</source>
+        <translation>„%1“ ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot open &apos;%1&apos;: %2.</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a Quillmark database file.</source>
+        <translation>„%1“ ist keine Quillmark-Datenbankdatei.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was made by a newer version of Quillmark.</source>
+        <translation>„%1“ wurde von einer neueren Version von Quillmark angelegt.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged: its header is not valid.</source>
+        <translation>„%1“ ist beschädigt: Der Dateikopf ist ungültig.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is damaged: the file is shorter than its contents.</source>
+        <translation>„%1“ ist beschädigt: Die Datei ist kürzer als ihr Inhalt.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayFormat</name>
+    <message>
+        <source>the format %1 has a quote that is not closed</source>
+        <translation>im Format %1 ist ein Anführungszeichen nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the format %1 has more than two sections</source>
+        <translation>das Format %1 hat mehr als zwei Abschnitte</translation>
+    </message>
+    <message>
+        <source>the format %1 has no digit places</source>
+        <translation>das Format %1 hat keine Ziffernstellen</translation>
     </message>
 </context>
 <context>
@@ -96,6 +192,78 @@
         <source>%1 to %2 %3</source>
         <translation>%1 bis %2 %3</translation>
     </message>
+    <message>
+        <source>a field name is not closed with }</source>
+        <translation>ein Feldname ist nicht mit } geschlossen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not part of the formula language</source>
+        <translation>„%1“ gehört nicht zur Formelsprache</translation>
+    </message>
+    <message>
+        <source>unexpected &quot;%1&quot;</source>
+        <translation>unerwartetes „%1“</translation>
+    </message>
+    <message>
+        <source>the formula does not say which rows to select</source>
+        <translation>die Formel sagt nicht, welche Zeilen gewählt werden</translation>
+    </message>
+    <message>
+        <source>the formula is nested too deeply</source>
+        <translation>die Formel ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>&quot;or&quot; joins two conditions</source>
+        <translation>„or“ verbindet zwei Bedingungen</translation>
+    </message>
+    <message>
+        <source>&quot;and&quot; joins two conditions</source>
+        <translation>„and“ verbindet zwei Bedingungen</translation>
+    </message>
+    <message>
+        <source>&quot;not&quot; needs a condition</source>
+        <translation>„not“ braucht eine Bedingung</translation>
+    </message>
+    <message>
+        <source>&quot;in&quot; needs &quot;to&quot;</source>
+        <translation>„in“ braucht „to“</translation>
+    </message>
+    <message>
+        <source>&quot;in ... to&quot; compares values of one kind</source>
+        <translation>„in ... to“ vergleicht Werte einer Art</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; compares values of one kind</source>
+        <translation>„%1“ vergleicht Werte einer Art</translation>
+    </message>
+    <message>
+        <source>Yes/No values are compared with = or &lt;&gt;</source>
+        <translation>Ja/Nein-Werte werden mit = oder &lt;&gt; verglichen</translation>
+    </message>
+    <message>
+        <source>the number %1 is too large</source>
+        <translation>die Zahl %1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>a ( is not closed</source>
+        <translation>eine ( ist nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>the formula ends too soon</source>
+        <translation>die Formel endet zu früh</translation>
+    </message>
+    <message>
+        <source>%1 needs ( )</source>
+        <translation>%1 braucht ( )</translation>
+    </message>
+    <message>
+        <source>%1 needs a date</source>
+        <translation>%1 braucht ein Datum</translation>
+    </message>
+    <message>
+        <source>{%1} is not a field this report can select on</source>
+        <translation>{%1} ist kein Feld, nach dem dieser Bericht wählen kann</translation>
+    </message>
 </context>
 <context>
     <name>GridFilterBar</name>
@@ -144,11 +312,64 @@
     <name>GridModel</name>
     <message>
         <source>&quot;%1&quot; is not in the income list. Choose a category from the list; new ones are added under Maintenance, Edit Income List.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Einnahmenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Wartung, Einnahmenliste bearbeiten hinzugefügt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the expense list. Choose a category from the list; new ones are added under Maintenance, Edit Expense List.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Ausgabenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Wartung, Ausgabenliste bearbeiten hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>This transaction was changed or removed elsewhere; the list is read again.</source>
+        <translation>Diese Buchung wurde anderswo geändert oder entfernt; die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>This name was changed or removed elsewhere; the list is read again.</source>
+        <translation>Dieser Name wurde anderswo geändert oder entfernt; die Liste wird neu gelesen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too long: it can hold at most %2 characters.</source>
+        <translation>„%1“ ist zu lang: Es fasst höchstens %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any figure Quillmark keeps (at most %2).</source>
+        <translation>„%1“ ist größer als jede Zahl, die Quillmark führt (höchstens %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a number.</source>
+        <translation>„%1“ muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a real date, for example 3/1/2008.</source>
+        <translation>„%1“ muss ein gültiges Datum sein, zum Beispiel 1.3.2008.</translation>
+    </message>
+    <message>
+        <source>
+The row keeps its old value.</source>
+        <translation>
+Die Zeile behält ihren alten Wert.</translation>
+    </message>
+    <message>
+        <source>The change was not stored.
+
+%1</source>
+        <translation>Die Änderung wurde nicht gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The row was not deleted.
+
+%1</source>
+        <translation>Die Zeile wurde nicht gelöscht.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>GridView</name>
+    <message>
+        <source>Delete the selected row?  This cannot be undone.</source>
+        <translation>Die gewählte Zeile löschen?  Das kann nicht rückgängig gemacht werden.</translation>
     </message>
 </context>
 <context>
@@ -190,19 +411,19 @@
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Income</source>
-        <translation type="unfinished">Einnahmen</translation>
+        <translation>Einnahmen</translation>
     </message>
     <message>
         <source>Expenses</source>
-        <translation type="unfinished">Ausgaben</translation>
+        <translation>Ausgaben</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Amount</source>
@@ -210,11 +431,11 @@
     </message>
     <message>
         <source>Miles</source>
-        <translation type="unfinished">Meilen</translation>
+        <translation>Meilen</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished">Satz</translation>
+        <translation>Satz</translation>
     </message>
 </context>
 <context>
@@ -233,11 +454,11 @@
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished">Inhalt</translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Index</source>
-        <translation type="unfinished">Index</translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>First page of results</source>
@@ -269,7 +490,7 @@
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Suchen</translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Type a keyword</source>
@@ -280,70 +501,70 @@
     <name>ImportBook</name>
     <message>
         <source>Nothing was imported: line %1 of the file could not be stored (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde importiert: Zeile %1 der Datei konnte nicht gespeichert werden (%2).</translation>
     </message>
     <message>
         <source>Nothing was imported: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde importiert: %1</translation>
     </message>
     <message>
         <source>Nothing was imported: line %1 of the file has no category.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts wurde importiert: Zeile %1 der Datei hat keine Kategorie.</translation>
     </message>
 </context>
 <context>
     <name>ImportReviewModel</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>already in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>schon im Buch</translation>
     </message>
     <message>
         <source>twice in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>doppelt in dieser Datei</translation>
     </message>
     <message>
         <source>imported before</source>
-        <translation type="unfinished"></translation>
+        <translation>schon einmal importiert</translation>
     </message>
     <message>
         <source>an amount of nothing</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Betrag von null</translation>
     </message>
     <message>
         <source>description cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung gekürzt</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the income list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Einnahmenliste.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the expense list.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ steht nicht in der Ausgabenliste.</translation>
     </message>
 </context>
 <context>
@@ -508,23 +729,23 @@
     <name>OfxReader</name>
     <message>
         <source>The file %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>The file %1 is not an OFX or QFX statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein OFX- oder QFX-Kontoauszug.</translation>
     </message>
     <message>
         <source>The file %1 is not a statement libofx can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist kein Kontoauszug, den libofx lesen kann.</translation>
     </message>
     <message>
         <source>The statement %1 holds no transactions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontoauszug %1 enthält keine Buchungen.</translation>
     </message>
     <message>
         <source>No transaction of the statement %1 has both a date and an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Buchung des Kontoauszugs %1 hat sowohl ein Datum als auch einen Betrag.</translation>
     </message>
 </context>
 <context>
@@ -547,72 +768,157 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>OptionsStore</name>
     <message>
-        <source>Category</source>
-        <translation type="unfinished"></translation>
+        <source>No current record.</source>
+        <translation>Kein aktueller Datensatz.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramHomes</name>
+    <message>
+        <source>The folder %1 cannot be created.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The help cannot be copied to %1.</source>
+        <translation>Die Hilfe kann nicht nach %1 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>The folder for your books, %1, cannot be created.</source>
+        <translation>Der Ordner für Ihre Bücher, %1, kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder for your books, %1, cannot be written to.</source>
+        <translation>In den Ordner für Ihre Bücher, %1, kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The starting book %1 cannot be copied to %2.</source>
+        <translation>Das Startbuch %1 kann nicht nach %2 kopiert werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>QifReader</name>
     <message>
         <source>&quot;%1&quot; is not a bank or cash section.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Bank- oder Kassenabschnitt.</translation>
     </message>
     <message>
         <source>the file does not begin with !Type:Bank or !Type:Cash, so it is not a QIF bank statement.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei beginnt nicht mit !Type:Bank oder !Type:Cash und ist daher kein QIF-Kontoauszug.</translation>
     </message>
     <message>
         <source>the entry has no date (D).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag hat kein Datum (D).</translation>
     </message>
     <message>
         <source>the entry has no amount (T).</source>
-        <translation type="unfinished"></translation>
+        <translation>der Eintrag hat keinen Betrag (T).</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Datum.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an amount.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist kein Betrag.</translation>
     </message>
     <message>
         <source>the last entry does not end with &quot;^&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>der letzte Eintrag endet nicht mit „^“.</translation>
     </message>
     <message>
         <source>The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine Einträge.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file cannot be read: %2</source>
+        <translation>Zeile %1 der Datei kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Recordset</name>
+    <message>
+        <source>Cannot find the table &apos;%1&apos;.</source>
+        <translation>Die Tabelle „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The database is not open.</source>
+        <translation>Die Datenbank ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>No current record.</source>
+        <translation>Kein aktueller Datensatz.</translation>
+    </message>
+    <message>
+        <source>There is no field &apos;%1&apos;.</source>
+        <translation>Es gibt kein Feld „%1“.</translation>
+    </message>
+    <message>
+        <source>Rows can only be added to a table.</source>
+        <translation>Zeilen können nur einer Tabelle hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Only rows of a table can be changed.</source>
+        <translation>Nur Zeilen einer Tabelle können geändert werden.</translation>
+    </message>
+    <message>
+        <source>A row must be added or edited first.</source>
+        <translation>Zuerst muss eine Zeile hinzugefügt oder bearbeitet werden.</translation>
     </message>
 </context>
 <context>
     <name>ReportCharts</name>
     <message>
         <source>Income</source>
-        <translation type="unfinished">Einnahmen</translation>
+        <translation>Einnahmen</translation>
     </message>
     <message>
         <source>Expenses and mileage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgaben und Fahrten</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
-</context>
-<context>
-    <name>ReportDocument</name>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>The report could not read its rows.
+
+%1</source>
+        <translation>Der Bericht konnte seine Zeilen nicht lesen.
+
+%1</translation>
+    </message>
     <message>
         <source>All others</source>
         <translation>Alle übrigen</translation>
     </message>
+</context>
+<context>
+    <name>ReportComponent</name>
+    <message>
+        <source>No report template was named.</source>
+        <translation>Es wurde keine Berichtsvorlage genannt.</translation>
+    </message>
+    <message>
+        <source>Quillmark Reports</source>
+        <translation>Quillmark-Berichte</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
     <message>
         <source>This year</source>
         <translation>Dieses Jahr</translation>
@@ -632,6 +938,62 @@
     <message>
         <source>Page %1</source>
         <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>The selection formula was refused: %1.
+
+%2</source>
+        <translation>Die Auswahlformel wurde abgelehnt: %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The report could not read the data.
+
+%1</source>
+        <translation>Der Bericht konnte die Daten nicht lesen.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The report template names the table %1, which the data does not have.</source>
+        <translation>Die Berichtsvorlage nennt die Tabelle %1, die es in den Daten nicht gibt.</translation>
+    </message>
+    <message>
+        <source>The report template is not valid: it selects on the field %1, which the table %2 does not have.</source>
+        <translation>Die Berichtsvorlage ist ungültig: Sie wählt nach dem Feld %1, das die Tabelle %2 nicht hat.</translation>
+    </message>
+    <message>
+        <source>The report template is not valid: it names the field %1, which the table %2 does not have.</source>
+        <translation>Die Berichtsvorlage ist ungültig: Sie nennt das Feld %1, das die Tabelle %2 nicht hat.</translation>
+    </message>
+    <message>
+        <source>The report template&apos;s condition &quot;%1&quot; is not valid: %2.</source>
+        <translation>Die Bedingung „%1“ der Berichtsvorlage ist ungültig: %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Total %1</source>
+        <translation>Summe %1</translation>
+    </message>
+    <message>
+        <source>The report could not read its rows: %1</source>
+        <translation>Der Bericht konnte seine Zeilen nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>Printed %1</source>
+        <translation>Gedruckt am %1</translation>
+    </message>
+    <message>
+        <source>Chart %1: %2</source>
+        <translation>Diagramm %1: %2</translation>
     </message>
 </context>
 <context>
@@ -694,48 +1056,171 @@
     </message>
 </context>
 <context>
+    <name>ReportTemplate</name>
+    <message>
+        <source>line %1 has no &quot;key:&quot;</source>
+        <translation>Zeile %1 hat kein „Schlüssel:“</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the table name is not valid</source>
+        <translation>der Tabellenname ist ungültig</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not &quot;field kind&quot;</source>
+        <translation>„%1“ ist nicht „Feld Art“</translation>
+    </message>
+    <message>
+        <source>unknown section &quot;%1&quot;</source>
+        <translation>unbekannter Abschnitt „%1“</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; belongs in a section</source>
+        <translation>„%1“ gehört in einen Abschnitt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a field name</source>
+        <translation>„%1“ ist kein Feldname</translation>
+    </message>
+    <message>
+        <source>unknown chart &quot;%1&quot;</source>
+        <translation>unbekanntes Diagramm „%1“</translation>
+    </message>
+    <message>
+        <source>a column is &quot;field | caption | format | width [| sum]&quot;</source>
+        <translation>eine Spalte ist „field | caption | format | width [| sum]“</translation>
+    </message>
+    <message>
+        <source>a column ends in &quot;sum&quot; or &quot;sum of last year&quot;</source>
+        <translation>eine Spalte endet mit „sum“ oder „sum of last year“</translation>
+    </message>
+    <message>
+        <source>the column width is not a number of twips</source>
+        <translation>die Spaltenbreite ist keine Zahl von Twips</translation>
+    </message>
+    <message>
+        <source>unknown key &quot;%1&quot;</source>
+        <translation>unbekannter Schlüssel „%1“</translation>
+    </message>
+    <message>
+        <source>it names no table or no section</source>
+        <translation>sie nennt keine Tabelle oder keinen Abschnitt</translation>
+    </message>
+    <message>
+        <source>its detail sections do not list the same columns</source>
+        <translation>ihre Detailabschnitte nennen nicht dieselben Spalten</translation>
+    </message>
+    <message>
+        <source>The report template %1 was not found.</source>
+        <translation>Die Berichtsvorlage %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is not a template file.</source>
+        <translation>Die Berichtsvorlage %1 ist keine Vorlagendatei.</translation>
+    </message>
+    <message>
+        <source>The report template %1 could not be read: %2.</source>
+        <translation>Die Berichtsvorlage %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The report template %1 is not valid: %2.</source>
+        <translation>Die Berichtsvorlage %1 ist ungültig: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SafeCopy</name>
+    <message>
+        <source>%1, left beside the old copy, cannot be removed.</source>
+        <translation>%1, neben der alten Kopie zurückgeblieben, kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Den Ordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is a link to another file; it was left as it is.</source>
+        <translation>%1 ist eine Verknüpfung zu einer anderen Datei; sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be written to: %2.</source>
+        <translation>In den Ordner %1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The copy failed: %1.</source>
+        <translation>Das Kopieren ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The copy could not be written to the disk; the disk may be full.</source>
+        <translation>Die Kopie konnte nicht auf den Datenträger geschrieben werden; er ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be replaced: %2.</source>
+        <translation>%1 kann nicht ersetzt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SchemaUpgrade</name>
+    <message>
+        <source>&apos;%1&apos; was written by an older version of Quillmark and could not be brought up to date: %2</source>
+        <translation>„%1“ wurde von einer älteren Version von Quillmark geschrieben und konnte nicht auf den neuen Stand gebracht werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>StatementImport</name>
     <message>
         <source>Import Bank Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoauszug importieren</translation>
     </message>
     <message>
         <source>Bank statements (*.csv *.ofx *.qfx *.qif);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoauszüge (*.csv *.ofx *.qfx *.qif);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>%1 is not a file that can be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Datei, die importiert werden kann.</translation>
     </message>
     <message>
         <source>The file %1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist leer.</translation>
     </message>
     <message>
         <source>The file %1 is %2 MB, larger than any bank statement Quillmark imports (%3 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 ist %2 MB groß, größer als jeder Kontoauszug, den Quillmark importiert (%3 MB).</translation>
     </message>
     <message>
         <source>The file %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>Quillmark imports CSV, OFX, QFX and QIF statements; %1 is none of these.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark importiert Kontoauszüge als CSV, OFX, QFX und QIF; %1 ist keins davon.</translation>
     </message>
     <message>
         <source>%1 was not imported.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht importiert.
+
+%2</translation>
     </message>
     <message>
         <source>1 transaction was imported from %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Buchung wurde aus %1 importiert.</translation>
     </message>
     <message>
         <source>%1 transactions were imported from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Buchungen wurden aus %2 importiert.</translation>
     </message>
 </context>
 <context>
@@ -801,6 +1286,13 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>YearReports</name>
+    <message>
+        <source>Please enter the four digit year that you wish to see.</source>
+        <translation>Bitte geben Sie das vierstellige Jahr ein, das Sie sehen möchten.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Your books are kept in %1</source>
@@ -812,7 +1304,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Quillmark</source>
-        <translation type="unfinished">Quillmark</translation>
+        <translation>Quillmark</translation>
     </message>
     <message>
         <source>Contact</source>
@@ -844,11 +1336,11 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation type="unfinished">Vierteljährlich</translation>
+        <translation>Vierteljährlich</translation>
     </message>
     <message>
         <source>Bi-Annually</source>
-        <translation type="unfinished">Halbjährlich</translation>
+        <translation>Halbjährlich</translation>
     </message>
     <message>
         <source>Annually</source>
@@ -861,6 +1353,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>for questions, help and news about Quillmark.</source>
+        <translation>bei Fragen, für Hilfe und Neues über Quillmark.</translation>
     </message>
 </context>
 <context>
@@ -925,12 +1421,16 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>Restore completed successfully.  Please exit the program to use restored data.</source>
+        <translation>Die Wiederherstellung ist gelungen.  Bitte beenden Sie das Programm, um die wiederhergestellten Daten zu nutzen.</translation>
+    </message>
 </context>
 <context>
     <name>frmEdit</name>
     <message>
         <source>Edit Transactions</source>
-        <translation type="unfinished">Buchungen bearbeiten</translation>
+        <translation>Buchungen bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -962,154 +1462,158 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <name>frmImportCsv</name>
     <message>
         <source>Import a CSV File</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei importieren</translation>
     </message>
     <message>
         <source>UTF-16 (with its byte order mark)</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-16 (mit Bytereihenfolgemarke)</translation>
     </message>
     <message>
         <source>Comma ,</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma ,</translation>
     </message>
     <message>
         <source>Semicolon ;</source>
-        <translation type="unfinished"></translation>
+        <translation>Semikolon ;</translation>
     </message>
     <message>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabulator</translation>
     </message>
     <message>
         <source>Bar |</source>
-        <translation type="unfinished"></translation>
+        <translation>Senkrechter Strich |</translation>
     </message>
     <message>
         <source>The first row &amp;names the columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erste Zeile be&amp;nennt die Spalten</translation>
     </message>
     <message>
         <source>One &amp;amount, money out below zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein &amp;Betrag, Abgänge unter null</translation>
     </message>
     <message>
         <source>Money &amp;out and money in apart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abgänge und Zugänge getrennt</translation>
     </message>
     <message>
         <source>&amp;Encoding:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kodierung:</translation>
     </message>
     <message>
         <source>&amp;Delimiter:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trennzeichen:</translation>
     </message>
     <message>
         <source>Da&amp;te column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Da&amp;tumsspalte:</translation>
     </message>
     <message>
         <source>Date &amp;written as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp;geschrieben als:</translation>
     </message>
     <message>
         <source>Desc&amp;ription column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungs&amp;spalte:</translation>
     </message>
     <message>
         <source>A&amp;mount column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrags&amp;spalte:</translation>
     </message>
     <message>
         <source>Money o&amp;ut column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte der Ab&amp;gänge:</translation>
     </message>
     <message>
         <source>Money i&amp;n column:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte der &amp;Zugänge:</translation>
     </message>
     <message>
         <source>The first lines as they will be stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten Zeilen, wie sie gespeichert werden</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished">Beschreibung</translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>The first lines as they will be stored:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ersten Zeilen, wie sie gespeichert werden:</translation>
     </message>
     <message>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1</translation>
     </message>
     <message>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalte %1: %2</translation>
     </message>
 </context>
 <context>
     <name>frmImportReview</name>
     <message>
         <source>Import Bank Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoauszug importieren</translation>
     </message>
     <message>
         <source>Tick the lines to import and give each one a category. Lines the book already holds start unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haken Sie die zu importierenden Zeilen an und geben Sie jeder eine Kategorie. Zeilen, die das Buch schon enthält, sind zu Beginn nicht angehakt.</translation>
     </message>
     <message>
         <source>Category for the &amp;selected lines:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie für die &amp;gewählten Zeilen:</translation>
     </message>
     <message>
         <source>Se&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Setzen</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1 of %2 lines to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeilen zum Importieren</translation>
     </message>
     <message>
         <source>, %1 left out</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 ausgelassen</translation>
     </message>
     <message>
         <source>; %1 without a category</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 ohne Kategorie</translation>
     </message>
     <message>
         <source>Select the lines that take the category first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie zuerst die Zeilen, die die Kategorie bekommen.</translation>
     </message>
     <message>
         <source>%1 of the %2 selected lines took &quot;%3&quot;; the others are of the other kind (income or expense), whose list does not hold it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der %2 gewählten Zeilen bekamen „%3“; die übrigen sind von der anderen Art (Einnahme oder Ausgabe), deren Liste sie nicht enthält.</translation>
     </message>
     <message>
         <source>No line is ticked, so there is nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Zeile ist angehakt, es gibt also nichts zu importieren.</translation>
     </message>
     <message>
         <source>Line %1 of the file has no category. Give every ticked line a category, or untick it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 der Datei hat keine Kategorie. Geben Sie jeder angehakten Zeile eine Kategorie oder entfernen Sie den Haken.</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1870,17 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>July - Dec</source>
         <translation>Juli - Dez.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>
+
+Quillmark cannot keep your books there and ends now. Nothing was changed.</source>
+        <translation>
+
+Quillmark kann Ihre Bücher dort nicht führen und endet jetzt. Nichts wurde verändert.</translation>
     </message>
 </context>
 </TS>

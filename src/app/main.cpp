@@ -12,6 +12,7 @@
 #include "reports/ReportPreview.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 int main(int argc, char* argv[])
@@ -36,19 +37,20 @@ int main(int argc, char* argv[])
         = ProgramHomes::decide(executableFolder, ProgramHomes::canWrite(executableFolder),
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
             qEnvironmentVariable(ProgramHomes::overrideVariable));
+    // The interface in the user's language, when Quillmark speaks it.
+    Translations::install(
+        app, regional.locale(), QDir(homes.programFolder).filePath(QStringLiteral("translations")));
     if (const Result ready = homes.prepare(); ready.isError()) {
         logFailure(logMain(), "preparing the books' folder", ready);
         prompts.message(ready.description
-                + QStringLiteral("\n\nQuillmark cannot keep your books there and ends now. "
-                                 "Nothing was changed."),
+                + QCoreApplication::translate("main",
+                    "\n\nQuillmark cannot keep your books there and ends now. "
+                    "Nothing was changed."),
             Prompts::programTitle(), Prompts::Icon::Critical);
         return 1;
     }
     Services services{homes.programFolder, &clock, &regional, &prompts, &opener, &programEnd,
         &helpViewer, nullptr, homes.dataFolder};
-    // The interface in the user's language, when Quillmark speaks it.
-    Translations::install(
-        app, regional.locale(), services.programFile(QStringLiteral("translations")));
     ReportPreviewViewer reportViewer(services);
     services.reportViewer = &reportViewer;
 

@@ -1,11 +1,17 @@
 #include "DisplayFormat.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
 #include <cmath>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DisplayFormat)
+};
 
 // One section of a number pattern, e.g. ("$"#,##0.00): literal text around
 // the digit places.
@@ -75,13 +81,12 @@ Result DisplayFormat::check(const QString& pattern)
 {
     if (pattern.count(QLatin1Char('"')) % 2 != 0)
         return Result::failure(
-            QStringLiteral("the format %1 has a quote that is not closed").arg(pattern));
+            Texts::tr("the format %1 has a quote that is not closed").arg(pattern));
     if (pattern.contains(QLatin1String("yyyy")))
         return Result::success();
     const QStringList sections = pattern.split(QLatin1Char(';'));
     if (sections.size() > 2)
-        return Result::failure(
-            QStringLiteral("the format %1 has more than two sections").arg(pattern));
+        return Result::failure(Texts::tr("the format %1 has more than two sections").arg(pattern));
     for (const QString& section : sections) {
         // Digit places outside quotes.
         bool quoted = false;
@@ -93,8 +98,7 @@ Result DisplayFormat::check(const QString& pattern)
                 digits = true;
         }
         if (!digits)
-            return Result::failure(
-                QStringLiteral("the format %1 has no digit places").arg(pattern));
+            return Result::failure(Texts::tr("the format %1 has no digit places").arg(pattern));
     }
     return Result::success();
 }

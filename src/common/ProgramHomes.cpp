@@ -1,10 +1,16 @@
 #include "ProgramHomes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramHomes)
+};
 
 // Left in the books' folder once the delivered book was put there.
 const QString deliveredMark = QStringLiteral(".quillmark-delivered");
@@ -26,7 +32,7 @@ namespace {
 Result copyHelp(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
-        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(to));
+        return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(to));
     for (const char* name : {"Quillmark.qhc", "Quillmark.qch"}) {
         const QFileInfo source(from + QLatin1Char('/') + QLatin1String(name));
         const QFileInfo target(to + QLatin1Char('/') + QLatin1String(name));
@@ -37,7 +43,7 @@ Result copyHelp(const QString& from, const QString& to)
         QFile::remove(target.filePath());
         if (!QFile::copy(source.filePath(), target.filePath()))
             return Result::failure(
-                QStringLiteral("The help cannot be copied to %1.").arg(target.filePath()));
+                Texts::tr("The help cannot be copied to %1.").arg(target.filePath()));
         QFile::setPermissions(target.filePath(), QFile::ReadOwner | QFile::WriteOwner);
     }
     return Result::success();
@@ -69,21 +75,21 @@ Result ProgramHomes::prepare() const
         return Result::success();
     if (!QDir().mkpath(dataFolder))
         return Result::failure(
-            QStringLiteral("The folder for your books, %1, cannot be created.").arg(dataFolder));
+            Texts::tr("The folder for your books, %1, cannot be created.").arg(dataFolder));
     if (!canWrite(dataFolder))
         return Result::failure(
-            QStringLiteral("The folder for your books, %1, cannot be written to.").arg(dataFolder));
+            Texts::tr("The folder for your books, %1, cannot be written to.").arg(dataFolder));
     const QString book = dataFolder + QStringLiteral("/Quillmark.mdb");
     const QString mark = dataFolder + QLatin1Char('/') + deliveredMark;
     if (!QFileInfo::exists(book) && !QFileInfo::exists(mark)) {
         const QString delivered = programFolder + QStringLiteral("/Quillmark.mdb");
         if (!QFile::copy(delivered, book))
-            return Result::failure(QStringLiteral("The starting book %1 cannot be copied to %2.")
-                                       .arg(delivered, book));
+            return Result::failure(
+                Texts::tr("The starting book %1 cannot be copied to %2.").arg(delivered, book));
         QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
         QFile marker(mark);
         if (!marker.open(QIODevice::WriteOnly))
-            return Result::failure(QStringLiteral("%1 cannot be written.").arg(mark));
+            return Result::failure(Texts::tr("%1 cannot be written.").arg(mark));
         marker.write("The delivered book was put here once; a missing book is not replaced.\n");
     }
     return copyHelp(programFolder, dataFolder + QStringLiteral("/help"));

@@ -132,7 +132,7 @@ Recordset Database::openQuery(const QString& select, const QVariantList& values)
 bool Database::execute(const QString& statement, const QVariantList& values)
 {
     if (!m_open)
-        return fail({Result::Other, QStringLiteral("The database is not open.")});
+        return fail({Result::Other, tr("The database is not open.")});
     QSqlQuery query(connection());
     if (!query.prepare(statement))
         return fail(translate(query.lastError(), m_path));
@@ -154,34 +154,32 @@ Result Database::translate(const QSqlError& error, const QString& path)
     case 5: // SQLITE_BUSY
     case 6: // SQLITE_LOCKED
         return {Result::FileInUse,
-            QStringLiteral("'%1' is in use by another program. Please try again.").arg(path)};
+            tr("'%1' is in use by another program. Please try again.").arg(path)};
     case 8: // SQLITE_READONLY
         // SQLITE_READONLY_DIRECTORY: SQLite keeps a journal beside the file
         // while it writes, so the folder must be writable too.
         if (extended == 1544 || !folderIsWritable(path))
             return {Result::ReadOnly,
-                QStringLiteral("Cannot update '%1': its folder %2 cannot be written to, and "
-                               "Quillmark needs to keep a journal file there while it writes.")
+                tr("Cannot update '%1': its folder %2 cannot be written to, and "
+                   "Quillmark needs to keep a journal file there while it writes.")
                     .arg(path, QFileInfo(path).absolutePath())};
-        return {Result::ReadOnly,
-            QStringLiteral("Cannot update '%1': the file is read-only.").arg(path)};
+        return {Result::ReadOnly, tr("Cannot update '%1': the file is read-only.").arg(path)};
     case 11: // SQLITE_CORRUPT
-        return {Result::Damaged, QStringLiteral("'%1' is damaged: %2.").arg(path, detail)};
+        return {Result::Damaged, tr("'%1' is damaged: %2.").arg(path, detail)};
     case 13: // SQLITE_FULL
-        return {Result::DiskFull,
-            QStringLiteral("There is not enough space on the disk for '%1'.").arg(path)};
+        return {Result::DiskFull, tr("There is not enough space on the disk for '%1'.").arg(path)};
     case 14: // SQLITE_CANTOPEN
-        return {Result::CannotOpen, QStringLiteral("Cannot open '%1': %2.").arg(path, detail)};
+        return {Result::CannotOpen, tr("Cannot open '%1': %2.").arg(path, detail)};
     case 19: // SQLITE_CONSTRAINT
         if (detail.contains(QStringLiteral("_size")))
             return {Result::FieldTooSmall,
-                QStringLiteral("The field is too small to accept the amount of data you "
-                               "attempted to add.")};
-        return {Result::ValidationRule,
-            QStringLiteral("The value is not allowed in this field (%1).").arg(detail)};
+                tr("The field is too small to accept the amount of data you "
+                   "attempted to add.")};
+        return {
+            Result::ValidationRule, tr("The value is not allowed in this field (%1).").arg(detail)};
     case 26: // SQLITE_NOTADB
-        return {Result::NotQuillmarkDatabase,
-            QStringLiteral("'%1' is not a Quillmark database file.").arg(path)};
+        return {
+            Result::NotQuillmarkDatabase, tr("'%1' is not a Quillmark database file.").arg(path)};
     default:
         break;
     }

@@ -3,6 +3,7 @@
 #include "common/Result.h"
 #include "data/Recordset.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
@@ -14,6 +15,8 @@
 // Opening never creates a file: a missing one is error 3024. A file that is
 // not a healthy Quillmark database is refused with another error number.
 class Database final {
+    Q_DECLARE_TR_FUNCTIONS(Database)
+
 public:
     Database();
     ~Database();

@@ -2,11 +2,17 @@
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
+};
 
 constexpr qint64 headerSize = 100;
 
@@ -21,19 +27,19 @@ Result DatabaseFile::inspect(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return error(Result::FileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        return error(Result::FileNotFound, Texts::tr("Could not find file '%1'.").arg(path));
     if (!info.isFile())
-        return error(Result::CannotOpen, QStringLiteral("'%1' is not a file.").arg(path));
+        return error(Result::CannotOpen, Texts::tr("'%1' is not a file.").arg(path));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return error(Result::CannotOpen,
-            QStringLiteral("Cannot open '%1': %2.").arg(path, file.errorString()));
+        return error(
+            Result::CannotOpen, Texts::tr("Cannot open '%1': %2.").arg(path, file.errorString()));
 
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return error(Result::NotQuillmarkDatabase,
-            QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
+            Texts::tr("'%1' is not a Quillmark database file.").arg(path));
 
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
     qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);
@@ -45,13 +51,13 @@ Result DatabaseFile::inspect(const QString& path)
     // The marks that tell our file from any other SQLite file.
     if (qFromBigEndian<qint32>(bytes + 68) != Schema::applicationId)
         return error(Result::NotQuillmarkDatabase,
-            QStringLiteral("'%1' is not a Quillmark database file.").arg(path));
+            Texts::tr("'%1' is not a Quillmark database file.").arg(path));
     if (qFromBigEndian<qint32>(bytes + 60) > Schema::version)
         return error(Result::NotQuillmarkDatabase,
-            QStringLiteral("'%1' was made by a newer version of Quillmark.").arg(path));
+            Texts::tr("'%1' was made by a newer version of Quillmark.").arg(path));
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
         return error(
-            Result::Damaged, QStringLiteral("'%1' is damaged: its header is not valid.").arg(path));
+            Result::Damaged, Texts::tr("'%1' is damaged: its header is not valid.").arg(path));
 
     // A journal left by an interrupted write means SQLite will put the file
     // back together when it opens it; until then its size proves nothing.
@@ -64,6 +70,6 @@ Result DatabaseFile::inspect(const QString& path)
     const qint64 expected = changeCounter == validFor ? pageCount * pageSize : 0;
     if (info.size() < expected || info.size() % pageSize != 0)
         return error(Result::Damaged,
-            QStringLiteral("'%1' is damaged: the file is shorter than its contents.").arg(path));
+            Texts::tr("'%1' is damaged: the file is shorter than its contents.").arg(path));
     return Result::success();
 }

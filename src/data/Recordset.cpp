@@ -36,8 +36,7 @@ Recordset Recordset::forTable(Database& database, const QString& table)
     recordset.m_database = &database;
     recordset.m_table = Schema::canonicalTable(table);
     if (recordset.m_table.isEmpty()) {
-        recordset.fail(
-            Result::TableNotFound, QStringLiteral("Cannot find the table '%1'.").arg(table));
+        recordset.fail(Result::TableNotFound, tr("Cannot find the table '%1'.").arg(table));
         return recordset;
     }
     recordset.run();
@@ -74,7 +73,7 @@ bool Recordset::run(qint64 fromRowId)
     m_open = false;
     m_eof = true;
     if (!m_database || !m_database->isOpen())
-        return fail(Result::Other, QStringLiteral("The database is not open."));
+        return fail(Result::Other, tr("The database is not open."));
 
     m_query = QSqlQuery(m_database->connection());
     m_query.setForwardOnly(true);
@@ -127,7 +126,7 @@ bool Recordset::moveFirst()
 bool Recordset::moveNext()
 {
     if (eof())
-        return fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
+        return fail(Result::NoCurrentRecord, tr("No current record."));
     return fetch();
 }
 
@@ -139,12 +138,12 @@ int Recordset::fieldIndex(const QString& field) const
 QVariant Recordset::value(const QString& field)
 {
     if (eof()) {
-        fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
+        fail(Result::NoCurrentRecord, tr("No current record."));
         return QVariant();
     }
     const int index = fieldIndex(field);
     if (index < 0 || field.compare(rowIdColumn, Qt::CaseInsensitive) == 0) {
-        fail(Result::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+        fail(Result::ItemNotFound, tr("There is no field '%1'.").arg(field));
         return QVariant();
     }
     m_error = Result::success();
@@ -159,7 +158,7 @@ QSqlRecord Recordset::currentRow() const
 bool Recordset::addNew()
 {
     if (m_table.isEmpty() || !m_open)
-        return fail(Result::Other, QStringLiteral("Rows can only be added to a table."));
+        return fail(Result::Other, tr("Rows can only be added to a table."));
     m_mode = Mode::Adding;
     m_pending.clear();
     return true;
@@ -168,9 +167,9 @@ bool Recordset::addNew()
 bool Recordset::edit()
 {
     if (m_table.isEmpty() || !m_open)
-        return fail(Result::Other, QStringLiteral("Only rows of a table can be changed."));
+        return fail(Result::Other, tr("Only rows of a table can be changed."));
     if (eof())
-        return fail(Result::NoCurrentRecord, QStringLiteral("No current record."));
+        return fail(Result::NoCurrentRecord, tr("No current record."));
     m_mode = Mode::Editing;
     m_pending.clear();
     return true;
@@ -179,20 +178,20 @@ bool Recordset::edit()
 bool Recordset::setValue(const QString& field, const QVariant& value)
 {
     if (m_mode == Mode::None)
-        return fail(Result::Other, QStringLiteral("A row must be added or edited first."));
+        return fail(Result::Other, tr("A row must be added or edited first."));
     for (const QString& column : std::as_const(m_columns)) {
         if (column.compare(field.trimmed(), Qt::CaseInsensitive) == 0) {
             m_pending.insert(column, storedValue(m_table, column, value));
             return true;
         }
     }
-    return fail(Result::ItemNotFound, QStringLiteral("There is no field '%1'.").arg(field));
+    return fail(Result::ItemNotFound, tr("There is no field '%1'.").arg(field));
 }
 
 bool Recordset::update()
 {
     if (m_mode == Mode::None)
-        return fail(Result::Other, QStringLiteral("A row must be added or edited first."));
+        return fail(Result::Other, tr("A row must be added or edited first."));
     const Mode mode = m_mode;
     m_mode = Mode::None;
     const bool wasAtEnd = eof();

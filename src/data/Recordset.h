@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -16,6 +17,8 @@ class Database;
 // recordset also adds rows (addNew, setValue, update) and changes the
 // current one (edit, setValue, update).
 class Recordset final {
+    Q_DECLARE_TR_FUNCTIONS(Recordset)
+
 public:
     Recordset() = default;
     Recordset(Recordset&&) = default;

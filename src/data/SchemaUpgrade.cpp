@@ -5,11 +5,17 @@
 #include "data/DaySums.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SchemaUpgrade)
+};
 
 // Version 2: ids that are never given out twice. SQLite cannot change a
 // table's key, so each table is made anew and its rows copied over; the
@@ -80,8 +86,8 @@ Result SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& pat
             qCWarning(logData) << "upgrade of" << path << "from version" << from << "failed at"
                                << step << ":" << cause.description;
             return {Result::Damaged,
-                QStringLiteral("'%1' was written by an older version of Quillmark and could "
-                               "not be brought up to date: %2")
+                Texts::tr("'%1' was written by an older version of Quillmark and could "
+                          "not be brought up to date: %2")
                     .arg(path, cause.description)};
         }
     }

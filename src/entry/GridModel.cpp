@@ -174,10 +174,9 @@ std::pair<QString, QVariantList> GridModel::stillAsShown(int row) const
 bool GridModel::changedElsewhere()
 {
     refuse(m_query.table == QStringLiteral("Income")
-            ? QStringLiteral("This transaction was changed or removed elsewhere; the list is read "
-                             "again.")
-            : QStringLiteral(
-                "This name was changed or removed elsewhere; the list is read again."));
+            ? tr("This transaction was changed or removed elsewhere; the list is read "
+                 "again.")
+            : tr("This name was changed or removed elsewhere; the list is read again."));
     // Once the grid has finished with the edit that asked.
     QMetaObject::invokeMethod(
         this, [this] { load(); }, Qt::QueuedConnection);
@@ -192,7 +191,7 @@ std::optional<QVariant> GridModel::toStored(
     case Column::Kind::Text:
     case Column::Kind::Category:
         if (column.longest > 0 && text.toUcs4().size() > column.longest) {
-            problem = QStringLiteral("\"%1\" is too long: it can hold at most %2 characters.")
+            problem = tr("\"%1\" is too long: it can hold at most %2 characters.")
                           .arg(column.caption)
                           .arg(column.longest);
             return std::nullopt;
@@ -204,16 +203,15 @@ std::optional<QVariant> GridModel::toStored(
         if (const std::optional<double> number = m_regional.toFigure(text))
             return QVariant(*number);
         problem = m_regional.toNumber(text)
-            ? QStringLiteral("\"%1\" is larger than any figure Quillmark keeps (at most %2).")
+            ? tr("\"%1\" is larger than any figure Quillmark keeps (at most %2).")
                   .arg(
                       column.caption, m_regional.locale().toString(Regional::largestFigure, 'f', 0))
-            : QStringLiteral("\"%1\" must be a number.").arg(column.caption);
+            : tr("\"%1\" must be a number.").arg(column.caption);
         return std::nullopt;
     case Column::Kind::Date:
         if (const QDate date = readDate(text, m_regional.locale(), m_today.year()); date.isValid())
             return QVariant(date.toString(Qt::ISODate));
-        problem = QStringLiteral("\"%1\" must be a real date, for example 3/1/2008.")
-                      .arg(column.caption);
+        problem = tr("\"%1\" must be a real date, for example 3/1/2008.").arg(column.caption);
         return std::nullopt;
     }
     return std::nullopt;
@@ -227,7 +225,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     QString problem;
     std::optional<QVariant> stored = toStored(column, value, problem);
     if (!stored)
-        return refuse(problem + QStringLiteral("\nThe row keeps its old value."));
+        return refuse(problem + tr("\nThe row keeps its old value."));
 
     const int row = index.row();
     // A category is one of the row's list, spelt as the list spells it: a
@@ -246,7 +244,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
                                        "the list; new ones are added under Maintenance, Edit "
                                        "Expense List."))
                               .arg(stored->toString())
-                + QStringLiteral("\nThe row keeps its old value."));
+                + tr("\nThe row keeps its old value."));
         }
         stored = *found;
     }
@@ -258,22 +256,21 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
     Database database;
     if (!database.open(m_databasePath))
-        return refuse(QStringLiteral("The change was not stored.\n\n%1")
-                          .arg(database.lastError().description));
+        return refuse(tr("The change was not stored.\n\n%1").arg(database.lastError().description));
     const QString table = Schema::quoted(m_query.table);
     const QString field = Schema::quoted(column.field);
     if (adding) {
         if (!database.execute(
                 QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, field), {*stored}))
-            return refuse(QStringLiteral("The change was not stored.\n\n%1")
-                              .arg(database.lastError().description));
+            return refuse(
+                tr("The change was not stored.\n\n%1").arg(database.lastError().description));
     } else {
         const auto [condition, shown] = stillAsShown(row);
         if (!database.execute(
                 QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, field, condition),
                 QVariantList{*stored} + shown))
-            return refuse(QStringLiteral("The change was not stored.\n\n%1")
-                              .arg(database.lastError().description));
+            return refuse(
+                tr("The change was not stored.\n\n%1").arg(database.lastError().description));
         if (database.rowsAffected() == 0)
             return changedElsewhere();
     }
@@ -306,8 +303,7 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
         || !database.execute(
             QStringLiteral("DELETE FROM %1 WHERE %2").arg(Schema::quoted(m_query.table), condition),
             shown))
-        return refuse(
-            QStringLiteral("The row was not deleted.\n\n%1").arg(database.lastError().description));
+        return refuse(tr("The row was not deleted.\n\n%1").arg(database.lastError().description));
     if (database.rowsAffected() == 0)
         return changedElsewhere();
     beginRemoveRows({}, row, row);

@@ -66,6 +66,6 @@ void GridView::deleteCurrentRow()
     const int row = currentIndex().row();
     if (row < 0 || m_model->isNewRow(row))
         return;
-    if (m_prompts.askYesNo(QStringLiteral("Delete the selected row?  This cannot be undone.")))
+    if (m_prompts.askYesNo(tr("Delete the selected row?  This cannot be undone.")))
         m_model->removeRow(row);
 }

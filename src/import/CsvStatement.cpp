@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("CsvStatement", text);
-}
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(CsvStatement)
+};
 
 // An amount as a bank writes it in a CSV file: 1,234.56, 1.234,56, -12.50,
 // (12.50), 12.50-, with or without a currency sign. The decimal mark is the
@@ -103,7 +103,7 @@ Result CsvStatement::decode(const QByteArray& contents, Encoding encoding, QStri
         encoding = Encoding::Utf16;
     } else if (encoding == Encoding::Utf16) {
         return Result::failure(
-            tr("The file has no UTF-16 byte order mark; choose another encoding."));
+            Texts::tr("The file has no UTF-16 byte order mark; choose another encoding."));
     }
     if (encoding == Encoding::Latin1) {
         text = QString::fromLatin1(contents);
@@ -114,7 +114,7 @@ Result CsvStatement::decode(const QByteArray& contents, Encoding encoding, QStri
         QStringDecoder::Flag::Stateless);
     text = decoder.decode(contents);
     if (decoder.hasError())
-        return Result::failure(tr("The file is not written in %1; choose another encoding.")
+        return Result::failure(Texts::tr("The file is not written in %1; choose another encoding.")
                                    .arg(encoding == Encoding::Utf8 ? QStringLiteral("UTF-8")
                                                                    : QStringLiteral("UTF-16")));
     if (text.startsWith(QChar(0xFEFF)))
@@ -258,7 +258,8 @@ Result CsvStatement::lines(
 {
     lines.clear();
     const auto wrongAt = [](int line, const QString& why) {
-        return Result::failure(tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
+        return Result::failure(
+            Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
     };
     const bool split = mapping.amountColumn < 0;
     for (qsizetype i = mapping.headerRow ? 1 : 0; i < records.size(); ++i) {
@@ -277,13 +278,14 @@ Result CsvStatement::lines(
         }
         if (!line.date.isValid())
             return wrongAt(record.lineNumber,
-                tr("\"%1\" is not a date written as %2.").arg(date, mapping.dateFormat));
+                Texts::tr("\"%1\" is not a date written as %2.").arg(date, mapping.dateFormat));
         line.description = field(record, mapping.descriptionColumn).simplified();
         if (!split) {
             const QString amount = field(record, mapping.amountColumn);
             const std::optional<double> value = readAmount(amount);
             if (!value)
-                return wrongAt(record.lineNumber, tr("\"%1\" is not an amount.").arg(amount));
+                return wrongAt(
+                    record.lineNumber, Texts::tr("\"%1\" is not an amount.").arg(amount));
             line.amount = *value;
         } else {
             const QString debit = field(record, mapping.debitColumn);
@@ -291,13 +293,13 @@ Result CsvStatement::lines(
             const std::optional<double> out = debit.isEmpty() ? 0.0 : readAmount(debit);
             const std::optional<double> in = credit.isEmpty() ? 0.0 : readAmount(credit);
             if (!out || !in)
-                return wrongAt(
-                    record.lineNumber, tr("\"%1\" is not an amount.").arg(!out ? debit : credit));
+                return wrongAt(record.lineNumber,
+                    Texts::tr("\"%1\" is not an amount.").arg(!out ? debit : credit));
             line.amount = std::abs(*in) - std::abs(*out);
         }
         lines.append(line);
     }
     if (lines.isEmpty())
-        return Result::failure(tr("The file holds no lines to import."));
+        return Result::failure(Texts::tr("The file holds no lines to import."));
     return Result::success();
 }

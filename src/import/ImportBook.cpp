@@ -15,10 +15,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ImportBook", text);
-}
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ImportBook)
+};
 
 // A line's identity in the book: date, amount in cents, description.
 QString identity(const QDate& date, double amount, const QString& description)
@@ -146,10 +146,10 @@ Result ImportBook::store(
         const Result cause = Database::translate(at.lastError(), database.path());
         query.exec(QStringLiteral("ROLLBACK"));
         return Result::failure(line > 0
-                ? tr("Nothing was imported: line %1 of the file could not be stored (%2).")
+                ? Texts::tr("Nothing was imported: line %1 of the file could not be stored (%2).")
                       .arg(line)
                       .arg(cause.description)
-                : tr("Nothing was imported: %1").arg(cause.description),
+                : Texts::tr("Nothing was imported: %1").arg(cause.description),
             cause.number);
     };
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
@@ -166,8 +166,8 @@ Result ImportBook::store(
                                         "\"Category\") VALUES (?, ?, ?) "
                                         "ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
                                         "\"Category\" = excluded.\"Category\""))
-        || !id.prepare(
-            QStringLiteral("INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
+        || !id.prepare(QStringLiteral(
+            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
         return failed(insert.lastError().isValid() ? insert
                 : rule.lastError().isValid()       ? rule
                                                    : id,
@@ -180,8 +180,9 @@ Result ImportBook::store(
         const bool income = line.isIncome();
         if (line.category.isEmpty()) {
             query.exec(QStringLiteral("ROLLBACK"));
-            return Result::failure(tr("Nothing was imported: line %1 of the file has no category.")
-                                       .arg(line.line.lineNumber));
+            return Result::failure(
+                Texts::tr("Nothing was imported: line %1 of the file has no category.")
+                    .arg(line.line.lineNumber));
         }
         insert.addBindValue(line.category);
         insert.addBindValue(line.description);

@@ -12,10 +12,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("OfxReader", text);
-}
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OfxReader)
+};
 
 struct Reading {
     QList<StatementLine>* lines = nullptr;
@@ -61,11 +61,11 @@ Result OfxReader::read(const QString& path, QList<StatementLine>& lines)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure(
-            tr("The file %1 could not be read: %2.").arg(path, file.errorString()));
+            Texts::tr("The file %1 could not be read: %2.").arg(path, file.errorString()));
     const QByteArray start = file.read(4096).toUpper();
     file.close();
     if (!start.contains("OFXHEADER") && !start.contains("<OFX>"))
-        return Result::failure(tr("The file %1 is not an OFX or QFX statement.").arg(path));
+        return Result::failure(Texts::tr("The file %1 is not an OFX or QFX statement.").arg(path));
 
     ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg
         = ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg
@@ -77,11 +77,13 @@ Result OfxReader::read(const QString& path, QList<StatementLine>& lines)
     const int parsed = libofx_proc_file(context, QFile::encodeName(path).constData(), AUTODETECT);
     libofx_free_context(context);
     if (parsed != 0 && lines.isEmpty())
-        return Result::failure(tr("The file %1 is not a statement libofx can read.").arg(path));
+        return Result::failure(
+            Texts::tr("The file %1 is not a statement libofx can read.").arg(path));
     if (reading.count == 0)
-        return Result::failure(tr("The statement %1 holds no transactions.").arg(path));
+        return Result::failure(Texts::tr("The statement %1 holds no transactions.").arg(path));
     if (lines.isEmpty())
         return Result::failure(
-            tr("No transaction of the statement %1 has both a date and an amount.").arg(path));
+            Texts::tr("No transaction of the statement %1 has both a date and an amount.")
+                .arg(path));
     return Result::success();
 }

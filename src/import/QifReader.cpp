@@ -11,14 +11,14 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("QifReader", text);
-}
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(QifReader)
+};
 
 Result wrongAt(int line, const QString& why)
 {
-    return Result::failure(tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
+    return Result::failure(Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
 }
 
 // QIF dates are month first: 12/31/2026, 12/31/26, 12/31'26, 1-5-2026,
@@ -84,21 +84,22 @@ Result QifReader::read(const QByteArray& contents, int referenceYear, QList<Stat
             if (header.startsWith(QStringLiteral("!option"))
                 || header.startsWith(QStringLiteral("!clear")))
                 continue;
-            return wrongAt(number, tr("\"%1\" is not a bank or cash section.").arg(row.trimmed()));
+            return wrongAt(
+                number, Texts::tr("\"%1\" is not a bank or cash section.").arg(row.trimmed()));
         }
         if (!inSection)
             return wrongAt(number,
-                tr("the file does not begin with !Type:Bank or !Type:Cash, "
-                   "so it is not a QIF bank statement."));
+                Texts::tr("the file does not begin with !Type:Bank or !Type:Cash, "
+                          "so it is not a QIF bank statement."));
         if (start == 0)
             start = number;
         const QChar code = row.at(0).toUpper();
         const QString value = row.mid(1).trimmed();
         if (code == QLatin1Char('^')) {
             if (!hasDate)
-                return wrongAt(start, tr("the entry has no date (D)."));
+                return wrongAt(start, Texts::tr("the entry has no date (D)."));
             if (!hasAmount)
-                return wrongAt(start, tr("the entry has no amount (T)."));
+                return wrongAt(start, Texts::tr("the entry has no amount (T)."));
             current.lineNumber = start;
             current.description = payee.isEmpty() ? memo : payee;
             lines.append(current);
@@ -110,12 +111,12 @@ Result QifReader::read(const QByteArray& contents, int referenceYear, QList<Stat
         } else if (code == QLatin1Char('D')) {
             current.date = readDate(value, referenceYear);
             if (!current.date.isValid())
-                return wrongAt(number, tr("\"%1\" is not a date.").arg(value));
+                return wrongAt(number, Texts::tr("\"%1\" is not a date.").arg(value));
             hasDate = true;
         } else if (code == QLatin1Char('T') || code == QLatin1Char('U')) {
             const std::optional<double> amount = readAmount(value);
             if (!amount)
-                return wrongAt(number, tr("\"%1\" is not an amount.").arg(value));
+                return wrongAt(number, Texts::tr("\"%1\" is not an amount.").arg(value));
             current.amount = *amount;
             hasAmount = true;
         } else if (code == QLatin1Char('P')) {
@@ -127,8 +128,8 @@ Result QifReader::read(const QByteArray& contents, int referenceYear, QList<Stat
         // carry nothing the book keeps.
     }
     if (start != 0)
-        return wrongAt(start, tr("the last entry does not end with \"^\"."));
+        return wrongAt(start, Texts::tr("the last entry does not end with \"^\"."));
     if (lines.isEmpty())
-        return Result::failure(tr("The file holds no entries."));
+        return Result::failure(Texts::tr("The file holds no entries."));
     return Result::success();
 }

@@ -31,7 +31,7 @@ public:
         auto* box = new QComboBox(parent);
         box->setObjectName(QStringLiteral("categoryEditor"));
         box->addItems(m_model.categoriesFor(index.row()));
-        box->setAccessibleName(QObject::tr("Category"));
+        box->setAccessibleName(frmImportReview::tr("Category"));
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override

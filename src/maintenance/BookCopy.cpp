@@ -7,10 +7,16 @@
 #include "maintenance/DatabaseCheck.h"
 #include "maintenance/SafeCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BookCopy)
+};
 
 // The restored file before it takes the book's name: brought up to this
 // version, its running totals made anew when they disagree with its rows.
@@ -81,7 +87,7 @@ Result keepSafetyCopy(const QString& book)
 {
     const QString folder = BookCopy::safetyFolder(book);
     if (!QDir().mkpath(folder))
-        return Result::failure(QStringLiteral("The folder %1 cannot be created.").arg(folder));
+        return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(folder));
     return copyDated(book, folder);
 }
 

@@ -3,6 +3,17 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseCheck)
+};
+
+} // namespace
+
 Result DatabaseCheck::check(const QString& path)
 {
     // Read only: a copy is looked at, never changed (nor brought up to date).
@@ -21,6 +32,6 @@ Result DatabaseCheck::check(const QString& path)
         return quickCheck.lastError();
     if (verdict != QStringLiteral("ok"))
         return Result::failure(
-            QStringLiteral("'%1' is damaged: %2").arg(path, verdict), Result::Damaged);
+            Texts::tr("'%1' is damaged: %2").arg(path, verdict), Result::Damaged);
     return Result::success();
 }

@@ -1,5 +1,6 @@
 #include "SafeCopy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -15,6 +16,11 @@
 #endif
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SafeCopy)
+};
 
 // The one place with calls of the operating system: forcing data to the disk.
 bool syncToDisk(int handle)
@@ -47,9 +53,8 @@ Result removeCompanions(const QString& target)
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const QFileInfo companion(target + QLatin1String(suffix));
         if ((companion.exists() || companion.isSymLink()) && !QFile::remove(companion.filePath()))
-            return Result::failure(
-                QStringLiteral("%1, left beside the old copy, cannot be removed.")
-                    .arg(companion.filePath()));
+            return Result::failure(Texts::tr("%1, left beside the old copy, cannot be removed.")
+                                       .arg(companion.filePath()));
     }
     return Result::success();
 }
@@ -60,35 +65,34 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return Result::failure(
-            QStringLiteral("%1 cannot be read: %2.").arg(source, in.errorString()));
+        return Result::failure(Texts::tr("%1 cannot be read: %2.").arg(source, in.errorString()));
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return Result::failure(QStringLiteral("The folder %1 does not exist.").arg(folder));
+        return Result::failure(Texts::tr("The folder %1 does not exist.").arg(folder));
     if (targetInfo.isSymLink())
         return Result::failure(
-            QStringLiteral("%1 is a link to another file; it was left as it is.").arg(target));
+            Texts::tr("%1 is a link to another file; it was left as it is.").arg(target));
     if (targetInfo.exists() && !targetInfo.isFile())
-        return Result::failure(QStringLiteral("%1 is not a file.").arg(target));
+        return Result::failure(Texts::tr("%1 is not a file.").arg(target));
 
     QTemporaryFile out(
         folder + QLatin1Char('/') + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!out.open())
-        return Result::failure(QStringLiteral("The folder %1 cannot be written to: %2.")
-                                   .arg(folder, out.errorString()));
+        return Result::failure(
+            Texts::tr("The folder %1 cannot be written to: %2.").arg(folder, out.errorString()));
     char buffer[1 << 16];
     qint64 copied = 0;
     while (!in.atEnd()) {
         const qint64 read = in.read(buffer, sizeof buffer);
         if (read < 0 || out.write(buffer, read) != read)
-            return Result::failure(QStringLiteral("The copy failed: %1.")
+            return Result::failure(Texts::tr("The copy failed: %1.")
                                        .arg(read < 0 ? in.errorString() : out.errorString()));
         copied += read;
     }
     if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))
         return Result::failure(
-            QStringLiteral("The copy could not be written to the disk; the disk may be full."));
+            Texts::tr("The copy could not be written to the disk; the disk may be full."));
     out.close();
     if (check) {
         if (Result checked = check(out.fileName()); checked.isError())
@@ -101,7 +105,7 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
     std::filesystem::rename(std::filesystem::path(out.fileName().toStdU16String()),
         std::filesystem::path(target.toStdU16String()), failure);
     if (failure)
-        return Result::failure(QStringLiteral("%1 cannot be replaced: %2.")
+        return Result::failure(Texts::tr("%1 cannot be replaced: %2.")
                                    .arg(target, QString::fromLocal8Bit(failure.message())));
     out.setAutoRemove(false);
     syncFolder(folder);

@@ -131,7 +131,7 @@ void frmBackup::copy()
             tr("Restore unsuccessfull! Please try again.\n\n%1").arg(copied.description));
         return;
     }
-    m_services.prompts->message(QStringLiteral(
-        "Restore completed successfully.  Please exit the program to use restored data."));
+    m_services.prompts->message(
+        tr("Restore completed successfully.  Please exit the program to use restored data."));
     accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // Where users reach the makers of Quillmark; shown in the About window.
@@ -20,7 +21,7 @@ inline QString websiteText()
 // Closes the sentence "Contact <address> or visit <site> ...".
 inline QString closingWords()
 {
-    return QStringLiteral("for questions, help and news about Quillmark.");
+    return QCoreApplication::translate("frmAbout", "for questions, help and news about Quillmark.");
 }
 
 } // namespace ContactLinks

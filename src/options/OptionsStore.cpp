@@ -2,7 +2,14 @@
 
 #include "data/Database.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(OptionsStore)
+};
 
 // Edits the first row of Type; with addWhenEmpty, an empty table gets one.
 template <typename SetFields>
@@ -12,7 +19,7 @@ Result editFirstRow(Database& database, bool addWhenEmpty, SetFields setFields)
     if (row.lastError().isError())
         return row.lastError();
     if (row.eof() && !addWhenEmpty)
-        return Result{Result::NoCurrentRecord, QStringLiteral("No current record.")};
+        return Result{Result::NoCurrentRecord, Texts::tr("No current record.")};
     row.eof() ? row.addNew() : row.edit();
     setFields(row);
     row.update();

@@ -7,6 +7,11 @@
 
 namespace {
 
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(FormulaCompiler)
+};
+
 enum class Type { Bool, Number, Date };
 
 struct Token {
@@ -31,7 +36,7 @@ QList<Token> tokenize(const QString& formula, QString& error)
         if (c == QLatin1Char('{')) {
             const int close = static_cast<int>(formula.indexOf(QLatin1Char('}'), i));
             if (close < 0) {
-                error = QStringLiteral("a field name is not closed with }");
+                error = Texts::tr("a field name is not closed with }");
                 return {};
             }
             token.kind = Token::Field;
@@ -57,7 +62,7 @@ QList<Token> tokenize(const QString& formula, QString& error)
                 token.text = c;
                 ++i;
             } else {
-                error = QStringLiteral("\"%1\" is not part of the formula language").arg(c);
+                error = Texts::tr("\"%1\" is not part of the formula language").arg(c);
                 return {};
             }
         }
@@ -99,9 +104,9 @@ public:
         if (!m_error.isEmpty())
             return fail();
         if (peek().kind != Token::End)
-            return fail(QStringLiteral("unexpected \"%1\"").arg(peek().text));
+            return fail(Texts::tr("unexpected \"%1\"").arg(peek().text));
         if (condition.type != Type::Bool)
-            return fail(QStringLiteral("the formula does not say which rows to select"));
+            return fail(Texts::tr("the formula does not say which rows to select"));
         m_result.sql = condition.sql;
         return true;
     }
@@ -151,14 +156,14 @@ private:
     Operand orExpression(bool topLevel)
     {
         if (++m_depth > deepestNesting)
-            return error(QStringLiteral("the formula is nested too deeply"));
+            return error(Texts::tr("the formula is nested too deeply"));
         Operand left = andExpression(topLevel && !hasTopLevelOr());
         --m_depth;
         while (m_error.isEmpty() && isWord("or")) {
             take();
             const Operand right = andExpression(false);
             if (left.type != Type::Bool || right.type != Type::Bool)
-                return error(QStringLiteral("\"or\" joins two conditions"));
+                return error(Texts::tr("\"or\" joins two conditions"));
             left.sql
                 = QStringLiteral("(%1 OR %2)").arg(asCondition(left).sql, asCondition(right).sql);
             left.is = Operand::Is::Other;
@@ -173,7 +178,7 @@ private:
             take();
             const Operand right = notExpression(topLevel);
             if (left.type != Type::Bool || right.type != Type::Bool)
-                return error(QStringLiteral("\"and\" joins two conditions"));
+                return error(Texts::tr("\"and\" joins two conditions"));
             left.sql
                 = QStringLiteral("(%1 AND %2)").arg(asCondition(left).sql, asCondition(right).sql);
             left.is = Operand::Is::Other;
@@ -186,11 +191,11 @@ private:
         if (isWord("not")) {
             take();
             if (++m_depth > deepestNesting)
-                return error(QStringLiteral("the formula is nested too deeply"));
+                return error(Texts::tr("the formula is nested too deeply"));
             Operand operand = notExpression(false);
             --m_depth;
             if (operand.type != Type::Bool)
-                return error(QStringLiteral("\"not\" needs a condition"));
+                return error(Texts::tr("\"not\" needs a condition"));
             operand.sql = QStringLiteral("(NOT %1)").arg(asCondition(operand).sql);
             operand.is = Operand::Is::Other;
             return operand;
@@ -207,13 +212,13 @@ private:
             take();
             Operand low = value();
             if (!isWord("to"))
-                return error(QStringLiteral("\"in\" needs \"to\""));
+                return error(Texts::tr("\"in\" needs \"to\""));
             take();
             Operand high = value();
             if (!m_error.isEmpty())
                 return {};
             if (left.type == Type::Bool || low.type != left.type || high.type != left.type)
-                return error(QStringLiteral("\"in ... to\" compares values of one kind"));
+                return error(Texts::tr("\"in ... to\" compares values of one kind"));
             if (left.is == Operand::Is::YearOfDate) {
                 low.sql = yearsBack(low);
                 high.sql = yearsBack(high);
@@ -233,9 +238,9 @@ private:
         if (!m_error.isEmpty())
             return {};
         if (left.type != right.type)
-            return error(QStringLiteral("\"%1\" compares values of one kind").arg(op));
+            return error(Texts::tr("\"%1\" compares values of one kind").arg(op));
         if (left.type == Type::Bool && op != QStringLiteral("=") && op != QStringLiteral("<>"))
-            return error(QStringLiteral("Yes/No values are compared with = or <>"));
+            return error(Texts::tr("Yes/No values are compared with = or <>"));
         if (topLevel && op == QStringLiteral("=")) {
             if (right.is == Operand::Is::Constant)
                 notePeriod(left, right.constant, right.constant);
@@ -279,14 +284,14 @@ private:
             bool ok = false;
             const qint64 number = token.text.toLongLong(&ok);
             if (!ok || number > 1000000000)
-                return error(QStringLiteral("the number %1 is too large").arg(token.text));
+                return error(Texts::tr("the number %1 is too large").arg(token.text));
             return {bind(number), Type::Number, Operand::Is::Constant, number};
         }
         case Token::Symbol:
             if (token.text == QStringLiteral("(")) {
                 Operand inner = orExpression(false);
                 if (!isSymbol(")"))
-                    return error(QStringLiteral("a ( is not closed"));
+                    return error(Texts::tr("a ( is not closed"));
                 take();
                 inner.sql = QStringLiteral("(%1)").arg(inner.sql);
                 return inner;
@@ -296,11 +301,11 @@ private:
                 const qint64 number = -digits.text.toLongLong();
                 return {bind(number), Type::Number, Operand::Is::Constant, number};
             }
-            return error(QStringLiteral("unexpected \"%1\"").arg(token.text));
+            return error(Texts::tr("unexpected \"%1\"").arg(token.text));
         case Token::Word:
             return word(token.text);
         case Token::End:
-            return error(QStringLiteral("the formula ends too soon"));
+            return error(Texts::tr("the formula ends too soon"));
         }
         return {};
     }
@@ -317,16 +322,16 @@ private:
             return {bind(m_today.toString(Qt::ISODate)), Type::Date};
         if (word == QStringLiteral("year") || word == QStringLiteral("month")) {
             if (!isSymbol("("))
-                return error(QStringLiteral("%1 needs ( )").arg(word));
+                return error(Texts::tr("%1 needs ( )").arg(word));
             take();
             const Operand argument = orExpression(false);
             if (!isSymbol(")"))
-                return error(QStringLiteral("a ( is not closed"));
+                return error(Texts::tr("a ( is not closed"));
             take();
             if (!m_error.isEmpty())
                 return {};
             if (argument.type != Type::Date)
-                return error(QStringLiteral("%1 needs a date").arg(word));
+                return error(Texts::tr("%1 needs a date").arg(word));
             const bool year = word == QStringLiteral("year");
             Operand result{
                 QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)")
@@ -342,7 +347,7 @@ private:
             }
             return result;
         }
-        return error(QStringLiteral("\"%1\" is not part of the formula language").arg(word));
+        return error(Texts::tr("\"%1\" is not part of the formula language").arg(word));
     }
 
     Operand field(const QString& name)
@@ -352,7 +357,7 @@ private:
         const QString column = name.mid(dot + 1).trimmed().toLower();
         if (dot < 0 || table.compare(m_table, Qt::CaseInsensitive) != 0
             || !m_fields.contains(column))
-            return error(QStringLiteral("{%1} is not a field this report can select on").arg(name));
+            return error(Texts::tr("{%1} is not a field this report can select on").arg(name));
         const QString sql = Schema::quoted(m_spelling.value(column));
         switch (m_fields.value(column)) {
         case FormulaCompiler::FieldKind::Date:

@@ -25,10 +25,10 @@ namespace {
 // The most bars the chart of categories draws; the rest are summed in one.
 constexpr int mostCategories = 14;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ReportDocument", text);
-}
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportCharts)
+};
 
 // A round figure at or above value, for the top of a chart's scale: 1, 2,
 // 2.5 or 5 times a power of ten.
@@ -71,7 +71,7 @@ public:
         // Room above the tallest bar for its amount.
         top = scaleTop(top * 1.15);
         scale(plot, top, Qt::Vertical);
-        axisTitles(plot, across, tr("Amount"));
+        axisTitles(plot, across, Texts::tr("Amount"));
 
         const double slot = plot.width() / double(labels.size());
         const double bar = slot * 0.8 / double(series.size());
@@ -112,7 +112,7 @@ public:
         m_painter.drawText(QRectF(area.left(), plot.top() - 14, labelWidth - 6, 12),
             Qt::AlignLeft | Qt::AlignBottom, down);
         m_painter.drawText(QRectF(plot.left(), plot.bottom() + 14, plot.width(), 12),
-            Qt::AlignHCenter, tr("Amount"));
+            Qt::AlignHCenter, Texts::tr("Amount"));
         for (int i = 0; i < labels.size(); ++i) {
             const double y = plot.top() + chartRow * i;
             m_painter.drawText(QRectF(area.left(), y, labelWidth - 6, chartRow),
@@ -248,7 +248,7 @@ Result ReportDocument::chartLine(int index, Line& chart) const
 
     Database database;
     if (!database.open(m_databasePath)) {
-        return Result::failure(QStringLiteral("The report could not read its rows.\n\n%1")
+        return Result::failure(Texts::tr("The report could not read its rows.\n\n%1")
                                    .arg(database.lastError().description));
     }
     Recordset rows = database.openQuery(sql, values);
@@ -265,7 +265,7 @@ Result ReportDocument::chartLine(int index, Line& chart) const
         const double b = rows.value(QStringLiteral("b")).toDouble();
         if (!byMonth) {
             if (chart.labels.size() == mostCategories) {
-                chart.labels << QCoreApplication::translate("ReportDocument", "All others");
+                chart.labels << Texts::tr("All others");
                 chart.first << 0.0;
             }
             if (chart.labels.size() <= mostCategories)
@@ -282,7 +282,7 @@ Result ReportDocument::chartLine(int index, Line& chart) const
         }
     }
     if (rows.lastError().isError()) {
-        return Result::failure(QStringLiteral("The report could not read its rows.\n\n%1")
+        return Result::failure(Texts::tr("The report could not read its rows.\n\n%1")
                                    .arg(rows.lastError().description));
     }
     // Three charts share a page of either paper.
@@ -300,17 +300,17 @@ void ReportCharts::paint(QPainter& painter, const Regional& regional, const Line
     switch (kind) {
     case Section::Chart::Months:
         chart.columns(area, title, line.labels,
-            {{tr("Income"), incomeColour, &line.first},
-                {tr("Expenses and mileage"), expenseColour, &line.second}},
-            tr("Month"));
+            {{Texts::tr("Income"), incomeColour, &line.first},
+                {Texts::tr("Expenses and mileage"), expenseColour, &line.second}},
+            Texts::tr("Month"));
         break;
     case Section::Chart::Years:
         chart.columns(area, title, line.labels,
             {{thisYear, incomeColour, &line.first}, {lastYear, lastYearColour, &line.second}},
-            tr("Month"));
+            Texts::tr("Month"));
         break;
     case Section::Chart::Categories:
-        chart.rows(area, title, line.labels, line.first, expenseColour, tr("Category"));
+        chart.rows(area, title, line.labels, line.first, expenseColour, Texts::tr("Category"));
         break;
     }
 }

@@ -27,7 +27,7 @@ void ReportComponent::setAction(int action)
 Result ReportComponent::run()
 {
     if (ReportFileName.isEmpty())
-        return Result::failure(QStringLiteral("No report template was named."));
+        return Result::failure(tr("No report template was named."));
     ReportTemplate report;
     if (Result loaded = ReportTemplate::load(ReportFileName, report); loaded.isError())
         return loaded;

@@ -2,6 +2,7 @@
 
 #include "common/Result.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class Clock;
@@ -14,6 +15,8 @@ class ReportViewer;
 // reports its own failures (a template missing or not valid, a formula
 // refused, the data not readable) in a message of its own and stays usable.
 class ReportComponent {
+    Q_DECLARE_TR_FUNCTIONS(ReportComponent)
+
 public:
     ReportComponent(QString databasePath, const Clock& clock, const Regional& regional,
         Prompts& prompts, ReportViewer& viewer);
@@ -25,7 +28,7 @@ public:
     void setAction(int action);
 
     // Title of the component's own messages.
-    static QString messageTitle() { return QStringLiteral("Quillmark Reports"); }
+    static QString messageTitle() { return tr("Quillmark Reports"); }
 
 private:
     Result run();

@@ -62,28 +62,28 @@ Result ReportDocument::open()
     const FormulaCompiler compiler(m_template.table, m_template.selectable);
     m_selection = compiler.compile(m_formula, m_printed);
     if (!m_selection.ok())
-        return Result::failure(QStringLiteral("The selection formula was refused: %1.\n\n%2")
-                                   .arg(m_selection.error, m_formula));
+        return Result::failure(
+            tr("The selection formula was refused: %1.\n\n%2").arg(m_selection.error, m_formula));
     m_lastYear = compiler.compile(m_formula, m_printed, 1);
 
     Database database;
     if (!database.open(m_databasePath))
-        return Result::failure(QStringLiteral("The report could not read the data.\n\n%1")
-                                   .arg(database.lastError().description),
+        return Result::failure(
+            tr("The report could not read the data.\n\n%1").arg(database.lastError().description),
             database.lastError().number);
     // Every field and condition is checked now, so a bad template is told at once.
     const QSqlRecord columns = database.connection().record(m_template.table);
     database.close();
     if (columns.isEmpty()) {
         return Result::failure(
-            QStringLiteral("The report template names the table %1, which the data does not have.")
+            tr("The report template names the table %1, which the data does not have.")
                 .arg(m_template.table));
     }
     for (const QString& field : m_template.selectable.keys()) {
         if (columns.indexOf(field) < 0) {
             return Result::failure(
-                QStringLiteral("The report template is not valid: it selects on the field %1, "
-                               "which the table %2 does not have.")
+                tr("The report template is not valid: it selects on the field %1, "
+                   "which the table %2 does not have.")
                     .arg(field, m_template.table));
         }
     }
@@ -94,8 +94,8 @@ Result ReportDocument::open()
         for (const QString& field : std::as_const(fields)) {
             if (!field.isEmpty() && columns.indexOf(field) < 0)
                 return Result::failure(
-                    QStringLiteral("The report template is not valid: it names the field %1, "
-                                   "which the table %2 does not have.")
+                    tr("The report template is not valid: it names the field %1, "
+                       "which the table %2 does not have.")
                         .arg(field, m_template.table));
         }
         QString where;
@@ -129,9 +129,8 @@ Result ReportDocument::whereClause(
             = FormulaCompiler(m_template.table, m_template.selectable)
                   .compile(section.where, m_printed, years == Years::LastYear ? 1 : 0);
         if (!extra.ok())
-            return Result::failure(
-                QStringLiteral("The report template's condition \"%1\" is not valid: %2.")
-                    .arg(section.where, extra.error));
+            return Result::failure(tr("The report template's condition \"%1\" is not valid: %2.")
+                                       .arg(section.where, extra.error));
         sql += QStringLiteral(" AND (%1)").arg(extra.sql);
         values += extra.values;
     }
@@ -142,12 +141,8 @@ QString ReportDocument::caption(const QString& text) const
 {
     const int year = m_selection.year;
     return QString(text)
-        .replace(QStringLiteral("{year}"),
-            year ? QString::number(year)
-                 : QCoreApplication::translate("ReportDocument", "This year"))
-        .replace(QStringLiteral("{last year}"),
-            year ? QString::number(year - 1)
-                 : QCoreApplication::translate("ReportDocument", "Last year"));
+        .replace(QStringLiteral("{year}"), year ? QString::number(year) : tr("This year"))
+        .replace(QStringLiteral("{last year}"), year ? QString::number(year - 1) : tr("Last year"));
 }
 
 ReportDocument::Line ReportDocument::captionsLine(int section) const

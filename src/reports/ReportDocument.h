@@ -4,6 +4,7 @@
 #include "reports/ReportRows.h"
 #include "reports/ReportTemplate.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QList>
 #include <QPageSize>
@@ -21,6 +22,8 @@ class Regional;
 // the file. Pages are drawn in points on the report's paper, to a screen, a
 // printer or a PDF file; the rows can also be written as CSV files.
 class ReportDocument {
+    Q_DECLARE_TR_FUNCTIONS(ReportDocument)
+
 public:
     ReportDocument(ReportTemplate report, QString formula, QString databasePath,
         const Regional& regional, QDate printed);

@@ -26,7 +26,7 @@ Result ReportDocument::writePdf(const QString& path)
     writer.setResolution(288);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
+        return Result::failure(tr("The file %1 could not be written.").arg(path));
     }
     painter.scale(288.0 / 72, 288.0 / 72);
     for (int page = 0; page < m_pages.size(); ++page) {
@@ -35,7 +35,7 @@ Result ReportDocument::writePdf(const QString& path)
         paint(painter, page);
     }
     if (!painter.end()) {
-        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
+        return Result::failure(tr("The file %1 could not be written.").arg(path));
     }
     return Result::success();
 }
@@ -54,7 +54,7 @@ public:
     Result open()
     {
         if (!m_file.open(QIODevice::WriteOnly))
-            return Result::failure(QStringLiteral("The file %1 could not be written: %2.")
+            return Result::failure(ReportDocument::tr("The file %1 could not be written: %2.")
                                        .arg(m_file.fileName(), m_file.errorString()));
         m_file.write("\xEF\xBB\xBF");
         return Result::success();
@@ -79,7 +79,7 @@ public:
     Result commit()
     {
         if (!m_file.commit())
-            return Result::failure(QStringLiteral("The file %1 could not be written: %2.")
+            return Result::failure(ReportDocument::tr("The file %1 could not be written: %2.")
                                        .arg(m_file.fileName(), m_file.errorString()));
         return Result::success();
     }
@@ -163,8 +163,8 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
         bool groupOpen = false;
         const auto closeGroup = [&] {
             if (groupOpen && !section.group.isEmpty())
-                sums.add(section.heading, QStringLiteral("Total %1").arg(group.toString()), columns,
-                    subtotals);
+                sums.add(section.heading, ReportDocument::tr("Total %1").arg(group.toString()),
+                    columns, subtotals);
             subtotals.fill(0.0);
         };
 

@@ -135,7 +135,7 @@ bool ReportDocument::produce()
     const auto closeGroup = [&] {
         if (m_groupOpen && !section.group.isEmpty() && section.kind == Section::Kind::Detail) {
             Line subtotal = makeLine(Line::Kind::Subtotal, m_section,
-                sumCells(QStringLiteral("Total %1").arg(m_group.toString()), m_subtotals));
+                sumCells(tr("Total %1").arg(m_group.toString()), m_subtotals));
             subtotal.group = m_group.toString();
             place(subtotal);
         }
@@ -148,7 +148,7 @@ bool ReportDocument::produce()
         // What was laid out stays; the section ends with the reason.
         logFailure(logReports(), "reading the rows of a report", read);
         place(makeLine(Line::Kind::Heading, m_section,
-            {QStringLiteral("The report could not read its rows: %1").arg(read.description)}));
+            {tr("The report could not read its rows: %1").arg(read.description)}));
         m_rows.reset();
         return true;
     }
@@ -233,9 +233,8 @@ bool ReportDocument::layOut(int index)
                     && (section.kind == Section::Kind::Detail
                         || section.kind == Section::Kind::Summary)) {
                     Line repeated = captionsLine(next.section);
-                    Line group = makeLine(Line::Kind::Group, next.section,
-                        {QCoreApplication::translate("ReportDocument", "%1 (continued)")
-                                .arg(next.group)});
+                    Line group = makeLine(
+                        Line::Kind::Group, next.section, {tr("%1 (continued)").arg(next.group)});
                     const bool inGroup = !next.group.isEmpty()
                         && (next.kind == Line::Kind::Row || next.kind == Line::Kind::Subtotal);
                     if (inGroup) {
@@ -281,10 +280,8 @@ int ReportDocument::pageCount()
 
 QString ReportDocument::footer(int page) const
 {
-    return m_complete ? QCoreApplication::translate("ReportDocument", "Page %1 of %2")
-                            .arg(page + 1)
-                            .arg(m_pages.size())
-                      : QCoreApplication::translate("ReportDocument", "Page %1").arg(page + 1);
+    return m_complete ? tr("Page %1 of %2").arg(page + 1).arg(m_pages.size())
+                      : tr("Page %1").arg(page + 1);
 }
 
 QStringList ReportDocument::pageText(int page) const
@@ -292,7 +289,7 @@ QStringList ReportDocument::pageText(int page) const
     QStringList text{QStringLiteral("Quillmark"), m_template.title};
     if (!period().isEmpty())
         text << period();
-    text << QStringLiteral("Printed %1").arg(m_regional.shortDate(m_printed));
+    text << tr("Printed %1").arg(m_regional.shortDate(m_printed));
     for (const Line& line : m_pages.value(page).lines) {
         if (line.kind == Line::Kind::Gap || line.kind == Line::Kind::NewPage)
             continue;
@@ -306,8 +303,7 @@ QStringList ReportDocument::pageText(int page) const
                               .arg(line.first.at(i))
                               .arg(line.second.at(i)));
             }
-            text << QStringLiteral("Chart %1: %2")
-                        .arg(line.cells.value(0), bars.join(QStringLiteral(", ")));
+            text << tr("Chart %1: %2").arg(line.cells.value(0), bars.join(QStringLiteral(", ")));
             continue;
         }
         QStringList cells;

@@ -34,7 +34,7 @@ void ReportDocument::paint(QPainter& painter, int index) const
     painter.drawText(
         QRectF(left, margin, right - left, 12), Qt::AlignLeft, QStringLiteral("Quillmark"));
     painter.drawText(QRectF(left, margin, right - left, 12), Qt::AlignRight,
-        QStringLiteral("Printed %1").arg(m_regional.shortDate(m_printed)));
+        tr("Printed %1").arg(m_regional.shortDate(m_printed)));
     painter.setFont(font(Style::Title));
     painter.drawText(
         QRectF(left, margin + 12, right - left, 24), Qt::AlignHCenter, m_template.title);

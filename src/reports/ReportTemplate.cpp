@@ -1,10 +1,16 @@
 #include "ReportTemplate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ReportTemplate)
+};
 
 bool isIdentifier(const QString& name)
 {
@@ -26,20 +32,19 @@ ReportTemplate readTemplate(const QString& text, QString& error)
             continue;
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         if (colon < 0) {
-            error = QStringLiteral("line %1 has no \"key:\"").arg(number);
+            error = Texts::tr("line %1 has no \"key:\"").arg(number);
             return {};
         }
         const QString key = line.left(colon).trimmed().toLower();
         const QString value = line.mid(colon + 1).trimmed();
-        const auto bad = [&](const QString& why) {
-            error = QStringLiteral("line %1: %2").arg(number).arg(why);
-        };
+        const auto bad
+            = [&](const QString& why) { error = Texts::tr("line %1: %2").arg(number).arg(why); };
         Section* section = result.sections.isEmpty() ? nullptr : &result.sections.last();
         if (key == QStringLiteral("title")) {
             result.title = value;
         } else if (key == QStringLiteral("table")) {
             if (!isIdentifier(value))
-                return bad(QStringLiteral("the table name is not valid")), ReportTemplate{};
+                return bad(Texts::tr("the table name is not valid")), ReportTemplate{};
             result.table = value;
         } else if (key == QStringLiteral("select on")) {
             for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -49,7 +54,7 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                     {QStringLiteral("number"), FormulaCompiler::FieldKind::Number},
                     {QStringLiteral("yesno"), FormulaCompiler::FieldKind::YesNo}};
                 if (parts.size() != 2 || !isIdentifier(parts[0]) || !kinds.contains(parts[1]))
-                    return bad(QStringLiteral("\"%1\" is not \"field kind\"").arg(item.trimmed())),
+                    return bad(Texts::tr("\"%1\" is not \"field kind\"").arg(item.trimmed())),
                            ReportTemplate{};
                 result.selectable.insert(parts[0], kinds.value(parts[1]));
             }
@@ -60,12 +65,12 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                 {QStringLiteral("total"), Section::Kind::Total},
                 {QStringLiteral("chart"), Section::Kind::Chart}};
             if (!kinds.contains(value.toLower()))
-                return bad(QStringLiteral("unknown section \"%1\"").arg(value)), ReportTemplate{};
+                return bad(Texts::tr("unknown section \"%1\"").arg(value)), ReportTemplate{};
             Section added;
             added.kind = kinds.value(value.toLower());
             result.sections.append(added);
         } else if (!section) {
-            return bad(QStringLiteral("\"%1\" belongs in a section").arg(key)), ReportTemplate{};
+            return bad(Texts::tr("\"%1\" belongs in a section").arg(key)), ReportTemplate{};
         } else if (key == QStringLiteral("heading")) {
             section->heading = value;
         } else if (key == QStringLiteral("where")) {
@@ -74,8 +79,7 @@ ReportTemplate readTemplate(const QString& text, QString& error)
             // A group may name itself for the CSV file: "group: Transaction | Category".
             const QString field = value.section(QLatin1Char('|'), 0, 0).trimmed();
             if (!isIdentifier(field))
-                return bad(QStringLiteral("\"%1\" is not a field name").arg(field)),
-                       ReportTemplate{};
+                return bad(Texts::tr("\"%1\" is not a field name").arg(field)), ReportTemplate{};
             if (key == QStringLiteral("group")) {
                 section->group = field;
                 section->groupCaption = value.section(QLatin1Char('|'), 1).trimmed();
@@ -92,15 +96,14 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                 {QStringLiteral("years"), Section::Chart::Years},
                 {QStringLiteral("categories"), Section::Chart::Categories}};
             if (!charts.contains(value.toLower()))
-                return bad(QStringLiteral("unknown chart \"%1\"").arg(value)), ReportTemplate{};
+                return bad(Texts::tr("unknown chart \"%1\"").arg(value)), ReportTemplate{};
             section->chart = charts.value(value.toLower());
         } else if (key == QStringLiteral("total")) {
             section->totalLabel = value;
         } else if (key == QStringLiteral("column")) {
             const QStringList parts = value.split(QLatin1Char('|'));
             if (parts.size() < 4 || !isIdentifier(parts[0].trimmed()))
-                return bad(QStringLiteral(
-                           "a column is \"field | caption | format | width [| sum]\"")),
+                return bad(Texts::tr("a column is \"field | caption | format | width [| sum]\"")),
                        ReportTemplate{};
             Column column;
             column.field = parts[0].trimmed();
@@ -111,21 +114,21 @@ ReportTemplate readTemplate(const QString& text, QString& error)
                 = sum == QStringLiteral("sum") || sum == QStringLiteral("sum of last year");
             column.lastYear = sum == QStringLiteral("sum of last year");
             if (!sum.isEmpty() && !column.summed)
-                return bad(QStringLiteral("a column ends in \"sum\" or \"sum of last year\"")),
+                return bad(Texts::tr("a column ends in \"sum\" or \"sum of last year\"")),
                        ReportTemplate{};
             if (column.widthTwips <= 0)
-                return bad(QStringLiteral("the column width is not a number of twips")),
+                return bad(Texts::tr("the column width is not a number of twips")),
                        ReportTemplate{};
             if (const Result usable = ColumnFormat::parse(parts[2].trimmed(), column.format);
                 usable.isError())
                 return bad(usable.description), ReportTemplate{};
             section->columns.append(column);
         } else {
-            return bad(QStringLiteral("unknown key \"%1\"").arg(key)), ReportTemplate{};
+            return bad(Texts::tr("unknown key \"%1\"").arg(key)), ReportTemplate{};
         }
     }
     if (result.table.isEmpty() || result.sections.isEmpty()) {
-        error = QStringLiteral("it names no table or no section");
+        error = Texts::tr("it names no table or no section");
         return {};
     }
     // The rows of every detail section go into one table of a CSV file.
@@ -144,7 +147,7 @@ ReportTemplate readTemplate(const QString& text, QString& error)
         for (const Column& column : firstDetail->columns)
             firstFields << column.field;
         if (fields != firstFields || section.group != firstDetail->group) {
-            error = QStringLiteral("its detail sections do not list the same columns");
+            error = Texts::tr("its detail sections do not list the same columns");
             return {};
         }
     }
@@ -160,19 +163,19 @@ Result ReportTemplate::load(const QString& path, ReportTemplate& loaded)
     constexpr qint64 largestTemplate = 1 << 20;
     const QFileInfo info(path);
     if (!info.exists())
-        return Result::failure(QStringLiteral("The report template %1 was not found.").arg(path),
-            Result::FileNotFound);
+        return Result::failure(
+            Texts::tr("The report template %1 was not found.").arg(path), Result::FileNotFound);
     if (!info.isFile() || info.size() > largestTemplate)
         return Result::failure(
-            QStringLiteral("The report template %1 is not a template file.").arg(path));
+            Texts::tr("The report template %1 is not a template file.").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return Result::failure(QStringLiteral("The report template %1 could not be read: %2.")
+        return Result::failure(Texts::tr("The report template %1 could not be read: %2.")
                                    .arg(path, file.errorString()));
     const Result parsed = parse(QString::fromUtf8(file.readAll()), loaded);
     if (parsed.isError())
-        return Result::failure(QStringLiteral("The report template %1 is not valid: %2.")
-                                   .arg(path, parsed.description));
+        return Result::failure(
+            Texts::tr("The report template %1 is not valid: %2.").arg(path, parsed.description));
     return Result::success();
 }
 

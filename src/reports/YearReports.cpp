@@ -5,6 +5,8 @@
 #include "common/YearAnswer.h"
 #include "reports/ReportComponent.h"
 
+#include <QCoreApplication>
+
 QString YearReports::templateName(Kind kind)
 {
     switch (kind) {
@@ -65,8 +67,8 @@ void YearReports::runCurrentYear(ReportComponent& component, const Services& ser
 
 void YearReports::runTypedYear(ReportComponent& component, const Services& services, Kind kind)
 {
-    const QString answer = services.prompts->askText(
-        QStringLiteral("Please enter the four digit year that you wish to see."));
+    const QString answer = services.prompts->askText(QCoreApplication::translate(
+        "YearReports", "Please enter the four digit year that you wish to see."));
     const std::optional<qint16> year = YearAnswer::read(*services.regional, answer);
     if (!year)
         return;
