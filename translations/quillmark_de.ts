@@ -312,11 +312,11 @@
     <name>GridModel</name>
     <message>
         <source>&quot;%1&quot; is not in the income list. Choose a category from the list; new ones are added under Maintenance, Edit Income List.</source>
-        <translation>„%1“ steht nicht in der Einnahmenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Wartung, Einnahmenliste bearbeiten hinzugefügt.</translation>
+        <translation>„%1“ steht nicht in der Einnahmenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Verwaltung, Einnahmenliste bearbeiten hinzugefügt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not in the expense list. Choose a category from the list; new ones are added under Maintenance, Edit Expense List.</source>
-        <translation>„%1“ steht nicht in der Ausgabenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Wartung, Ausgabenliste bearbeiten hinzugefügt.</translation>
+        <translation>„%1“ steht nicht in der Ausgabenliste. Wählen Sie eine Kategorie aus der Liste; neue werden unter Verwaltung, Ausgabenliste bearbeiten hinzugefügt.</translation>
     </message>
     <message>
         <source>This transaction was changed or removed elsewhere; the list is read again.</source>
@@ -1221,6 +1221,125 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>%1 transactions were imported from %2.</source>
         <translation>%1 Buchungen wurden aus %2 importiert.</translation>
+    </message>
+</context>
+<context>
+    <name>Templates</name>
+    <message>
+        <source>Sales Tax Report</source>
+        <translation>Umsatzsteuerbericht</translation>
+    </message>
+    <message>
+        <source>Taxed sales</source>
+        <translation>Steuerpflichtige Umsätze</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Taxed Sales</source>
+        <translation>Steuerpflichtige Umsätze</translation>
+    </message>
+    <message>
+        <source>Exempt sales by reason</source>
+        <translation>Steuerfreie Umsätze nach Grund</translation>
+    </message>
+    <message>
+        <source>Exemption</source>
+        <translation>Befreiung</translation>
+    </message>
+    <message>
+        <source>Total Exempt Sales</source>
+        <translation>Steuerfreie Umsätze gesamt</translation>
+    </message>
+    <message>
+        <source>All sales</source>
+        <translation>Alle Umsätze</translation>
+    </message>
+    <message>
+        <source>Total Sales</source>
+        <translation>Umsätze gesamt</translation>
+    </message>
+    <message>
+        <source>Exempt sales</source>
+        <translation>Steuerfreie Umsätze</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Summary Report</source>
+        <translation>Jahresübersicht</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahmen</translation>
+    </message>
+    <message>
+        <source>Total Income</source>
+        <translation>Einnahmen gesamt</translation>
+    </message>
+    <message>
+        <source>Expenses</source>
+        <translation>Ausgaben</translation>
+    </message>
+    <message>
+        <source>Total Expenses</source>
+        <translation>Ausgaben gesamt</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Fahrten</translation>
+    </message>
+    <message>
+        <source>Total Mileage</source>
+        <translation>Fahrten gesamt</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Net Profit (Loss)</source>
+        <translation>Gewinn (Verlust)</translation>
+    </message>
+    <message>
+        <source>Income and expenses by month</source>
+        <translation>Einnahmen und Ausgaben nach Monat</translation>
+    </message>
+    <message>
+        <source>Income by month, this year beside last year</source>
+        <translation>Einnahmen nach Monat, dieses Jahr neben dem Vorjahr</translation>
+    </message>
+    <message>
+        <source>Expenses by category</source>
+        <translation>Ausgaben nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Income by category</source>
+        <translation>Einnahmen nach Kategorie</translation>
+    </message>
+    <message>
+        <source>Business mileage</source>
+        <translation>Geschäftliche Fahrten</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
     </message>
 </context>
 <context>

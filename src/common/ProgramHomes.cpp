@@ -33,9 +33,12 @@ Result copyHelp(const QString& from, const QString& to)
 {
     if (!QDir().mkpath(to))
         return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(to));
-    for (const char* name : {"Quillmark.qhc", "Quillmark.qch"}) {
-        const QFileInfo source(from + QLatin1Char('/') + QLatin1String(name));
-        const QFileInfo target(to + QLatin1Char('/') + QLatin1String(name));
+    // Every language's collection: Quillmark.qhc, Quillmark_de.qhc, ...
+    const QStringList names = QDir(from).entryList(
+        {QStringLiteral("Quillmark*.qhc"), QStringLiteral("Quillmark*.qch")}, QDir::Files);
+    for (const QString& name : names) {
+        const QFileInfo source(from + QLatin1Char('/') + name);
+        const QFileInfo target(to + QLatin1Char('/') + name);
         if (!source.isFile()
             || (target.isFile() && target.size() == source.size()
                 && target.lastModified() >= source.lastModified()))

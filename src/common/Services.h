@@ -32,13 +32,10 @@ struct Services {
     // The folder the user's books are in.
     QString booksFolder() const { return dataFolder.isEmpty() ? programFolder : dataFolder; }
     QString databasePath() const { return booksFolder() + QStringLiteral("/Quillmark.mdb"); }
-    // The help is read from the program's files; where those cannot be
-    // written, from a copy among the user's, which keeps its search index.
-    QString helpCollectionPath() const
-    {
-        return dataFolder.isEmpty() ? programFile(QStringLiteral("Quillmark.qhc"))
-                                    : dataFolder + QStringLiteral("/help/Quillmark.qhc");
-    }
+    // The help in the user's language when there is one, else in English. It
+    // is read from the program's files; where those cannot be written, from a
+    // copy among the user's, which keeps its search index.
+    QString helpCollectionPath() const;
     QString programFile(const QString& name) const
     {
         return programFolder + QLatin1Char('/') + name;

@@ -3,6 +3,7 @@
 #include "common/Logging.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -11,7 +12,8 @@ int Translations::install(
 {
     int installed = 0;
     const std::pair<QString, QString> wanted[] = {{QStringLiteral("quillmark"), folder},
-        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("qt_help"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
     for (const auto& [name, where] : wanted) {
         auto* translator = new QTranslator(&application);
         // quillmark_de_DE, then quillmark_de: the closest that is there.
@@ -24,4 +26,15 @@ int Translations::install(
         }
     }
     return installed;
+}
+
+QString Translations::helpCollection(const QLocale& locale, const QString& folder)
+{
+    const QString name = locale.name();
+    for (const QString& suffix : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+        const QString file = QStringLiteral("Quillmark_%1.qhc").arg(suffix);
+        if (QFileInfo::exists(folder + QLatin1Char('/') + file))
+            return file;
+    }
+    return QStringLiteral("Quillmark.qhc");
 }

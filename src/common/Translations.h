@@ -9,8 +9,14 @@ class QCoreApplication;
 // user's language, when a translation of it is there; English otherwise.
 namespace Translations {
 
-// Loads quillmark_<language>.qm from folder and Qt's translation of the
-// same language, and installs both; the number of translations installed.
+// Loads quillmark_<language>.qm from folder and Qt's translations of the
+// same language (its widgets and its help search), and installs them; the
+// number of translations installed.
 int install(QCoreApplication& application, const QLocale& locale, const QString& folder);
+
+// The file name of the help collection in folder closest to the locale's
+// language: Quillmark_de.qhc for German, Quillmark.qhc (English) when there
+// is none.
+QString helpCollection(const QLocale& locale, const QString& folder);
 
 } // namespace Translations

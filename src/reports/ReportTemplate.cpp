@@ -154,6 +154,26 @@ ReportTemplate readTemplate(const QString& text, QString& error)
     return result;
 }
 
+// A template's own texts in the user's language, where the program's
+// translation has them; a template of the user's own keeps its words.
+QString translated(const QString& text)
+{
+    const QByteArray source = text.toUtf8();
+    return QCoreApplication::translate("Templates", source.constData());
+}
+
+void translateTexts(ReportTemplate& report)
+{
+    report.title = translated(report.title);
+    for (Section& section : report.sections) {
+        section.heading = translated(section.heading);
+        section.groupCaption = translated(section.groupCaption);
+        section.totalLabel = translated(section.totalLabel);
+        for (Column& column : section.columns)
+            column.caption = translated(column.caption);
+    }
+}
+
 } // namespace
 
 Result ReportTemplate::load(const QString& path, ReportTemplate& loaded)
@@ -176,6 +196,7 @@ Result ReportTemplate::load(const QString& path, ReportTemplate& loaded)
     if (parsed.isError())
         return Result::failure(
             Texts::tr("The report template %1 is not valid: %2.").arg(path, parsed.description));
+    translateTexts(loaded);
     return Result::success();
 }
 

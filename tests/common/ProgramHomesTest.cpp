@@ -20,7 +20,8 @@ QString install(const QTemporaryDir& prefix)
     QDir(prefix.path()).mkpath("bin");
     QDir(prefix.path()).mkpath("share/quillmark");
     const QString shared = prefix.filePath("share/quillmark");
-    for (const char* name : {"TotalIncome.rpt", "Quillmark.qhc", "Quillmark.qch"}) {
+    for (const char* name : {"TotalIncome.rpt", "Quillmark.qhc", "Quillmark.qch",
+             "Quillmark_de.qhc", "Quillmark_de.qch"}) {
         QFile file(shared + "/" + QLatin1String(name));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot write %s", name);
@@ -82,7 +83,9 @@ void ProgramHomesTest::theFirstStartBringsTheDeliveredBookOnce()
 
     QCOMPARE(homes.prepare().description, QString());
     QCOMPARE(contents(book), contents(prefix.filePath("share/quillmark/Quillmark.mdb")));
+    // The help of every language, which keeps its search index there.
     QCOMPARE(contents(data + "/help/Quillmark.qch"), QByteArray("Quillmark.qch"));
+    QCOMPARE(contents(data + "/help/Quillmark_de.qhc"), QByteArray("Quillmark_de.qhc"));
 
     // A book with the user's work is never replaced...
     QFile file(book);

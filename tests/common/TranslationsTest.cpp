@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void cleanup();
     void germanIsLoadedForTheProgramAndQt();
     void englishNeedsNoTranslation();
+    void theHelpIsTheClosestLanguagesCollection_data();
+    void theHelpIsTheClosestLanguagesCollection();
 
 private:
     static QString cancelText()
@@ -35,7 +39,7 @@ void TranslationsTest::germanIsLoadedForTheProgramAndQt()
 {
     QCOMPARE(Translations::install(*qApp, QLocale(QLocale::German, QLocale::Germany),
                  QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
-        2);
+        3);
     QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
 }
 
@@ -44,6 +48,34 @@ void TranslationsTest::englishNeedsNoTranslation()
     Translations::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates),
         QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations"));
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
+void TranslationsTest::theHelpIsTheClosestLanguagesCollection_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("collection");
+    QTest::newRow("German") << "de_DE"
+                            << "Quillmark_de.qhc";
+    QTest::newRow("Austrian German") << "de_AT"
+                                     << "Quillmark_de.qhc";
+    QTest::newRow("Swiss German of its own") << "de_CH"
+                                             << "Quillmark_de_CH.qhc";
+    QTest::newRow("English") << "en_US"
+                             << "Quillmark.qhc";
+    QTest::newRow("no French help") << "fr_FR"
+                                    << "Quillmark.qhc";
+}
+
+void TranslationsTest::theHelpIsTheClosestLanguagesCollection()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, collection);
+    QTemporaryDir folder;
+    for (const char* name : {"Quillmark.qhc", "Quillmark_de.qhc", "Quillmark_de_CH.qhc"}) {
+        QFile file(folder.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(Translations::helpCollection(QLocale(locale), folder.path()), collection);
 }
 
 QTEST_MAIN(TranslationsTest)

@@ -1,91 +1,13 @@
-#include "entry/frmExempt.h"
-#include "entry/GridWindows.h"
-#include "maintenance/frmBackup.h"
-#include "mileage/frmMilage.h"
-#include "options/frmAbout.h"
-#include "reports/frmMonth.h"
-#include "reports/ReportComponent.h"
-#include "reports/ReportPreview.h"
+#include "support/EveryWindow.h"
+#include "main/frmMain.h"
 #include "support/Accessibility.h"
 #include "support/MainWindowFixture.h"
 
-#include "import/frmImportCsv.h"
-#include "import/frmImportReview.h"
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
-
 #include <QDateEdit>
-#include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
-
-#include <memory>
-
-namespace {
-
-// Every window the main window opens, built as its command builds it.
-std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
-{
-    Services& services = f.env.services;
-    frmMain* main = f.window.get();
-    if (name == "frmMilage")
-        return std::make_unique<frmMilage>(services, main);
-    if (name == "frmEdit")
-        return std::make_unique<frmEdit>(services, main);
-    if (name == "frmEditMiles")
-        return std::make_unique<frmEditMiles>(services, main);
-    if (name == "frmIncome")
-        return std::make_unique<frmIncome>(services, main);
-    if (name == "frmExpense")
-        return std::make_unique<frmExpense>(services, main);
-    if (name == "frmExempt")
-        return std::make_unique<frmExempt>(services, main->exemption, main);
-    if (name == "frmMonth")
-        return std::make_unique<frmMonth>(services, *main->CryRep, main);
-    if (name == "frmBackup")
-        return std::make_unique<frmBackup>(services, frmBackup::Direction::Backup, main);
-    if (name == "frmAbout")
-        return std::make_unique<frmAbout>(services, main);
-    if (name == "frmImportCsv") {
-        QFile file(QStringLiteral(QUILLMARK_STATEMENTS_DIR "/day-first-debit-credit.csv"));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("no sample statement");
-        return std::make_unique<frmImportCsv>(
-            file.readAll(), CsvStatement::Mapping{}, services, main);
-    }
-    if (name == "frmImportReview") {
-        ImportLine line;
-        line.line = {2, QDate(2026, 11, 3), -45.25, QStringLiteral("City Power"), {}};
-        line.description = line.line.description;
-        return std::make_unique<frmImportReview>(QList<ImportLine>{line}, QStringList{"Sales"},
-            QStringList{"Utilities"}, services, main);
-    }
-    if (name == "ReportPreview") {
-        main->menu.mmuSumRep->trigger();
-        std::unique_ptr<ReportDocument> report = std::move(f.env.reportViewer.shown.back());
-        return std::make_unique<ReportPreview>(std::move(report), services, main);
-    }
-    qFatal("no window %s", qPrintable(name));
-}
-
-void showActive(QWidget* window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        qFatal("the window did not become active");
-}
-
-const char* const windowsAndTopics[][2] = {{"frmMilage", "mileage.html"},
-    {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
-    {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
-    {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
-    {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"},
-    {"frmImportCsv", "import.html"}, {"frmImportReview", "import.html"}};
-
-} // namespace
 
 // What holds for every window: F1 opens its help, every control has a name.
 class EveryWindowTest : public QObject {

@@ -6,8 +6,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-MainWindowFixture::MainWindowFixture(bool salesTax)
+MainWindowFixture::MainWindowFixture(bool salesTax, const QLocale& locale)
 {
+    env.regional = Regional(locale);
     env.sql(QStringLiteral("UPDATE Type SET Show = -1, \"With\" = ?"), {salesTax ? -1 : 0});
     window = std::make_unique<frmMain>(env.services);
     if (!window->startUp())

@@ -9,7 +9,8 @@
 
 // A started main window, shown and active, over a test environment.
 struct MainWindowFixture {
-    explicit MainWindowFixture(bool salesTax = false);
+    explicit MainWindowFixture(bool salesTax = false,
+        const QLocale& locale = QLocale(QLocale::English, QLocale::UnitedStates));
 
     // Clicks an item of a list with the left button and waits for the
     // choice to be handled.

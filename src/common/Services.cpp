@@ -1,0 +1,11 @@
+#include "Services.h"
+
+#include "common/Regional.h"
+#include "common/Translations.h"
+
+QString Services::helpCollectionPath() const
+{
+    const QString name
+        = Translations::helpCollection(regional ? regional->locale() : QLocale(), programFolder);
+    return dataFolder.isEmpty() ? programFile(name) : dataFolder + QStringLiteral("/help/") + name;
+}

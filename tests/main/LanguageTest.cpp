@@ -1,0 +1,273 @@
+#include "common/Translations.h"
+#include "entry/frmExempt.h"
+#include "main/HelpWindow.h"
+#include "options/ContactLinks.h"
+#include "support/EveryWindow.h"
+#include "support/MainWindowFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHelpEngineCore>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QTranslator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+const QLocale english(QLocale::English, QLocale::UnitedStates);
+const QLocale german(QLocale::German, QLocale::Germany);
+
+// One text a user reads, and where: "window/control kind".
+struct ShownText {
+    QString where;
+    QString text;
+};
+
+QString plain(const QString& text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+QString nameOf(const QObject* object, int index)
+{
+    return object->objectName().isEmpty()
+        ? QStringLiteral("%1#%2").arg(QLatin1String(object->metaObject()->className())).arg(index)
+        : object->objectName();
+}
+
+void add(QList<ShownText>& texts, const QString& where, const QString& text)
+{
+    if (!text.trimmed().isEmpty())
+        texts.append({where, plain(text)});
+}
+
+void addHeadings(QList<ShownText>& texts, const QString& where, const QAbstractItemView* view)
+{
+    const QAbstractItemModel* model = view->model();
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        add(texts, where + QStringLiteral(" heading %1").arg(column),
+            model->headerData(column, Qt::Horizontal).toString());
+}
+
+// Every caption, title, heading, hint and menu item of a window, in the
+// order the window holds them.
+QList<ShownText> shownTexts(const QString& windowName, QWidget* window)
+{
+    QList<ShownText> texts;
+    add(texts, windowName + QStringLiteral(" title"), window->windowTitle());
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget* widget = widgets.at(i);
+        const QString where = windowName + QLatin1Char('/') + nameOf(widget, i);
+        add(texts, where + QStringLiteral(" tip"), widget->toolTip());
+        add(texts, where + QStringLiteral(" spoken"), widget->accessibleName());
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            add(texts, where, label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            add(texts, where, button->text());
+        else if (const auto* group = qobject_cast<const QGroupBox*>(widget))
+            add(texts, where, group->title());
+        else if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+            add(texts, where + QStringLiteral(" hint"), line->placeholderText());
+        else if (const auto* tabs = qobject_cast<const QTabWidget*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                add(texts, where + QStringLiteral(" tab %1").arg(tab), tabs->tabText(tab));
+        else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+                 view && !qobject_cast<const QHeaderView*>(widget))
+            addHeadings(texts, where, view);
+        if (const auto* box = qobject_cast<const QComboBox*>(widget))
+            for (int item = 0; item < box->count(); ++item)
+                add(texts, where + QStringLiteral(" item %1").arg(item), box->itemText(item));
+    }
+    const QList<QAction*> actions = window->findChildren<QAction*>();
+    for (int i = 0; i < actions.size(); ++i)
+        add(texts, windowName + QStringLiteral("/action ") + nameOf(actions.at(i), i),
+            actions.at(i)->text());
+    return texts;
+}
+
+// A copy of a help collection, so that its search index is written there
+// and not in the build.
+QString helpCopy(const QString& folder, const char* name)
+{
+    for (const char* extension : {".qhc", ".qch"}) {
+        const QString file = QLatin1String(name) + QLatin1String(extension);
+        QFile::copy(
+            QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + file, folder + QLatin1Char('/') + file);
+        QFile::setPermissions(
+            folder + QLatin1Char('/') + file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".qhc");
+}
+
+QStringList windowNames()
+{
+    QStringList names{QStringLiteral("frmMain"), QStringLiteral("HelpWindow")};
+    for (const auto& [window, topic] : windowsAndTopics)
+        names << QLatin1String(window);
+    return names;
+}
+
+// The texts of every window the program shows, in one language.
+QList<ShownText> everyWindowsTexts(const QLocale& locale)
+{
+    QLocale::setDefault(locale);
+    QList<ShownText> texts;
+    for (const QString& name : windowNames()) {
+        MainWindowFixture f(true, locale);
+        std::unique_ptr<QWidget> opened;
+        if (name == QStringLiteral("HelpWindow"))
+            opened = std::make_unique<HelpWindow>(helpCopy(f.env.folder(), "Quillmark"));
+        else if (name != QStringLiteral("frmMain"))
+            opened = openWindow(name, f);
+        if (opened)
+            showActive(opened.get());
+        for (ShownText shown : shownTexts(name, opened ? opened.get() : f.window.get())) {
+            // The program's folder is a new temporary one each time.
+            shown.text.replace(f.env.folder(), QStringLiteral("<program folder>"));
+            texts << shown;
+        }
+    }
+    QLocale::setDefault(english);
+    return texts;
+}
+
+QStringList asLines(const QList<ShownText>& texts)
+{
+    QStringList lines;
+    for (const ShownText& shown : texts)
+        lines << shown.where + QStringLiteral(": ")
+                + QString(shown.text).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return lines;
+}
+
+// Texts that read the same in German: names, addresses, folders, date
+// patterns, and words German shares with English.
+bool sameOnPurpose(const QString& text)
+{
+    static const QStringList same{QStringLiteral("Quillmark"), QStringLiteral("Index"),
+        QStringLiteral("Import"), QStringLiteral("Zoom"), QStringLiteral("OK"),
+        QStringLiteral("UTF-8"), QStringLiteral("Latin-1 (ISO 8859-1)"), QStringLiteral("April"),
+        QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("November"),
+        ContactLinks::supportAddress(), ContactLinks::websiteText()};
+    static const QRegularExpression notWords(
+        QStringLiteral("^([^A-Za-z]*|/.*|[dMy./-]+|Version [0-9.]+)$"));
+    return same.contains(text) || notWords.match(text).hasMatch();
+}
+
+} // namespace
+
+// The windows speak German under de_DE, and English exactly as they always
+// have under en_US.
+class LanguageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void englishTextsAreUnchanged();
+    void germanLeavesNoEnglishCaption();
+    void theGermanHelpHasEveryTopicAndItsOwnMainOnes();
+
+private:
+    static void installGerman();
+    static void removeTranslations();
+};
+
+void LanguageTest::installGerman()
+{
+    QCOMPARE(
+        Translations::install(*qApp, german, QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
+        3);
+}
+
+void LanguageTest::removeTranslations()
+{
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+void LanguageTest::englishTextsAreUnchanged()
+{
+    const QStringList lines = asLines(everyWindowsTexts(english));
+    const QString expectedPath
+        = QStringLiteral(QUILLMARK_EXPECTED_TEXTS_DIR "/english-window-texts.txt");
+    if (qEnvironmentVariableIsSet("QUILLMARK_REWRITE_EXPECTED")) {
+        QFile out(expectedPath);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    }
+    QFile in(expectedPath);
+    QVERIFY2(in.open(QIODevice::ReadOnly), qPrintable(expectedPath));
+    const QStringList expected = QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < qMin(lines.size(), expected.size()); ++i)
+        QCOMPARE(lines.at(i), expected.at(i));
+    QCOMPARE(lines.size() + 1, expected.size());
+}
+
+void LanguageTest::germanLeavesNoEnglishCaption()
+{
+    const QList<ShownText> englishTexts = everyWindowsTexts(english);
+    installGerman();
+    const QList<ShownText> germanTexts = everyWindowsTexts(german);
+    removeTranslations();
+
+    // The same windows show the same controls in either language.
+    QCOMPARE(germanTexts.size(), englishTexts.size());
+    // The book's categories and the exemption reasons are data: they stay
+    // as the book stores them.
+    MainWindowFixture f;
+    const QVariantList data = f.env.column(QStringLiteral(
+        "SELECT \"IncTran\" FROM \"IncomeTran\" UNION SELECT \"ExpTran\" FROM \"ExpenseTran\""));
+    const auto& reasons = frmExempt::reasons();
+    QStringList left;
+    for (qsizetype i = 0; i < englishTexts.size(); ++i) {
+        const ShownText& before = englishTexts.at(i);
+        const ShownText& after = germanTexts.at(i);
+        QCOMPARE(after.where, before.where);
+        if (after.text == before.text && !sameOnPurpose(after.text) && !data.contains(after.text)
+            && std::find(reasons.cbegin(), reasons.cend(), after.text) == reasons.cend())
+            left << after.where + QStringLiteral(": ") + after.text;
+    }
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+}
+
+void LanguageTest::theGermanHelpHasEveryTopicAndItsOwnMainOnes()
+{
+    QTemporaryDir folder;
+    QHelpEngineCore englishHelp(helpCopy(folder.path(), "Quillmark"));
+    QHelpEngineCore germanHelp(helpCopy(folder.path(), "Quillmark_de"));
+    QVERIFY(englishHelp.setupData());
+    QVERIFY(germanHelp.setupData());
+    const QString space = QStringLiteral("org.quillmark.help");
+    const QList<QUrl> topics = englishHelp.files(space, QString(), QStringLiteral("html"));
+    QVERIFY(topics.size() > 10);
+    // What is not translated yet is there in English.
+    for (const QUrl& topic : topics)
+        QVERIFY2(!germanHelp.fileData(topic).isEmpty(), qPrintable(topic.toString()));
+    // The main window, recording and the reports in German.
+    for (const char* page : {"index.html", "recording.html", "totals.html", "reports.html"}) {
+        const QUrl url(QStringLiteral("qthelp://org.quillmark.help/doc/") + QLatin1String(page));
+        QVERIFY2(germanHelp.fileData(url).contains("<html lang=\"de\">"), page);
+        QVERIFY(!englishHelp.fileData(url).contains("lang=\"de\""));
+    }
+}
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
