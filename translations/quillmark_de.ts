@@ -1350,7 +1350,7 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
     <message>
         <source>Please select the Taxed or Exempt.</source>
-        <translation>Bitte Steuerpflichtig oder Steuerfrei wählen.</translation>
+        <translation>Bitte „Mit USt“ oder „Steuerfrei“ wählen.</translation>
     </message>
     <message>
         <source>The transaction was not stored.
@@ -1431,7 +1431,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>or visit</source>
-        <translation>oder besuchen Sie</translation>
+        <translation>oder auf</translation>
     </message>
     <message>
         <source>Program Selection</source>
@@ -1439,11 +1439,11 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>With Tax</source>
-        <translation>Mit Steuer</translation>
+        <translation>Mit USt</translation>
     </message>
     <message>
         <source>Without Tax</source>
-        <translation>Ohne Steuer</translation>
+        <translation>Ohne USt</translation>
     </message>
     <message>
         <source>Tax Type</source>
@@ -1455,7 +1455,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation>Vierteljährlich</translation>
+        <translation>Je Quartal</translation>
     </message>
     <message>
         <source>Bi-Annually</source>
@@ -1467,7 +1467,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Don&apos;t show this message.</source>
-        <translation>Diese Meldung nicht mehr zeigen.</translation>
+        <translation>Nicht mehr zeigen.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1482,7 +1482,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <name>frmBackup</name>
     <message>
         <source>Browse...</source>
-        <translation>Durchsuchen...</translation>
+        <translation>Wählen...</translation>
     </message>
     <message>
         <source>Copies in the folder</source>
@@ -1514,7 +1514,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Select Drive to backup to</source>
-        <translation>Laufwerk für die Sicherung wählen</translation>
+        <translation>Sicherungslaufwerk wählen</translation>
     </message>
     <message>
         <source>Please select a valid drive.</source>
@@ -1794,7 +1794,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Taxed</source>
-        <translation>Steuerpflichtig</translation>
+        <translation>Mit USt</translation>
     </message>
     <message>
         <source>Exempt</source>
@@ -1976,7 +1976,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Quarterly</source>
-        <translation>Vierteljährlich</translation>
+        <translation>Je Quartal</translation>
     </message>
     <message>
         <source>Bi-Annually</source>

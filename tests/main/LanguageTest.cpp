@@ -17,6 +17,7 @@
 #include <QHelpEngineCore>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -41,6 +43,15 @@ struct ShownText {
 QString plain(const QString& text)
 {
     return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
+// A caption as drawn: "&Find:" shows "Find:" with the F underlined.
+QString drawn(const QString& caption)
+{
+    return plain(caption)
+        .replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove(QLatin1Char('&'))
+        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
 }
 
 QString nameOf(const QObject* object, int index)
@@ -117,6 +128,39 @@ QString helpCopy(const QString& folder, const char* name)
     return folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".qhc");
 }
 
+// The labels and buttons of a window whose caption is wider (or, wrapped,
+// taller) than the control shows.
+QStringList cutCaptions(const QString& windowName, QWidget* window)
+{
+    QStringList cut;
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* widget = widgets.at(i);
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString where = windowName + QLatin1Char('/') + nameOf(widget, i);
+        if (auto* label = qobject_cast<QLabel*>(widget);
+            label && !label->text().isEmpty() && label->pixmap().isNull()) {
+            const QSize room = label->contentsRect().size();
+            const bool fits = label->wordWrap()
+                ? label->heightForWidth(room.width()) <= room.height()
+                : QFontMetrics(label->font()).horizontalAdvance(drawn(label->text()))
+                    <= room.width();
+            if (!fits)
+                cut << where + QStringLiteral(": ") + plain(label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
+                   button && !button->text().isEmpty()) {
+            // A push button's size hint asks for more room than its text needs.
+            const int needed = qobject_cast<QPushButton*>(button)
+                ? QFontMetrics(button->font()).horizontalAdvance(drawn(button->text())) + 6
+                : button->sizeHint().width();
+            if (needed > button->width())
+                cut << where + QStringLiteral(": ") + button->text();
+        }
+    }
+    return cut;
+}
+
 QStringList windowNames()
 {
     QStringList names{QStringLiteral("frmMain"), QStringLiteral("HelpWindow")};
@@ -125,11 +169,12 @@ QStringList windowNames()
     return names;
 }
 
-// The texts of every window the program shows, in one language.
-QList<ShownText> everyWindowsTexts(const QLocale& locale)
+// Opens every window the program shows, one after the other, in one
+// language, and hands each to look (its name, the window, the program folder).
+void forEveryWindow(const QLocale& locale,
+    const std::function<void(const QString&, QWidget*, const QString&)>& look)
 {
     QLocale::setDefault(locale);
-    QList<ShownText> texts;
     for (const QString& name : windowNames()) {
         MainWindowFixture f(true, locale);
         std::unique_ptr<QWidget> opened;
@@ -139,14 +184,31 @@ QList<ShownText> everyWindowsTexts(const QLocale& locale)
             opened = openWindow(name, f);
         if (opened)
             showActive(opened.get());
-        for (ShownText shown : shownTexts(name, opened ? opened.get() : f.window.get())) {
-            // The program's folder is a new temporary one each time.
-            shown.text.replace(f.env.folder(), QStringLiteral("<program folder>"));
-            texts << shown;
-        }
+        look(name, opened ? opened.get() : f.window.get(), f.env.folder());
     }
     QLocale::setDefault(english);
+}
+
+QList<ShownText> everyWindowsTexts(const QLocale& locale)
+{
+    QList<ShownText> texts;
+    forEveryWindow(locale, [&](const QString& name, QWidget* window, const QString& folder) {
+        for (ShownText shown : shownTexts(name, window)) {
+            // The program's folder is a new temporary one each time.
+            shown.text.replace(folder, QStringLiteral("<program folder>"));
+            texts << shown;
+        }
+    });
     return texts;
+}
+
+QStringList everyWindowsCutCaptions(const QLocale& locale)
+{
+    QStringList cut;
+    forEveryWindow(locale, [&](const QString& name, QWidget* window, const QString&) {
+        cut += cutCaptions(name, window);
+    });
+    return cut;
 }
 
 QStringList asLines(const QList<ShownText>& texts)
@@ -181,6 +243,7 @@ class LanguageTest : public QObject {
 private Q_SLOTS:
     void englishTextsAreUnchanged();
     void germanLeavesNoEnglishCaption();
+    void germanCaptionsFitTheirControls();
     void theGermanHelpHasEveryTopicAndItsOwnMainOnes();
 
 private:
@@ -246,6 +309,26 @@ void LanguageTest::germanLeavesNoEnglishCaption()
             left << after.where + QStringLiteral(": ") + after.text;
     }
     QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
+}
+
+void LanguageTest::germanCaptionsFitTheirControls()
+{
+    // Where an English caption is cut already (the long exemption reasons,
+    // which are the book's), German may be too.
+    const QStringList englishCut = everyWindowsCutCaptions(english);
+    installGerman();
+    const QStringList germanCut = everyWindowsCutCaptions(german);
+    removeTranslations();
+    const auto place
+        = [](const QString& caption) { return caption.section(QStringLiteral(": "), 0, 0); };
+    QStringList englishPlaces;
+    std::transform(
+        englishCut.cbegin(), englishCut.cend(), std::back_inserter(englishPlaces), place);
+    QStringList cut;
+    for (const QString& caption : germanCut)
+        if (!englishPlaces.contains(place(caption)))
+            cut << caption;
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
 
 void LanguageTest::theGermanHelpHasEveryTopicAndItsOwnMainOnes()
