@@ -52,6 +52,7 @@ public:
     void message(const QString&, const QString&, Icon) override { }
     bool askYesNo(const QString&, const QString&) override { return true; }
     QString askText(const QString&, const QString&) override { return answer; }
+    QString askSecret(const QString&, const QString&) override { return answer; }
     QString answer;
 };
 
@@ -133,7 +134,7 @@ struct Bench {
     Bench()
     {
         services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end, nullptr,
-            &reports, QString()};
+            &reports, QString(), QString()};
         for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
                  "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
             QFile::copy(QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name),
@@ -478,7 +479,7 @@ static int runPeak(const QString& folder)
     NoEnd end;
     KeepReport reports;
     Services services{
-        folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports, QString()};
+        folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports, QString(), QString()};
     frmMain window(services);
     window.startUp();
     window.GetAmount();

@@ -91,6 +91,38 @@
         <source>&apos;%1&apos; is not a Quillmark database file.</source>
         <translation>„%1“ ist keine Quillmark-Datenbankdatei.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a server book&apos;s location that Quillmark can read.</source>
+        <translation>„%1“ ist kein Ort eines Server-Buchs, den Quillmark lesen kann.</translation>
+    </message>
+    <message>
+        <source>The book %1 was made by a newer version of Quillmark.</source>
+        <translation>Das Buch %1 wurde von einer neueren Version von Quillmark angelegt.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds other tables than a Quillmark book&apos;s.</source>
+        <translation>Die Datenbank %1 enthält andere Tabellen als die eines Quillmark-Buchs.</translation>
+    </message>
+    <message>
+        <source>The server has no database for %1.</source>
+        <translation>Auf dem Server gibt es keine Datenbank für %1.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or password for %1: %2</source>
+        <translation>Der Server hat Benutzername oder Passwort für %1 abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The server&apos;s user has no right to do this in %1: %2</source>
+        <translation>Der Benutzer hat auf dem Server kein Recht dazu in %1: %2</translation>
+    </message>
+    <message>
+        <source>The server has no space left for %1.</source>
+        <translation>Der Server hat keinen Platz mehr für %1.</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot be reached: %2</source>
+        <translation>Der Server von %1 ist nicht erreichbar: %2</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseCheck</name>
@@ -724,6 +756,10 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>About</source>
         <translation>Über Quillmark</translation>
     </message>
+    <message>
+        <source>Book &amp;Location...</source>
+        <translation>&amp;Ort des Buchs...</translation>
+    </message>
 </context>
 <context>
     <name>OfxReader</name>
@@ -799,6 +835,13 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>%1 cannot be written.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramSettings</name>
+    <message>
+        <source>The settings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1220,21 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
 </context>
 <context>
+    <name>ServerLogin</name>
+    <message>
+        <source>The password of %1 for the book %2:</source>
+        <translation>Das Passwort von %1 für das Buch %2:</translation>
+    </message>
+    <message>
+        <source>%1
+
+Work on the book file of this computer this time instead?</source>
+        <translation>%1
+
+Diesmal stattdessen mit der Buchdatei dieses Computers arbeiten?</translation>
+    </message>
+</context>
+<context>
     <name>StatementImport</name>
     <message>
         <source>Import Bank Statement</source>
@@ -1543,6 +1601,97 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>Restore completed successfully.  Please exit the program to use restored data.</source>
         <translation>Die Wiederherstellung ist gelungen.  Bitte beenden Sie das Programm, um die wiederhergestellten Daten zu nutzen.</translation>
+    </message>
+</context>
+<context>
+    <name>frmBookLocation</name>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>When the server offers it</source>
+        <translation>Wenn der Server sie anbietet</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation>Immer</translation>
+    </message>
+    <message>
+        <source>Always, with the server&apos;s certificate checked</source>
+        <translation>Immer, mit geprüftem Zertifikat des Servers</translation>
+    </message>
+    <message>
+        <source>Book Location</source>
+        <translation>Ort des Buchs</translation>
+    </message>
+    <message>
+        <source>The book &amp;file on this computer: %1</source>
+        <translation>Die Buch&amp;datei auf diesem Computer: %1</translation>
+    </message>
+    <message>
+        <source>A book on a &amp;PostgreSQL server, shared by several workstations:</source>
+        <translation>Ein Buch auf einem &amp;PostgreSQL-Server, von mehreren Arbeitsplätzen geteilt:</translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>&amp;Server:</translation>
+    </message>
+    <message>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <source>&amp;Database:</source>
+        <translation>Daten&amp;bank:</translation>
+    </message>
+    <message>
+        <source>&amp;User:</source>
+        <translation>Ben&amp;utzer:</translation>
+    </message>
+    <message>
+        <source>&amp;Encryption:</source>
+        <translation>&amp;Verschlüsselung:</translation>
+    </message>
+    <message>
+        <source>Quillmark never keeps the password: it is read from the user&apos;s .pgpass file or PGPASSWORD, or asked for when Quillmark starts. The book on this computer stays as it is.</source>
+        <translation>Quillmark speichert das Passwort nie: Es wird aus der Datei .pgpass des Benutzers oder aus PGPASSWORD gelesen oder beim Start von Quillmark erfragt. Das Buch auf diesem Computer bleibt, wie es ist.</translation>
+    </message>
+    <message>
+        <source>&amp;Test Connection</source>
+        <translation>Verbindung &amp;prüfen</translation>
+    </message>
+    <message>
+        <source>Fill in the server, the database and the user of the server book.</source>
+        <translation>Geben Sie Server, Datenbank und Benutzer des Server-Buchs an.</translation>
+    </message>
+    <message>
+        <source>The password of %1 for the book %2:</source>
+        <translation>Das Passwort von %1 für das Buch %2:</translation>
+    </message>
+    <message>
+        <source>The book %1 can be opened.</source>
+        <translation>Das Buch %1 lässt sich öffnen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The book on the server is empty. Copy the book of this computer (transactions: %n) into it?</source>
+        <translation><numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform><numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>Copy the book on the server (transactions: %n) into the book file of this computer? The file as it is now is kept in its safety folder first.</source>
+        <translation><numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform><numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform></translation>
+    </message>
+    <message>
+        <source>The book was not copied.
+
+%1</source>
+        <translation>Das Buch wurde nicht kopiert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Quillmark opens the book at %1 the next time it starts.</source>
+        <translation>Quillmark öffnet das Buch beim nächsten Start in %1.</translation>
     </message>
 </context>
 <context>

@@ -3,12 +3,14 @@
 #include "common/MessageBoxPrompts.h"
 #include "common/ProgramEnd.h"
 #include "common/ProgramHomes.h"
+#include "common/ProgramSettings.h"
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/Translations.h"
 #include "common/WindowOpener.h"
 #include "main/frmMain.h"
 #include "main/HelpWindow.h"
+#include "maintenance/ServerLogin.h"
 #include "reports/ReportPreview.h"
 
 #include <QApplication>
@@ -50,7 +52,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     Services services{homes.programFolder, &clock, &regional, &prompts, &opener, &programEnd,
-        &helpViewer, nullptr, homes.dataFolder};
+        &helpViewer, nullptr, homes.dataFolder, QString()};
+    // A book on a server is reached, with its password, before any window.
+    services.serverBook = ProgramSettings::serverBook(services.booksFolder());
+    if (!ServerLogin::ready(services))
+        return 1;
     ReportPreviewViewer reportViewer(services);
     services.reportViewer = &reportViewer;
 

@@ -37,6 +37,14 @@ bool MessageBoxPrompts::askYesNo(const QString& text, const QString& title)
     return box.exec() == QMessageBox::Yes;
 }
 
+QString MessageBoxPrompts::askSecret(const QString& prompt, const QString& title)
+{
+    bool ok = false;
+    const QString answer = QInputDialog::getText(
+        QApplication::activeWindow(), title, prompt, QLineEdit::Password, QString(), &ok);
+    return ok ? answer : QString();
+}
+
 QString MessageBoxPrompts::askText(const QString& prompt, const QString& title)
 {
     bool ok = false;

@@ -9,4 +9,5 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     bool askYesNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    QString askSecret(const QString& prompt, const QString& title) override;
 };

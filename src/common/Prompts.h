@@ -22,4 +22,7 @@ public:
 
     // A text input dialog with OK and Cancel; Cancel gives an empty answer.
     virtual QString askText(const QString& prompt, const QString& title = programTitle()) = 0;
+
+    // The same for a secret (a password): what is typed is not shown.
+    virtual QString askSecret(const QString& prompt, const QString& title = programTitle()) = 0;
 };

@@ -14,6 +14,7 @@ struct [[nodiscard]] Result {
         FileNotFound = 3024,
         DiskFull = 3026,
         ReadOnly = 3027,
+        LoginRefused = 3029, // a server refused the user name or password
         FileInUse = 3045,
         Damaged = 3049,
         CannotOpen = 3051,

@@ -28,10 +28,17 @@ struct Services {
     // Where the books, the default rate and the help's search index are
     // written. Empty: beside the program (a portable copy).
     QString dataFolder;
+    // The book's location on a PostgreSQL server (see BookLocation); empty
+    // when the book is the file in the books folder.
+    QString serverBook;
 
     // The folder the user's books are in.
     QString booksFolder() const { return dataFolder.isEmpty() ? programFolder : dataFolder; }
-    QString databasePath() const { return booksFolder() + QStringLiteral("/Quillmark.mdb"); }
+    // Where the book is: its file, or its location on a server.
+    QString databasePath() const
+    {
+        return serverBook.isEmpty() ? booksFolder() + QStringLiteral("/Quillmark.mdb") : serverBook;
+    }
     // The help in the user's language when there is one, else in English. It
     // is read from the program's files; where those cannot be written, from a
     // copy among the user's, which keeps its search index.

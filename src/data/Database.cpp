@@ -2,6 +2,7 @@
 
 #include "data/DatabaseFile.h"
 #include "data/SchemaUpgrade.h"
+#include "data/ServerConnections.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,6 +64,14 @@ bool Database::open(const QString& path, Access access)
 {
     close();
     m_path = path;
+    m_engine = Schema::Engine::SQLite;
+    if (BookLocation::isServer(path)) {
+        const std::optional<ServerBook> book = BookLocation::server(path);
+        if (!book)
+            return fail({Result::CannotOpen,
+                tr("'%1' is not a server book's location that Quillmark can read.").arg(path)});
+        return openServer(*book, access);
+    }
     m_error = DatabaseFile::inspect(path);
     if (m_error.isError())
         return false;
@@ -108,6 +117,13 @@ void Database::close()
     m_open = false;
     if (!QSqlDatabase::contains(m_connectionName))
         return;
+    // A server connection that was opened is kept for the next use.
+    if (m_engine == Schema::Engine::PostgreSQL
+        && QSqlDatabase::database(m_connectionName, false).isOpen()) {
+        ServerConnections::giveBack(m_connectionName, m_path);
+        m_connectionName = nextConnectionName();
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();
@@ -147,6 +163,8 @@ bool Database::execute(const QString& statement, const QVariantList& values)
 
 Result Database::translate(const QSqlError& error, const QString& path)
 {
+    if (BookLocation::isServer(path))
+        return translateServer(error, path);
     const int extended = error.nativeErrorCode().toInt();
     const int code = extended & 0xff;
     const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();

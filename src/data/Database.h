@@ -1,16 +1,20 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/BookLocation.h"
 #include "data/Recordset.h"
+#include "data/Schema.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariantList>
 
-// One open use of the program's database file. Every operation opens the
-// file, does its reads or writes and closes it again, so that nothing holds
-// the file between user actions and it can be copied in between.
+// One open use of the program's book: its database file, or its database on
+// a PostgreSQL server when the path is a server location (BookLocation).
+// Every operation opens the book, does its reads or writes and closes it
+// again, so that nothing holds the file between user actions and it can be
+// copied in between.
 //
 // Opening never creates a file: a missing one is error 3024. A file that is
 // not a healthy Quillmark database is refused with another error number.
@@ -48,16 +52,23 @@ public:
 
     QSqlDatabase connection() const;
 
-    // Turns an SQLite failure into the layer's error.
+    // Turns a failure of the file's or the server's engine into the layer's
+    // error; path is the book's location.
     static Result translate(const QSqlError& error, const QString& path);
+
+    // The engine the open book lives in.
+    Schema::Engine engine() const { return m_engine; }
 
 private:
     bool fail(Result error);
     bool setDurability();
+    bool openServer(const ServerBook& book, Access access);
+    static Result translateServer(const QSqlError& error, const QString& location);
 
     QString m_connectionName;
     QString m_path;
     bool m_open = false;
+    Schema::Engine m_engine = Schema::Engine::SQLite;
     int m_rowsAffected = 0;
     Result m_error;
 };

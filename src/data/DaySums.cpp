@@ -12,17 +12,20 @@ constexpr Kind kinds[]
 // The Yes/No flags hold -1 or 0, so minus a flag counts a row of its kind
 // as 1 and any other row as 0.
 
-// Adds the row NEW to its day.
-QString add()
+// Adds the row NEW to its day. The server wants the day's own counts named
+// by the table, apart from the row being added ("excluded").
+QString add(Schema::Engine engine = Schema::Engine::SQLite)
 {
+    const QString kept
+        = engine == Schema::Engine::PostgreSQL ? QStringLiteral("\"DaySums\".") : QString();
     QStringList values;
     QStringList sums;
     for (const Kind& kind : kinds) {
         values << QStringLiteral("-NEW.\"%1\", -NEW.\"%1\" * NEW.\"TranAmt\"")
                       .arg(QLatin1String(kind.flag));
         for (const char* part : {"Count", "Sum"})
-            sums << QStringLiteral("\"%1%2\" = \"%1%2\" + excluded.\"%1%2\"")
-                        .arg(QLatin1String(kind.column), QLatin1String(part));
+            sums << QStringLiteral("\"%1%2\" = %3\"%1%2\" + excluded.\"%1%2\"")
+                        .arg(QLatin1String(kind.column), QLatin1String(part), kept);
     }
     return QStringLiteral("INSERT INTO \"DaySums\" SELECT NEW.\"TranDate\", %1 "
                           "WHERE NEW.\"TranDate\" IS NOT NULL AND NEW.\"TranAmt\" IS NOT NULL "
@@ -54,20 +57,44 @@ QString remove()
 
 } // namespace
 
-QStringList DaySums::createStatements()
+QStringList DaySums::createStatements(Schema::Engine engine)
 {
     QStringList columns;
     for (const Kind& kind : kinds) {
         columns << QStringLiteral("\"%1Count\" INTEGER NOT NULL DEFAULT 0")
                        .arg(QLatin1String(kind.column));
-        columns
-            << QStringLiteral("\"%1Sum\" REAL NOT NULL DEFAULT 0").arg(QLatin1String(kind.column));
+        columns << QStringLiteral("\"%1Sum\" %2 NOT NULL DEFAULT 0")
+                       .arg(QLatin1String(kind.column),
+                           engine == Schema::Engine::PostgreSQL ? QStringLiteral("DOUBLE PRECISION")
+                                                                : QStringLiteral("REAL"));
     }
     const QString watched = QStringLiteral(
         "\"TranAmt\", \"TranDate\", \"IncomeTran\", \"ExpenseTran\", \"MileTran\"");
+    const QString table
+        = QStringLiteral("CREATE TABLE \"DaySums\" (\"TranDate\" TEXT PRIMARY KEY, %1)")
+              .arg(columns.join(QStringLiteral(", ")));
+    if (engine == Schema::Engine::PostgreSQL) {
+        // The same statements in trigger functions. Several workstations
+        // adding to one day meet in the upsert, which the server serialises.
+        const auto function = [](const char* name, const QString& body) {
+            return QStringLiteral("CREATE FUNCTION \"%1\"() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$body$ BEGIN %2RETURN NULL; END $body$")
+                .arg(QLatin1String(name), body);
+        };
+        const auto trigger = [](const char* name, const QString& when) {
+            return QStringLiteral("CREATE TRIGGER \"%1\" AFTER %2 ON \"Income\" FOR EACH ROW "
+                                  "EXECUTE FUNCTION \"%1\"()")
+                .arg(QLatin1String(name), when);
+        };
+        const QString added = add(engine);
+        return {table, function("DaySumsAdd", added), function("DaySumsRemove", remove()),
+            function("DaySumsChange", remove() + added),
+            trigger("DaySumsAdd", QStringLiteral("INSERT")),
+            trigger("DaySumsRemove", QStringLiteral("DELETE")),
+            trigger("DaySumsChange", QStringLiteral("UPDATE OF ") + watched)};
+    }
     return {
-        QStringLiteral("CREATE TABLE \"DaySums\" (\"TranDate\" TEXT PRIMARY KEY, %1) WITHOUT ROWID")
-            .arg(columns.join(QStringLiteral(", "))),
+        table + QStringLiteral(" WITHOUT ROWID"),
         QStringLiteral("CREATE TRIGGER \"DaySumsAdd\" AFTER INSERT ON \"Income\" BEGIN %1END")
             .arg(add()),
         QStringLiteral("CREATE TRIGGER \"DaySumsRemove\" AFTER DELETE ON \"Income\" BEGIN %1END")

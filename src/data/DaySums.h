@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Schema.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,8 @@
 // tells an empty sum (Null) from a sum of zero.
 namespace DaySums {
 
-// The table and its three triggers.
-QStringList createStatements();
+// The table and its three triggers (on a server, with their functions).
+QStringList createStatements(Schema::Engine engine = Schema::Engine::SQLite);
 
 // Fills the table afresh from the rows of Income.
 QStringList rebuildStatements();

@@ -11,6 +11,9 @@
 namespace {
 
 const QString rowIdColumn = QStringLiteral("quillmark_rowid");
+// A table is read a page of rows at a time, so that adding a row to a book
+// of a million reads no more than that (a server sends a query's rows whole).
+constexpr int tablePageRows = 500;
 
 // The value as the column stores it: Yes/No as -1 or 0, dates as ISO text.
 QVariant storedValue(const QString& table, const QString& column, const QVariant& value)
@@ -79,8 +82,11 @@ bool Recordset::run(qint64 fromRowId)
     m_query.setForwardOnly(true);
     const QString select = m_table.isEmpty()
         ? m_select
-        : QStringLiteral("SELECT rowid AS %1, * FROM %2 WHERE rowid >= ? ORDER BY rowid")
-              .arg(rowIdColumn, Schema::quoted(m_table));
+        : QStringLiteral(
+            "SELECT \"ID\" AS %1, * FROM %2 WHERE \"ID\" >= ? ORDER BY \"ID\" LIMIT %3")
+              .arg(rowIdColumn, Schema::quoted(m_table))
+              .arg(tablePageRows);
+    m_pageRows = 0;
     if (!m_query.prepare(select))
         return failWith(Database::translate(m_query.lastError(), m_database->path()));
     if (m_table.isEmpty()) {
@@ -108,13 +114,18 @@ bool Recordset::fetch()
 {
     if (m_query.next()) {
         m_eof = false;
-        if (!m_table.isEmpty())
+        if (!m_table.isEmpty()) {
             m_rowId = m_query.value(0).toLongLong();
+            ++m_pageRows;
+        }
         return true;
     }
     m_eof = true;
     if (m_query.lastError().isValid())
         return failWith(Database::translate(m_query.lastError(), m_database->path()));
+    // A full page: the table may go on after it.
+    if (!m_table.isEmpty() && m_pageRows == tablePageRows)
+        return run(m_rowId + 1);
     return true;
 }
 
@@ -214,7 +225,7 @@ bool Recordset::update()
     } else {
         if (columns.isEmpty())
             return true;
-        statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+        statement = QStringLiteral("UPDATE %1 SET %2 = ? WHERE \"ID\" = ?")
                         .arg(Schema::quoted(m_table), columns.join(QStringLiteral(" = ?, ")));
         values << m_rowId;
     }

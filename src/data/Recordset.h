@@ -72,6 +72,7 @@ private:
     QHash<QString, int> m_fieldIndex; // lower-case name -> index in m_record
     QStringList m_columns; // the table's columns, for writes
     qint64 m_rowId = 0;
+    int m_pageRows = 0; // rows of the table read by the current page's query
     bool m_open = false;
     bool m_eof = true;
     bool m_empty = true;

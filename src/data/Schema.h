@@ -8,8 +8,11 @@
 class QSqlDatabase;
 
 // The tables of the program's database file and the marks that tell it
-// apart from any other SQLite file.
+// apart from any other SQLite file; the same tables on a PostgreSQL server.
 namespace Schema {
+
+// The database engine a book lives in: the local file, or a server.
+enum class Engine { SQLite, PostgreSQL };
 
 // "QMRK": written into the file header so that a foreign SQLite file is
 // never taken for ours.
@@ -41,13 +44,16 @@ bool isYesNoField(const QString& table, const QString& field);
 Result create(QSqlDatabase& connection);
 
 // The CREATE TABLE statement of one of the four tables, as this version has it.
-QString createTableStatement(const QString& table);
+QString createTableStatement(const QString& table, Engine engine = Engine::SQLite);
 // The indexes of table Income.
 QStringList createIndexStatements();
 // The indexes of the editing grids alone (created if missing).
 QStringList gridIndexStatements();
 // The tables of importing statements (created if missing).
-QStringList importTableStatements();
+QStringList importTableStatements(Engine engine = Engine::SQLite);
+// Everything a new book holds on a server, in order: the case-blind
+// collation the names are compared by, the tables, indexes and triggers.
+QStringList serverStatements();
 
 // An identifier quoted for SQL: several field names are SQL keywords.
 QString quoted(const QString& identifier);

@@ -3,6 +3,7 @@
 #include "common/Logging.h"
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ EntryHistory::EntryHistory(const Regional& regional, QObject* parent)
 
 void EntryHistory::keepLastAdded(Database& database)
 {
-    Recordset row = database.openQuery(
-        QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = last_insert_rowid()"));
+    Recordset row = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = ?"),
+        {Dialect::lastInsertedId(database)});
     if (row.lastError().isError() || row.eof()) {
         logFailure(logEntry(), "reading the row just stored", row.lastError());
         return;
@@ -71,7 +72,8 @@ EntryHistory::Removal EntryHistory::removeLast(Database& database, Result* failu
     QStringList conditions;
     QVariantList values;
     for (int i = 0; i < stored.count(); ++i) {
-        conditions << QStringLiteral("%1 IS ?").arg(Schema::quoted(stored.fieldName(i)));
+        conditions
+            << QStringLiteral("%1 IS NOT DISTINCT FROM ?").arg(Schema::quoted(stored.fieldName(i)));
         values << stored.value(i);
     }
     if (!database.isOpen()

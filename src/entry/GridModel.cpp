@@ -4,6 +4,7 @@
 #include "common/Regional.h"
 #include "common/TwoDigitYear.h"
 #include "data/Database.h"
+#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <QDate>
@@ -165,7 +166,8 @@ std::pair<QString, QVariantList> GridModel::stillAsShown(int row) const
     QStringList conditions{QStringLiteral("\"ID\" = ?")};
     QVariantList values{m_rows.at(row).id};
     for (int i = 0; i < m_query.columns.size(); ++i) {
-        conditions << QStringLiteral("%1 IS ?").arg(Schema::quoted(m_query.columns.at(i).field));
+        conditions << QStringLiteral("%1 IS NOT DISTINCT FROM ?")
+                          .arg(Schema::quoted(m_query.columns.at(i).field));
         values << m_rows.at(row).values.at(i);
     }
     return {conditions.join(QStringLiteral(" AND ")), values};
@@ -276,9 +278,8 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     }
 
     if (adding) {
-        Recordset added = database.openQuery(QStringLiteral("SELECT last_insert_rowid() AS id"));
         Row newRow;
-        newRow.id = added.value(QStringLiteral("id")).toLongLong();
+        newRow.id = Dialect::lastInsertedId(database);
         for (int i = 0; i < m_query.columns.size(); ++i)
             newRow.values << (i == index.column() ? *stored : QVariant());
         // The new row goes in before the empty one, which stays last.

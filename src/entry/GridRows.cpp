@@ -2,6 +2,7 @@
 
 #include "common/Regional.h"
 #include "data/Database.h"
+#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <cmath>
@@ -43,7 +44,9 @@ QStringList GridModel::conditions(QVariantList& values) const
         for (const Column& column : m_query.columns) {
             if (!column.isText())
                 continue;
-            anyText << QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(Schema::quoted(column.field));
+            anyText << QStringLiteral("%1 %2 ? ESCAPE '\\'")
+                           .arg(Schema::quoted(column.field),
+                               Dialect::caseBlindLike(m_databasePath));
             values << containing(m_filter.text);
         }
         conditions << QStringLiteral("(%1)").arg(anyText.join(QStringLiteral(" OR ")));

@@ -1,6 +1,7 @@
 #include "ImportBook.h"
 
 #include "data/Database.h"
+#include "data/Dialect.h"
 #include "data/Schema.h"
 #include "entry/Recording.h"
 
@@ -152,8 +153,10 @@ Result ImportBook::store(
                 : Texts::tr("Nothing was imported: %1").arg(cause.description),
             cause.number);
     };
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return failed(query, 0);
+    if (!Dialect::beginWrite(database))
+        return Result::failure(
+            Texts::tr("Nothing was imported: %1").arg(database.lastError().description),
+            database.lastError().number);
 
     QSqlQuery insert(connection);
     QSqlQuery rule(connection);

@@ -91,6 +91,9 @@ void MainMenu::build(QMenuBar* bar)
     mmuBackup = addItem(mmuMaint, "mmuBackup", QT_TRANSLATE_NOOP("MainMenu", "&Backup"));
     mmuRestore = addItem(mmuMaint, "mmuRestore", QT_TRANSLATE_NOOP("MainMenu", "&Restore"));
     mmuChgTax = addItem(mmuMaint, "mmuChgTax", QT_TRANSLATE_NOOP("MainMenu", "&Change Tax Option"));
+    mmuMaint->addSeparator();
+    mmuBookLocation
+        = addItem(mmuMaint, "mmuBookLocation", QT_TRANSLATE_NOOP("MainMenu", "Book &Location..."));
 
     mmuHelp = addMenu(bar, "mmuHelp", QT_TRANSLATE_NOOP("MainMenu", "&Help"));
     mmuContents = addItem(mmuHelp, "mmuContents", QT_TRANSLATE_NOOP("MainMenu", "Contents"));

@@ -43,6 +43,7 @@ struct MainMenu {
     QAction* mmuBackup = nullptr;
     QAction* mmuRestore = nullptr;
     QAction* mmuChgTax = nullptr;
+    QAction* mmuBookLocation = nullptr; // the file, or a book on a server
 
     QMenu* mmuHelp = nullptr;
     QAction* mmuContents = nullptr;

@@ -25,6 +25,7 @@
 #include "main/modHelp.h"
 #include "main/YearTotals.h"
 #include "maintenance/frmBackup.h"
+#include "maintenance/frmBookLocation.h"
 #include "maintenance/YearMaintenance.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
@@ -287,6 +288,10 @@ void frmMain::connectCommands()
             showPreviousYearToDate(database);
         });
     connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
+    connect(menu.mmuBookLocation, &QAction::triggered, this, [this] {
+        frmBookLocation window(m_services, this);
+        m_services.opener->showModal(window);
+    });
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;
         showBackupWindow();

@@ -1,8 +1,11 @@
 #include "BookCopy.h"
 
 #include "common/Logging.h"
+#include "data/BookLocation.h"
+#include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/DeliveredDatabase.h"
 #include "maintenance/CopyGuard.h"
 #include "maintenance/DatabaseCheck.h"
 #include "maintenance/SafeCopy.h"
@@ -10,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -82,13 +87,59 @@ Result copyDated(const QString& file, const QString& folder)
     return Result::success();
 }
 
-// The book as it is now, kept in the safety folder beside it.
+// A server book written into a new file in the book file's format: a backup
+// of a server book is the same file a book on one computer is.
+Result serverToFile(const QString& location, const QString& path)
+{
+    if (Result made = DeliveredDatabase::create(path); made.isError())
+        return made;
+    Database server;
+    Database file;
+    if (!server.open(location, Database::Access::ReadOnly))
+        return server.lastError();
+    if (!file.open(path))
+        return file.lastError();
+    return BookTransfer::replace(server, file);
+}
+
+// The book as it is now, kept in the safety folder beside it (a server
+// book's, among the user's files).
 Result keepSafetyCopy(const QString& book)
 {
     const QString folder = BookCopy::safetyFolder(book);
     if (!QDir().mkpath(folder))
         return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(folder));
-    return copyDated(book, folder);
+    if (!BookLocation::isServer(book))
+        return copyDated(book, folder);
+    const QTemporaryDir work;
+    const QString made = work.filePath(QStringLiteral("Quillmark.mdb"));
+    if (Result written = serverToFile(book, made); written.isError())
+        return written;
+    const QString dated = QDir(folder).filePath(BookCopy::datedName(QDateTime::currentDateTime()));
+    if (Result kept = SafeCopy::copy(made, dated); kept.isError())
+        return kept;
+    keepNewest(folder);
+    return Result::success();
+}
+
+// A copy's rows take the place of the server book's, in one transaction:
+// the other workstations see the old book or the restored one, never half.
+Result restoreServer(const QString& copy, const QString& location)
+{
+    if (Result kept = keepSafetyCopy(location); kept.isError())
+        return kept;
+    // The copy itself is never written to: a copy of it is brought up to date.
+    const QTemporaryDir work;
+    const QString prepared = work.filePath(QStringLiteral("Quillmark.mdb"));
+    if (Result copied = SafeCopy::copy(copy, prepared, &prepareRestored); copied.isError())
+        return copied;
+    Database from;
+    Database server;
+    if (!from.open(prepared, Database::Access::ReadOnly))
+        return from.lastError();
+    if (!server.open(location))
+        return server.lastError();
+    return BookTransfer::replace(from, server);
 }
 
 } // namespace
@@ -100,21 +151,34 @@ QString BookCopy::datedName(const QDateTime& written)
 
 QString BookCopy::safetyFolder(const QString& book)
 {
+    if (BookLocation::isServer(book))
+        return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath(QStringLiteral("safety"));
     return QFileInfo(book).absoluteDir().filePath(QStringLiteral("safety"));
 }
 
 Result BookCopy::backup(const QString& book, const QString& target)
 {
+    const bool onServer = BookLocation::isServer(book);
     CopyGuard guard;
-    if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
-        return held;
+    if (!onServer) {
+        if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
+            return held;
+    }
     // Yesterday's good copy is never lost to today's.
     const QFileInfo earlier(target);
     if (earlier.isFile() && !earlier.isSymLink()) {
         if (Result kept = copyDated(target, earlier.absolutePath()); kept.isError())
             return kept;
     }
-    return SafeCopy::copy(book, target, &DatabaseCheck::check);
+    if (!onServer)
+        return SafeCopy::copy(book, target, &DatabaseCheck::check);
+    // A server book is first written into a file of its own.
+    const QTemporaryDir work;
+    const QString made = work.filePath(QStringLiteral("Quillmark.mdb"));
+    if (Result written = serverToFile(book, made); written.isError())
+        return written;
+    return SafeCopy::copy(made, target, &DatabaseCheck::check);
 }
 
 QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
@@ -144,6 +208,8 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
 
 Result BookCopy::safetyCopy(const QString& book)
 {
+    if (BookLocation::isServer(book))
+        return keepSafetyCopy(book);
     CopyGuard guard;
     if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
         return held;
@@ -154,6 +220,8 @@ Result BookCopy::restore(const QString& copy, const QString& book)
 {
     if (Result checked = DatabaseCheck::check(copy); checked.isError())
         return checked;
+    if (BookLocation::isServer(book))
+        return restoreServer(copy, book);
     CopyGuard guard;
     if (Result held = guard.hold(book, CopyGuard::Mode::Replacing); held.isError())
         return held;

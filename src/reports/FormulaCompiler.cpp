@@ -333,9 +333,9 @@ private:
             if (argument.type != Type::Date)
                 return error(Texts::tr("%1 needs a date").arg(word));
             const bool year = word == QStringLiteral("year");
-            Operand result{
-                QStringLiteral("CAST(strftime('%1', %2) AS INTEGER)")
-                    .arg(year ? QStringLiteral("%Y") : QStringLiteral("%m"), argument.sql),
+            Operand result{// Dates are ISO texts: the year and the month stand at fixed places.
+                QStringLiteral("CAST(substr(%1, %2) AS INTEGER)")
+                    .arg(argument.sql, year ? QStringLiteral("1, 4") : QStringLiteral("6, 2")),
                 Type::Number};
             // Year(CurrentDate) is a known year for the heading.
             if (argument.sql == QStringLiteral("?")

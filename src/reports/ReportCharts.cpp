@@ -225,14 +225,14 @@ Result ReportDocument::chartLine(int index, Line& chart) const
     switch (section.chart) {
     case Section::Chart::Months:
         sql = QStringLiteral(
-            "SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS label, "
+            "SELECT CAST(substr(\"TranDate\", 6, 2) AS INTEGER) AS label, "
             "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS a, "
             "-Sum(CASE WHEN \"ExpenseTran\" = -1 OR \"MileTran\" = -1 THEN \"TranAmt\" END) "
             "AS b FROM %1 WHERE %2 GROUP BY 1")
                   .arg(table, where);
         break;
     case Section::Chart::Years:
-        sql = QStringLiteral("SELECT CAST(strftime('%m', \"TranDate\") AS INTEGER) AS label, "
+        sql = QStringLiteral("SELECT CAST(substr(\"TranDate\", 6, 2) AS INTEGER) AS label, "
                              "Sum(CASE WHEN (%1) THEN \"TranAmt\" END) AS a, "
                              "Sum(CASE WHEN (%2) THEN \"TranAmt\" END) AS b "
                              "FROM %3 WHERE %4 GROUP BY 1")

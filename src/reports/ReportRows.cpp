@@ -50,7 +50,8 @@ QString ReportRows::after(QVariantList& values) const
         }
         condition = condition.isEmpty()
             ? greater
-            : QStringLiteral("%1 OR (%2 IS ? AND (%3))").arg(greater, key, condition);
+            : QStringLiteral("%1 OR (%2 IS NOT DISTINCT FROM ? AND (%3))")
+                  .arg(greater, key, condition);
     }
     // The values in the order the placeholders appear: each key's own, then
     // its value again for "IS ?" before the inner condition.

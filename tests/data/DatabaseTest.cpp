@@ -30,6 +30,7 @@ private Q_SLOTS:
     void aFolderThatCannotBeWrittenIsNamedForReal();
 
     void tableRecordsetWalksRowsAndSeesAnEmptyTable();
+    void aLongTableIsWalkedWholeAndChangedOnTheWay();
     void fieldNamesIgnoreLetterCase();
     void newRowYesNoFieldsReadNoAndTrueStoresMinusOne();
     void refusesATextLongerThanItsFieldWhole_data();
@@ -239,6 +240,35 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
     QVERIFY(empty.eof());
     QVERIFY(!empty.value(QStringLiteral("TranAmt")).isValid());
     QCOMPARE(empty.lastError().number, int(Result::NoCurrentRecord));
+}
+
+void DatabaseTest::aLongTableIsWalkedWholeAndChangedOnTheWay()
+{
+    Database db;
+    QVERIFY(db.open(m_path));
+    QVERIFY(db.execute(QStringLiteral("DELETE FROM Income")));
+    // More rows than one read of a table brings, with gaps in the ids.
+    for (int i = 1; i <= 1203; ++i)
+        QVERIFY(db.execute(
+            QStringLiteral("INSERT INTO Income (ID, TranAmt) VALUES (?, ?)"), {i * 3, double(i)}));
+    Recordset rows = db.openTable(QStringLiteral("Income"));
+    double sum = 0;
+    int count = 0;
+    for (; !rows.eof(); rows.moveNext(), ++count) {
+        sum += rows.value(QStringLiteral("TranAmt")).toDouble();
+        // A change in the middle keeps the walk where it was.
+        if (count == 700) {
+            QVERIFY(rows.edit());
+            QVERIFY(rows.setValue(QStringLiteral("Desc"), QStringLiteral("seen")));
+            QVERIFY(rows.update());
+            QCOMPARE(rows.value(QStringLiteral("TranAmt")).toDouble(), 701.0);
+        }
+    }
+    QVERIFY(!rows.lastError().isError() || rows.lastError().number == int(Result::NoCurrentRecord));
+    QCOMPARE(count, 1203);
+    QCOMPARE(sum, 1203.0 * 1204 / 2);
+    QCOMPARE(column(QStringLiteral("SELECT ID AS v FROM Income WHERE \"Desc\" = 'seen'")),
+        QVariantList({2103}));
 }
 
 void DatabaseTest::fieldNamesIgnoreLetterCase()

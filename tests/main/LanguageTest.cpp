@@ -228,7 +228,8 @@ bool sameOnPurpose(const QString& text)
         QStringLiteral("Import"), QStringLiteral("Zoom"), QStringLiteral("OK"),
         QStringLiteral("UTF-8"), QStringLiteral("Latin-1 (ISO 8859-1)"), QStringLiteral("April"),
         QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("November"),
-        ContactLinks::supportAddress(), ContactLinks::websiteText()};
+        QStringLiteral("Server"), QStringLiteral("&Server:"), QStringLiteral("Port"),
+        QStringLiteral("P&ort:"), ContactLinks::supportAddress(), ContactLinks::websiteText()};
     static const QRegularExpression notWords(
         QStringLiteral("^([^A-Za-z]*|/.*|[dMy./-]+|Version [0-9.]+)$"));
     return same.contains(text) || notWords.match(text).hasMatch();

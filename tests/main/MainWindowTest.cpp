@@ -166,6 +166,8 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts()
         QStringLiteral("  mmuBackup=&Backup"),
         QStringLiteral("  mmuRestore=&Restore"),
         QStringLiteral("  mmuChgTax=&Change Tax Option"),
+        QStringLiteral("  =-"),
+        QStringLiteral("  mmuBookLocation=Book &Location..."),
         QStringLiteral("mmuHelp=&Help"),
         QStringLiteral("  mmuContents=Contents"),
         QStringLiteral("  mmuIndex=Index F1"),

@@ -3,6 +3,8 @@
 // Usage: quillmark-other-program <database path> <command> <arguments>
 //   delete-newest                      the newest transaction, as a grid deletes it
 //   record-expense <category> <amount> <ISO date> <description>
+//   record-many <count> <description>  that many expenses of 1.25, one a day
+//                                      from 2026-01-01, each on its own
 //   purge <year>
 //   rename-expense <old name> <new name>
 //   restore <backup file>
@@ -42,6 +44,15 @@ Result run(const QString& path, const QStringList& command)
         return Recording::storeExpense(database,
             {command.at(1), command.at(2).toDouble(), QDate::fromString(command.at(3), Qt::ISODate),
                 command.at(4)});
+    if (what == "record-many") {
+        for (int i = 0; i < command.at(1).toInt(); ++i) {
+            const Recording::Entry entry{
+                QStringLiteral("Postage"), 1.25, QDate(2026, 1, 1).addDays(i % 365), command.at(2)};
+            if (const Result stored = Recording::storeExpense(database, entry); stored.isError())
+                return stored;
+        }
+        return Result::success();
+    }
     if (what == "restore") {
         return BookCopy::restore(command.at(1), path);
     }

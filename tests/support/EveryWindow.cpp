@@ -5,6 +5,7 @@
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
 #include "maintenance/frmBackup.h"
+#include "maintenance/frmBookLocation.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
 #include "reports/frmMonth.h"
@@ -35,6 +36,8 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmMonth>(services, *main->CryRep, main);
     if (name == "frmBackup")
         return std::make_unique<frmBackup>(services, frmBackup::Direction::Backup, main);
+    if (name == "frmBookLocation")
+        return std::make_unique<frmBookLocation>(services, main);
     if (name == "frmAbout")
         return std::make_unique<frmAbout>(services, main);
     if (name == "frmImportCsv") {
@@ -67,9 +70,10 @@ void showActive(QWidget* window)
         qFatal("the window did not become active");
 }
 
-const WindowAndTopic windowsAndTopics[12] = {{"frmMilage", "mileage.html"},
-    {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
-    {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
-    {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
-    {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"},
-    {"frmImportCsv", "import.html"}, {"frmImportReview", "import.html"}};
+const WindowAndTopic windowsAndTopics[13]
+    = {{"frmMilage", "mileage.html"}, {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"},
+        {"frmIncome", "categories.html"}, {"frmExpense", "categories.html"},
+        {"frmExempt", "salestax.html"}, {"frmMonth", "report-salestax.html"},
+        {"frmBackup", "backup.html"}, {"frmAbout", "options.html"},
+        {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
+        {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"}};

@@ -19,6 +19,12 @@ QString ScriptedPrompts::askText(const QString& prompt, const QString& title)
     return m_texts.isEmpty() ? QString() : m_texts.dequeue();
 }
 
+QString ScriptedPrompts::askSecret(const QString& prompt, const QString& title)
+{
+    m_shown.append({Shown::Kind::Secret, prompt, title, Icon::None});
+    return m_texts.isEmpty() ? QString() : m_texts.dequeue();
+}
+
 QStringList ScriptedPrompts::messages() const
 {
     QStringList texts;

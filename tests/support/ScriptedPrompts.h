@@ -12,7 +12,7 @@
 class ScriptedPrompts final : public Prompts {
 public:
     struct Shown {
-        enum class Kind { Message, YesNo, Text } kind;
+        enum class Kind { Message, YesNo, Text, Secret } kind;
         QString text;
         QString title;
         Icon icon;
@@ -21,6 +21,8 @@ public:
     void message(const QString& text, const QString& title, Icon icon) override;
     bool askYesNo(const QString& text, const QString& title) override;
     QString askText(const QString& prompt, const QString& title) override;
+    // Takes the next scripted text too.
+    QString askSecret(const QString& prompt, const QString& title) override;
 
     void answerYesNo(bool yes) { m_yesNo.enqueue(yes); }
     void answerText(const QString& text) { m_texts.enqueue(text); }

@@ -25,7 +25,7 @@ int ScriptedOpener::showModal(QDialog& window)
 TestEnvironment::TestEnvironment(bool withDatabase)
 {
     services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd,
-        &helpViewer, &reportViewer, QString()};
+        &helpViewer, &reportViewer, QString(), QString()};
     if (withDatabase) {
         if (!freshDatabase(databasePath()))
             qFatal("cannot copy the delivered database");

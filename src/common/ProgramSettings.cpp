@@ -1,0 +1,41 @@
+#include "ProgramSettings.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+
+namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ProgramSettings)
+};
+
+const QString serverBookKey = QStringLiteral("Book/Server");
+
+QString settingsPath(const QString& booksFolder)
+{
+    return booksFolder + QStringLiteral("/Quillmark.ini");
+}
+
+} // namespace
+
+QString ProgramSettings::serverBook(const QString& booksFolder)
+{
+    return QSettings(settingsPath(booksFolder), QSettings::IniFormat)
+        .value(serverBookKey)
+        .toString();
+}
+
+Result ProgramSettings::setServerBook(const QString& booksFolder, const QString& location)
+{
+    QSettings settings(settingsPath(booksFolder), QSettings::IniFormat);
+    if (location.isEmpty())
+        settings.remove(serverBookKey);
+    else
+        settings.setValue(serverBookKey, location);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return Result::failure(
+            Texts::tr("The settings could not be written to %1.").arg(settingsPath(booksFolder)));
+    return Result::success();
+}

@@ -1,0 +1,25 @@
+#include "Dialect.h"
+
+#include "data/BookLocation.h"
+#include "data/Database.h"
+
+qint64 Dialect::lastInsertedId(Database& database)
+{
+    Recordset id = database.openQuery(database.engine() == Schema::Engine::PostgreSQL
+            ? QStringLiteral("SELECT lastval() AS id")
+            : QStringLiteral("SELECT last_insert_rowid() AS id"));
+    return id.eof() ? 0 : id.value(QStringLiteral("id")).toLongLong();
+}
+
+bool Dialect::beginWrite(Database& database)
+{
+    // A server's rows are locked as they are written; the file is locked whole.
+    return database.execute(database.engine() == Schema::Engine::PostgreSQL
+            ? QStringLiteral("BEGIN")
+            : QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+QString Dialect::caseBlindLike(const QString& location)
+{
+    return BookLocation::isServer(location) ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
+}

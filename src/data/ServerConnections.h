@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// Connections to server books kept open between uses, one set per thread:
+// the program opens its book for every operation, and a new connection to a
+// server costs far more than the operation (a network round trip or several,
+// TLS, authentication). A connection is kept only while it works.
+namespace ServerConnections {
+
+// The name of a kept, working connection of this thread to the book at
+// location (a book of this version or older), taken out of the keeping; an
+// empty text when there is none.
+QString take(const QString& location);
+
+// Keeps a connection for the next use once it has nothing under way; a
+// connection that no longer works is closed instead.
+void giveBack(const QString& name, const QString& location);
+
+} // namespace ServerConnections

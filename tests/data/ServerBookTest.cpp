@@ -1,0 +1,290 @@
+#include "data/BookLocation.h"
+#include "data/BookTransfer.h"
+#include "data/Database.h"
+#include "data/DaySums.h"
+#include "data/Schema.h"
+#include "support/FreshDatabase.h"
+#include "support/TestBook.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The first value of the first row a query gives.
+QVariant single(Database& db, const QString& select, const QVariantList& values = {})
+{
+    QSqlQuery query(db.connection());
+    query.prepare(select);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query.exec() && query.next() ? query.value(0) : QVariant();
+}
+
+// Statements run on a server database straight, as another program would.
+bool runOutsideTheProgram(const QString& location, const QStringList& statements)
+{
+    const ServerBook book = *BookLocation::server(location);
+    bool done = true;
+    {
+        QSqlDatabase raw
+            = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("raw"));
+        raw.setHostName(book.host);
+        raw.setPort(book.port);
+        raw.setDatabaseName(book.database);
+        raw.setUserName(book.user);
+        done = raw.open();
+        QSqlQuery query(raw);
+        for (const QString& statement : statements)
+            done = done && query.exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    return done;
+}
+
+} // namespace
+
+// A book in a PostgreSQL server: made in an empty database, kept and summed
+// by the server, written by several programs at once, copied to and from a
+// file, and its failures told in words. Runs against the test server alone.
+class ServerBookTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void locationsAreReadAndWritten_data();
+    void locationsAreReadAndWritten();
+    void anEmptyDatabaseBecomesABook();
+    void aNewerBookOrAnotherProgramsDatabaseIsRefused();
+    void theServerKeepsTheDaySums();
+    void namesCompareWithoutLetterCase();
+    void fourWritersLoseNoRow();
+    void aBookCopiedToTheServerAndBackIsTheSame();
+    void failuresAreToldInWords();
+};
+
+void ServerBookTest::initTestCase()
+{
+    if (!testsOnServer())
+        QSKIP("runs against the test server (ServerBookTest.server)");
+}
+
+void ServerBookTest::locationsAreReadAndWritten_data()
+{
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<bool>("server");
+    QTest::newRow("host") << "postgresql://anna@books.example:5433/shop?sslmode=verify-full"
+                          << true;
+    QTest::newRow("socket")
+        << "postgresql://anna@/shop?host=/run/postgresql&port=5432&sslmode=prefer" << true;
+    QTest::newRow("a password is never kept")
+        << "postgresql://anna:secret@books.example/shop" << false;
+    QTest::newRow("no database") << "postgresql://anna@books.example/" << false;
+    QTest::newRow("unknown TLS mode")
+        << "postgresql://anna@books.example/shop?sslmode=maybe" << false;
+    QTest::newRow("a file") << "/home/anna/Quillmark.mdb" << false;
+}
+
+void ServerBookTest::locationsAreReadAndWritten()
+{
+    QFETCH(QString, location);
+    QFETCH(bool, server);
+    const std::optional<ServerBook> book = BookLocation::server(location);
+    QCOMPARE(book.has_value(), server);
+    if (book)
+        QCOMPARE(BookLocation::server(BookLocation::location(*book)), book);
+}
+
+void ServerBookTest::anEmptyDatabaseBecomesABook()
+{
+    const QString location = emptyServerBook();
+    for (int opening = 0; opening < 2; ++opening) {
+        Database db;
+        QVERIFY2(db.open(location), qPrintable(db.lastError().description));
+        QCOMPARE(db.engine(), Schema::Engine::PostgreSQL);
+        QCOMPARE(single(db, QStringLiteral("SELECT \"Version\" FROM \"QuillmarkSchema\"")).toInt(),
+            Schema::version);
+        for (const QString& table : Schema::tableNames())
+            QVERIFY(!db.openTable(table).lastError().isError());
+    }
+}
+
+void ServerBookTest::aNewerBookOrAnotherProgramsDatabaseIsRefused()
+{
+    const QString newer = emptyServerBook();
+    {
+        Database db;
+        QVERIFY(db.open(newer));
+        QVERIFY(db.execute(QStringLiteral("UPDATE \"QuillmarkSchema\" SET \"Version\" = 99")));
+    }
+    Database db;
+    QVERIFY(!db.open(newer));
+    QCOMPARE(db.lastError().number, int(Result::NotQuillmarkDatabase));
+    QVERIFY(db.lastError().description.contains(QStringLiteral("newer version")));
+
+    const QString foreign = emptyServerBook();
+    QVERIFY(runOutsideTheProgram(foreign, {QStringLiteral("CREATE TABLE invoices (n integer)")}));
+    QVERIFY(!db.open(foreign));
+    QCOMPARE(db.lastError().number, int(Result::NotQuillmarkDatabase));
+    QVERIFY(db.lastError().description.contains(QStringLiteral("other tables")));
+}
+
+void ServerBookTest::theServerKeepsTheDaySums()
+{
+    Database db;
+    QVERIFY(db.open(emptyServerBook()));
+    const QString insert = QStringLiteral(
+        "INSERT INTO \"Income\" (\"TranDate\", \"TranAmt\", \"IncomeTran\", \"ExpenseTran\") "
+        "VALUES (?, ?, ?, ?)");
+    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-01"), 100.0, -1, 0}));
+    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-01"), -30.5, 0, -1}));
+    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-02"), 20.0, -1, 0}));
+    QVERIFY(db.execute(QStringLiteral(
+        "UPDATE \"Income\" SET \"TranDate\" = '2026-04-01' WHERE \"TranAmt\" = 20")));
+    QVERIFY(db.execute(QStringLiteral("DELETE FROM \"Income\" WHERE \"TranAmt\" = -30.5")));
+    Recordset march = db.openQuery(
+        DaySums::rangeSumsSql(), {QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31")});
+    QCOMPARE(march.value(QStringLiteral("Income")).toDouble(), 100.0);
+    QVERIFY(march.value(QStringLiteral("Expenses")).isNull());
+    QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
+    // A date that is not one is refused, as the file refuses it.
+    QVERIFY(!db.execute(insert, {QStringLiteral("2026-02-30"), 1.0, -1, 0}));
+    QVERIFY(!db.execute(insert, {QStringLiteral("1.3.2026"), 1.0, -1, 0}));
+}
+
+void ServerBookTest::namesCompareWithoutLetterCase()
+{
+    QTemporaryDir folder;
+    Database db;
+    QVERIFY(db.open(freshBook(folder.filePath(QStringLiteral("Quillmark.mdb")))));
+    QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"IncomeTran\" WHERE \"IncTran\" = ?"),
+                 {QStringLiteral("sALES")})
+                 .toInt(),
+        1);
+    QVERIFY(
+        db.execute(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES ('apples')")));
+    QCOMPARE(
+        single(db, QStringLiteral("SELECT \"ExpTran\" FROM \"ExpenseTran\" ORDER BY \"ExpTran\""))
+            .toString(),
+        QStringLiteral("Advertising")); // not "apples": capitals do not sort first
+}
+
+void ServerBookTest::fourWritersLoseNoRow()
+{
+    QTemporaryDir folder;
+    const QString location = freshBook(folder.filePath(QStringLiteral("Quillmark.mdb")));
+    QVERIFY(!location.isEmpty());
+    constexpr int each = 60;
+    QList<QProcess*> writers;
+    for (int writer = 0; writer < 4; ++writer) {
+        auto* program = new QProcess(this);
+        program->start(QStringLiteral(QUILLMARK_OTHER_PROGRAM),
+            {location, QStringLiteral("record-many"), QString::number(each),
+                QStringLiteral("writer %1").arg(writer)});
+        writers << program;
+    }
+    for (QProcess* program : writers) {
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->readAllStandardOutput().trimmed(), QByteArray("done"));
+    }
+    Database db;
+    QVERIFY(db.open(location));
+    QCOMPARE(
+        single(db, QStringLiteral("SELECT count(*) FROM \"Income\" WHERE \"Desc\" LIKE 'writer %'"))
+            .toInt(),
+        4 * each);
+    QCOMPARE(single(db, QStringLiteral("SELECT count(DISTINCT \"ID\") FROM \"Income\"")).toInt(),
+        single(db, QStringLiteral("SELECT count(*) FROM \"Income\"")).toInt());
+    QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
+    Recordset year = db.openQuery(
+        DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
+    QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -1.25 * 4 * each);
+}
+
+void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Quillmark.mdb"));
+    const QString location = freshBook(file);
+    QVERIFY(!location.isEmpty());
+    {
+        Database server;
+        QVERIFY(server.open(location));
+        QVERIFY(server.execute(QStringLiteral(
+            "INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", \"TranAmt\", \"Desc\", "
+            "\"IncomeTran\") VALUES ('Sales', '2026-12-17', 1305.02, 'Müller & Söhne', -1)")));
+    }
+    // Back into a new file, as a backup writes it.
+    const QString back = folder.filePath(QStringLiteral("Back.mdb"));
+    QVERIFY(freshDatabase(back));
+    {
+        Database target;
+        QVERIFY(target.open(back));
+        for (const QString& table : Schema::tableNames())
+            QVERIFY(target.execute(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))));
+        Database server;
+        QVERIFY(server.open(location, Database::Access::ReadOnly));
+        QCOMPARE(BookTransfer::copy(server, target).description, QString());
+    }
+    Database server;
+    Database target;
+    QVERIFY(server.open(location));
+    QVERIFY(target.open(back));
+    const QString rows = QStringLiteral(
+        "SELECT \"ID\", \"Transaction\", \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
+        "ORDER BY \"ID\"");
+    QSqlQuery a(server.connection());
+    QSqlQuery b(target.connection());
+    QVERIFY(a.exec(rows) && b.exec(rows));
+    int count = 0;
+    for (; a.next(); ++count) {
+        QVERIFY(b.next());
+        for (int column = 0; column < 5; ++column)
+            QCOMPARE(b.value(column).toString(), a.value(column).toString());
+    }
+    QVERIFY(!b.next());
+    QCOMPARE(count, 1);
+    // The next id on the server follows the copied ones.
+    QVERIFY(
+        server.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES ('New')")));
+    QVERIFY(single(server, QStringLiteral("SELECT max(\"ID\") FROM \"IncomeTran\"")).toInt() > 8);
+}
+
+void ServerBookTest::failuresAreToldInWords()
+{
+    const ServerBook book = *BookLocation::server(emptyServerBook());
+    ServerBook nowhere = book;
+    nowhere.host = QStringLiteral("/nonexistent-socket-folder");
+    ServerBook missing = book;
+    missing.database = QStringLiteral("no_such_book");
+    const struct {
+        ServerBook book;
+        Result::Number number;
+        const char* words;
+    } cases[] = {{nowhere, Result::CannotOpen, "cannot be reached"},
+        {missing, Result::FileNotFound, "has no database"}};
+    for (const auto& [where, number, words] : cases) {
+        Database db;
+        QVERIFY(!db.open(BookLocation::location(where)));
+        QCOMPARE(db.lastError().number, int(number));
+        QVERIFY2(db.lastError().description.contains(QLatin1String(words)),
+            qPrintable(db.lastError().description));
+    }
+    // A user without the right to make tables in an empty database.
+    ServerBook reader = *BookLocation::server(emptyServerBook());
+    QVERIFY(runOutsideTheProgram(BookLocation::location(reader),
+        {QStringLiteral("DO $$ BEGIN CREATE ROLE reader LOGIN; "
+                        "EXCEPTION WHEN duplicate_object THEN NULL; END $$"),
+            QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC")}));
+    reader.user = QStringLiteral("reader");
+    Database db;
+    QVERIFY(!db.open(BookLocation::location(reader)));
+    QCOMPARE(db.lastError().number, int(Result::ReadOnly));
+    QVERIFY2(db.lastError().description.contains(QStringLiteral("no right")),
+        qPrintable(db.lastError().description));
+}
+
+QTEST_GUILESS_MAIN(ServerBookTest)
+#include "ServerBookTest.moc"

@@ -1,0 +1,161 @@
+#include "common/ProgramSettings.h"
+#include "data/BookLocation.h"
+#include "data/Database.h"
+#include "maintenance/frmBookLocation.h"
+#include "support/Accessibility.h"
+#include "support/TestBook.h"
+#include "support/TestEnvironment.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+void fillIn(frmBookLocation& window, const ServerBook& book)
+{
+    QTest::mouseClick(window.optServer, Qt::LeftButton);
+    window.txtHost->setText(book.host);
+    window.spnPort->setValue(book.port);
+    window.txtDatabase->setText(book.database);
+    window.txtUser->setText(book.user);
+    window.cboEncryption->setCurrentIndex(window.cboEncryption->findData(book.tlsMode));
+}
+
+} // namespace
+
+// Maintenance, Book Location...: the file or a server book, kept in the
+// settings for the next start, a server book reached before it is kept.
+class BookLocationWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void aReachableServerBookIsKeptForTheNextStart();
+    void theFileAgainForgetsTheServer();
+    void anIncompleteOrUnreachableBookIsNotKept();
+    void aPasswordIsAskedForWhenTheServerWantsOne();
+    void theBookGoesToTheServerAndBackWhenWanted();
+    void everyControlHasAName();
+};
+
+void BookLocationWindowTest::initTestCase()
+{
+    if (!testsOnServer())
+        QSKIP("runs against the test server (BookLocationWindowTest.server)");
+}
+
+void BookLocationWindowTest::aReachableServerBookIsKeptForTheNextStart()
+{
+    TestEnvironment env;
+    const ServerBook book = *BookLocation::server(emptyServerBook());
+    frmBookLocation window(env.services, nullptr);
+    QVERIFY(window.optFile->isChecked());
+    QVERIFY(!window.txtHost->isEnabled());
+    fillIn(window, book);
+    QVERIFY(window.txtHost->isEnabled());
+    QTest::mouseClick(window.cmdTest, Qt::LeftButton);
+    QVERIFY2(env.prompts.messages().constLast().contains(QStringLiteral("can be opened")),
+        qPrintable(env.prompts.messages().join(QLatin1Char('\n'))));
+    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(BookLocation::server(ProgramSettings::serverBook(env.services.booksFolder())), book);
+    QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("next time it starts")));
+    // The window shows the kept choice when it opens again.
+    frmBookLocation again(env.services, nullptr);
+    QVERIFY(again.optServer->isChecked());
+    QCOMPARE(again.txtDatabase->text(), book.database);
+}
+
+void BookLocationWindowTest::theFileAgainForgetsTheServer()
+{
+    TestEnvironment env;
+    QVERIFY(
+        !ProgramSettings::setServerBook(env.services.booksFolder(), emptyServerBook()).isError());
+    frmBookLocation window(env.services, nullptr);
+    QVERIFY(window.optServer->isChecked());
+    QTest::mouseClick(window.optFile, Qt::LeftButton);
+    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(ProgramSettings::serverBook(env.services.booksFolder()), QString());
+}
+
+void BookLocationWindowTest::anIncompleteOrUnreachableBookIsNotKept()
+{
+    TestEnvironment env;
+    ServerBook book = *BookLocation::server(emptyServerBook());
+    frmBookLocation window(env.services, nullptr);
+    fillIn(window, book);
+    window.txtDatabase->clear();
+    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+    QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("Fill in")));
+    book.database = QStringLiteral("no_such_book");
+    fillIn(window, book);
+    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+    QVERIFY2(env.prompts.messages().constLast().contains(QStringLiteral("no database")),
+        qPrintable(env.prompts.messages().constLast()));
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QCOMPARE(ProgramSettings::serverBook(env.services.booksFolder()), QString());
+}
+
+void BookLocationWindowTest::aPasswordIsAskedForWhenTheServerWantsOne()
+{
+    TestEnvironment env;
+    const ServerBook book = *BookLocation::server(emptyServerBook(QStringLiteral("keeper")));
+    env.prompts.answerText(QStringLiteral("letmein"));
+    frmBookLocation window(env.services, nullptr);
+    fillIn(window, book);
+    QTest::mouseClick(window.cmdTest, Qt::LeftButton);
+    QCOMPARE(env.prompts.shown().at(0).kind, ScriptedPrompts::Shown::Kind::Secret);
+    QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("can be opened")));
+}
+
+void BookLocationWindowTest::theBookGoesToTheServerAndBackWhenWanted()
+{
+    TestEnvironment env;
+    QStandardPaths::setTestModeEnabled(true);
+    env.sql(QStringLiteral("INSERT INTO Income (\"Transaction\", TranDate, TranAmt, IncomeTran) "
+                           "VALUES ('Sales', '2026-12-17', 1305.02, -1)"));
+    const QString location = emptyServerBook();
+    {
+        env.prompts.answerYesNo(true);
+        frmBookLocation window(env.services, nullptr);
+        fillIn(window, *BookLocation::server(location));
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(env.prompts.shown().constFirst().text.contains(QStringLiteral("transactions: 1")));
+    Database server;
+    QVERIFY(server.open(location));
+    QCOMPARE(server.openQuery(QStringLiteral("SELECT \"TranAmt\" FROM \"Income\""))
+                 .value(QStringLiteral("TranAmt"))
+                 .toDouble(),
+        1305.02);
+    // Back: the file emptied meanwhile takes the server's rows.
+    QVERIFY(server.execute(QStringLiteral("UPDATE \"Income\" SET \"TranAmt\" = 99")));
+    server.close();
+    env.sql(QStringLiteral("DELETE FROM Income"));
+    env.prompts.clear();
+    env.prompts.answerYesNo(true);
+    frmBookLocation window(env.services, nullptr);
+    QTest::mouseClick(window.optFile, Qt::LeftButton);
+    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(env.column(QStringLiteral("SELECT TranAmt FROM Income")), QVariantList({99.0}));
+}
+
+void BookLocationWindowTest::everyControlHasAName()
+{
+    TestEnvironment env;
+    frmBookLocation window(env.services, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QStringList unnamed = unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+}
+
+QTEST_MAIN(BookLocationWindowTest)
+#include "BookLocationWindowTest.moc"
