@@ -1675,11 +1675,17 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message numerus="yes">
         <source>The book on the server is empty. Copy the book of this computer (transactions: %n) into it?</source>
-        <translation><numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform><numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform></translation>
+        <translation>
+            <numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform>
+            <numerusform>Das Buch auf dem Server ist leer. Das Buch dieses Computers (Buchungen: %n) hineinkopieren?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>Copy the book on the server (transactions: %n) into the book file of this computer? The file as it is now is kept in its safety folder first.</source>
-        <translation><numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform><numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform></translation>
+        <translation>
+            <numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform>
+            <numerusform>Das Buch auf dem Server (Buchungen: %n) in die Buchdatei dieses Computers kopieren? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book was not copied.

@@ -52,7 +52,9 @@ Result copyTable(Database& from, Database& to, const QString& table)
     return Result::success();
 }
 
-Result transfer(Database& from, Database& to, bool emptyFirst)
+} // namespace
+
+Result BookTransfer::replace(Database& from, Database& to)
 {
     QSqlQuery query(to.connection());
     if (!query.exec(QStringLiteral("BEGIN")))
@@ -62,7 +64,7 @@ Result transfer(Database& from, Database& to, bool emptyFirst)
         return cause;
     };
     for (const QString& table : copiedTables()) {
-        if (emptyFirst && !query.exec(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))))
+        if (!query.exec(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))))
             return failed(Database::translate(query.lastError(), to.path()));
         if (const Result copied = copyTable(from, to, table); copied.isError())
             return failed(copied);
@@ -76,14 +78,3 @@ Result transfer(Database& from, Database& to, bool emptyFirst)
     return Result::success();
 }
 
-} // namespace
-
-Result BookTransfer::copy(Database& from, Database& to)
-{
-    return transfer(from, to, false);
-}
-
-Result BookTransfer::replace(Database& from, Database& to)
-{
-    return transfer(from, to, true);
-}

@@ -150,11 +150,16 @@ bool Database::execute(const QString& statement, const QVariantList& values)
     if (!m_open)
         return fail({Result::Other, tr("The database is not open.")});
     QSqlQuery query(connection());
-    if (!query.prepare(statement))
-        return fail(translate(query.lastError(), m_path));
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
+    // A server prepares only reads and writes of rows: a statement without
+    // values (BEGIN, a change of the tables) is sent as it is.
+    const bool done = values.isEmpty() ? query.exec(statement) : [&] {
+        if (!query.prepare(statement))
+            return false;
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        return query.exec();
+    }();
+    if (!done)
         return fail(translate(query.lastError(), m_path));
     m_rowsAffected = query.numRowsAffected();
     m_error = Result::success();

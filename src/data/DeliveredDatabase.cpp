@@ -33,10 +33,20 @@ Result fill(QSqlDatabase& db)
 {
     if (Result created = Schema::create(db); created.isError())
         return created;
-
-    QSqlQuery query(db);
     if (!db.transaction())
         return Result::failure(db.lastError().text());
+    if (Result filled = DeliveredDatabase::addStartingRows(db); filled.isError()) {
+        db.rollback();
+        return filled;
+    }
+    return db.commit() ? Result::success() : Result::failure(db.lastError().text());
+}
+
+} // namespace
+
+Result DeliveredDatabase::addStartingRows(QSqlDatabase& db)
+{
+    QSqlQuery query(db);
     const auto insertAll = [&query](const QString& statement, const QStringList& names) {
         query.prepare(statement);
         for (const QString& name : names) {
@@ -48,21 +58,14 @@ Result fill(QSqlDatabase& db)
     };
     const bool filled
         = insertAll(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
-              DeliveredDatabase::incomeCategories())
+              incomeCategories())
         && insertAll(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES (?)"),
-            DeliveredDatabase::expenseCategories())
+            expenseCategories())
         && query.exec(
             QStringLiteral("INSERT INTO \"Type\" (\"Show\", \"With\", \"Monthly\", \"Qrtly\", "
                            "\"BiAnn\", \"Ann\") VALUES (0, 0, -1, 0, 0, 0)"));
-    if (!filled) {
-        const QString failure = query.lastError().text();
-        db.rollback();
-        return Result::failure(failure);
-    }
-    return db.commit() ? Result::success() : Result::failure(db.lastError().text());
+    return filled ? Result::success() : Result::failure(query.lastError().text());
 }
-
-} // namespace
 
 Result DeliveredDatabase::create(const QString& path)
 {

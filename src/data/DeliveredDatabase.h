@@ -3,6 +3,8 @@
 #include "common/Result.h"
 
 #include <QString>
+
+class QSqlDatabase;
 #include <QStringList>
 
 // The database file delivered with the program: the tables, a starting list
@@ -15,5 +17,10 @@ QStringList expenseCategories();
 
 // Writes a new database file at path. An existing file is never replaced.
 Result create(const QString& path);
+
+// The starting categories and options row, added to a new book's empty
+// tables (the file's, or a new book's on a server) inside the caller's
+// transaction.
+Result addStartingRows(QSqlDatabase& db);
 
 } // namespace DeliveredDatabase

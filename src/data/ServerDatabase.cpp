@@ -3,6 +3,7 @@
 #include "Database.h"
 
 #include "common/Logging.h"
+#include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 #include "data/ServerConnections.h"
 
@@ -63,6 +64,11 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
         if (!query.exec(statement))
             return failed();
     }
+    // A new book starts as the delivered one: its categories and options.
+    if (const Result started = DeliveredDatabase::addStartingRows(db); started.isError()) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return started;
+    }
     if (!query.exec(QStringLiteral("COMMIT")))
         return failed();
     qCInfo(logData) << "made a new book in" << BookLocation::describe(location);
@@ -103,8 +109,12 @@ bool Database::openServer(const ServerBook& book, Access access)
         db.setConnectOptions(
             QStringLiteral("sslmode=%1;connect_timeout=10;application_name=Quillmark")
                 .arg(book.tlsMode));
+        // Notices ("no transaction in progress") are not the user's business.
         if (!db.open())
             opened = translateServer(db.lastError(), m_path);
+        else if (QSqlQuery quiet(db);
+                 !quiet.exec(QStringLiteral("SET client_min_messages TO error")))
+            opened = translateServer(quiet.lastError(), m_path);
     }
     if (opened.isError()) {
         close();

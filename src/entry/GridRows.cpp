@@ -1,5 +1,6 @@
 #include "GridModel.h"
 
+#include "common/Logging.h"
 #include "common/Regional.h"
 #include "data/Database.h"
 #include "data/Dialect.h"
@@ -107,12 +108,15 @@ void GridModel::readSummary()
     Database database;
     if (database.open(m_databasePath)) {
         Recordset sums = database.openQuery(
-            QStringLiteral("SELECT count(*) AS n, total(\"TranAmt\") AS amount FROM %1 WHERE %2")
+            QStringLiteral(
+                "SELECT count(*) AS n, coalesce(sum(\"TranAmt\"), 0) AS amount FROM %1 WHERE %2")
                 .arg(Schema::quoted(m_query.table), where.join(QStringLiteral(" AND "))),
             values);
         if (!sums.lastError().isError() && !sums.eof())
             m_summary = {sums.value(QStringLiteral("n")).toLongLong(),
                 sums.value(QStringLiteral("amount")).toDouble()};
+        else
+            logFailure(logEntry(), "reading the grid's count and total", sums.lastError());
     }
     Q_EMIT summaryChanged();
 }
@@ -173,9 +177,11 @@ QList<GridModel::Row> GridModel::readPage()
                 values << last.key << last.key << last.id;
             }
         }
+        // Said outright: a server puts them last by itself.
         const QString direction = descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
-        order = QStringLiteral(" ORDER BY %1 %2, \"ID\" %2 LIMIT %3")
-                    .arg(key, direction)
+        order = QStringLiteral(" ORDER BY %1 %2 NULLS %3, \"ID\" %2 LIMIT %4")
+                    .arg(key, direction,
+                        descending ? QStringLiteral("LAST") : QStringLiteral("FIRST"))
                     .arg(pageSize);
     }
     const QString sql

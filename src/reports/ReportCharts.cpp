@@ -240,8 +240,9 @@ Result ReportDocument::chartLine(int index, Line& chart) const
         values = m_selection.values + m_lastYear.values + values;
         break;
     case Section::Chart::Categories:
-        sql = QStringLiteral("SELECT \"Transaction\" AS label, -Sum(\"TranAmt\") AS a, NULL AS b "
-                             "FROM %1 WHERE %2 GROUP BY 1 ORDER BY 2 DESC, 1")
+        sql = QStringLiteral(
+            "SELECT \"Transaction\" AS label, -Sum(\"TranAmt\") AS a, NULL AS b "
+            "FROM %1 WHERE %2 GROUP BY 1 ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST")
                   .arg(table, where);
         break;
     }

@@ -200,9 +200,9 @@ Result ReportDocument::sectionQuery(int index, ReportRows::Query& query) const
             query.order << group;
         if (!section.order.isEmpty())
             query.order << Schema::quoted(section.order);
-        query.order << QStringLiteral("rowid");
+        query.order << QStringLiteral("\"ID\"");
     } else if (section.kind == Section::Kind::Summary) {
-        query.tail = QStringLiteral(" GROUP BY 1 ORDER BY 1");
+        query.tail = QStringLiteral(" GROUP BY 1 ORDER BY 1 NULLS FIRST");
     }
     return Result::success();
 }

@@ -77,8 +77,9 @@ Result ReportRows::readChunk()
         condition += QStringLiteral(" AND (%1)").arg(after(values));
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                       .arg(fields.join(QStringLiteral(", ")), m_query.table, condition);
-    sql += ordered ? QStringLiteral(" ORDER BY %1 LIMIT %2")
-                         .arg(m_query.order.join(QStringLiteral(", ")))
+    // Rows without a key come first, on a server as in the file.
+    sql += ordered ? QStringLiteral(" ORDER BY %1 NULLS FIRST LIMIT %2")
+                         .arg(m_query.order.join(QStringLiteral(" NULLS FIRST, ")))
                          .arg(chunkSize)
                    : m_query.tail;
 

@@ -2,6 +2,7 @@
 #include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 #include "support/FreshDatabase.h"
 #include "support/TestBook.h"
@@ -108,6 +109,10 @@ void ServerBookTest::anEmptyDatabaseBecomesABook()
             Schema::version);
         for (const QString& table : Schema::tableNames())
             QVERIFY(!db.openTable(table).lastError().isError());
+        // A new book starts as the delivered one, once.
+        QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"ExpenseTran\"")).toInt(),
+            DeliveredDatabase::expenseCategories().size());
+        QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"Type\"")).toInt(), 1);
     }
 }
 
@@ -222,11 +227,9 @@ void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
     {
         Database target;
         QVERIFY(target.open(back));
-        for (const QString& table : Schema::tableNames())
-            QVERIFY(target.execute(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))));
         Database server;
         QVERIFY(server.open(location, Database::Access::ReadOnly));
-        QCOMPARE(BookTransfer::copy(server, target).description, QString());
+        QCOMPARE(BookTransfer::replace(server, target).description, QString());
     }
     Database server;
     Database target;

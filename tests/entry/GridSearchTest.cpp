@@ -143,10 +143,13 @@ void GridSearchTest::everyColumnSortsBothWaysAcrossPages()
     GridModel* model = modelOf(window);
     model->sort(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     QCOMPARE(model->rowCount(), GridModel::pageSize);
+    // Rows without a key first, the file's own order, said outright.
     const QString direction = descending ? QStringLiteral(" DESC") : QString();
+    const QString nulls
+        = descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
     QStringList wanted;
     for (const QVariant& id : env.column("SELECT ifnull(\"Desc\", '') FROM Income ORDER BY " + key
-             + direction + ", ID" + direction))
+             + direction + nulls + ", ID" + direction))
         wanted << id.toString();
     QCOMPARE(descriptions(model), wanted);
 }

@@ -239,7 +239,7 @@ void GridWindowsTest::pagesFollowTheOrderOfTheQuery()
         model->fetchMore({});
     const QVariantList expected = env.column(
         "SELECT \"Desc\" FROM Income WHERE TranAmt <> 0 AND Archive = 0 AND MileTran = 0 "
-        "ORDER BY TranDate DESC, ID DESC");
+        "ORDER BY TranDate DESC NULLS LAST, ID DESC");
     QStringList shown = column(model, 1);
     QStringList wanted;
     for (const QVariant& value : expected)

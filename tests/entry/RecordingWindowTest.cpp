@@ -1,5 +1,7 @@
+#include "data/BookLocation.h"
 #include "entry/frmExempt.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestBook.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -257,7 +259,22 @@ void RecordingWindowTest::anUnstorableRowIsReportedAndTheFieldsKept()
 void RecordingWindowTest::aDatabaseGoneBeforeRecordingEndsTheProgram()
 {
     MainWindowFixture f;
-    f.typeEntry(QStringLiteral("1"), QString());
+    f.typeEntry(QStringLiteral("1"), QStringLiteral("keep me"));
+    if (testsOnServer()) {
+        // A server gone out of reach: the user is told, nothing is stored,
+        // the typing stays for another try, and the program goes on.
+        ServerBook gone = *BookLocation::server(f.env.services.serverBook);
+        gone.host = f.env.folder();
+        f.env.services.serverBook = BookLocation::location(gone);
+        f.clickItem(f.window->lstExpenses, QStringLiteral("Rent"));
+        QCOMPARE(f.env.prompts.messages().size(), 1);
+        QVERIFY2(
+            f.env.prompts.messages().constFirst().contains(QStringLiteral("cannot be reached")),
+            qPrintable(f.env.prompts.messages().constFirst()));
+        QCOMPARE(f.window->txtDesc->text(), QStringLiteral("keep me"));
+        QCOMPARE(f.env.programEnd.requests, 0);
+        return;
+    }
     QVERIFY(QFile::remove(f.env.databasePath()));
     f.clickItem(f.window->lstExpenses, QStringLiteral("Rent"));
     QCOMPARE(f.env.prompts.messages(),

@@ -1,4 +1,5 @@
 #include "support/MainWindowFixture.h"
+#include "support/TestBook.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -119,6 +120,8 @@ void TotalsPanelTest::getAmountRecomputesOnlyTheCurrentYear()
     QCOMPARE(f.window->txtLYIncome->text(), QStringLiteral("$0.0"));
 
     // A missing file leaves the figures as they were.
+    if (testsOnServer())
+        return;
     QVERIFY(QFile::remove(f.env.databasePath()));
     f.window->GetAmount();
     QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$20.00"));

@@ -51,6 +51,7 @@ void BookLocationWindowTest::initTestCase()
 void BookLocationWindowTest::aReachableServerBookIsKeptForTheNextStart()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     const ServerBook book = *BookLocation::server(emptyServerBook());
     frmBookLocation window(env.services, nullptr);
     QVERIFY(window.optFile->isChecked());
@@ -73,6 +74,7 @@ void BookLocationWindowTest::aReachableServerBookIsKeptForTheNextStart()
 void BookLocationWindowTest::theFileAgainForgetsTheServer()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     QVERIFY(
         !ProgramSettings::setServerBook(env.services.booksFolder(), emptyServerBook()).isError());
     frmBookLocation window(env.services, nullptr);
@@ -86,6 +88,7 @@ void BookLocationWindowTest::theFileAgainForgetsTheServer()
 void BookLocationWindowTest::anIncompleteOrUnreachableBookIsNotKept()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     ServerBook book = *BookLocation::server(emptyServerBook());
     frmBookLocation window(env.services, nullptr);
     fillIn(window, book);
@@ -104,6 +107,7 @@ void BookLocationWindowTest::anIncompleteOrUnreachableBookIsNotKept()
 void BookLocationWindowTest::aPasswordIsAskedForWhenTheServerWantsOne()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     const ServerBook book = *BookLocation::server(emptyServerBook(QStringLiteral("keeper")));
     env.prompts.answerText(QStringLiteral("letmein"));
     frmBookLocation window(env.services, nullptr);
@@ -116,6 +120,7 @@ void BookLocationWindowTest::aPasswordIsAskedForWhenTheServerWantsOne()
 void BookLocationWindowTest::theBookGoesToTheServerAndBackWhenWanted()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     QStandardPaths::setTestModeEnabled(true);
     env.sql(QStringLiteral("INSERT INTO Income (\"Transaction\", TranDate, TranAmt, IncomeTran) "
                            "VALUES ('Sales', '2026-12-17', 1305.02, -1)"));
@@ -150,6 +155,7 @@ void BookLocationWindowTest::theBookGoesToTheServerAndBackWhenWanted()
 void BookLocationWindowTest::everyControlHasAName()
 {
     TestEnvironment env;
+    env.services.serverBook.clear(); // the window starts from the book file
     frmBookLocation window(env.services, nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

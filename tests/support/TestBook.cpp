@@ -6,10 +6,12 @@
 #include "support/FreshDatabase.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <atomic>
 #include <optional>
 
@@ -57,5 +59,89 @@ QString freshBook(const QString& path)
     Database server;
     if (!delivered.open(path, Database::Access::ReadOnly) || !server.open(location))
         return {};
-    return BookTransfer::copy(delivered, server).isError() ? QString() : location;
+    // The file's SQL the tests use, in the test book alone.
+    const QStringList fileFunctions{
+        QStringLiteral("CREATE FUNCTION file_text(double precision) RETURNS text LANGUAGE sql "
+                       "IMMUTABLE AS $$ SELECT CASE WHEN $1 = trunc($1) THEN "
+                       "trunc($1)::bigint::text || '.0' ELSE $1::text END $$"),
+        QStringLiteral("CREATE FUNCTION date(text, text) RETURNS text LANGUAGE sql IMMUTABLE AS "
+                       "$$ SELECT to_char($1::date + $2::interval, 'YYYY-MM-DD') $$")};
+    for (const QString& function : fileFunctions) {
+        if (!server.execute(function))
+            return {};
+    }
+    return BookTransfer::replace(delivered, server).isError() ? QString() : location;
+}
+
+QString forServer(const QString& written)
+{
+    // A trigger that refuses a write, as the tests make one, in the server's words.
+    static const QRegularExpression refusing(
+        QStringLiteral("^CREATE TRIGGER (\\w+) BEFORE (INSERT|UPDATE|DELETE) ON (\\w+) "
+                       "BEGIN SELECT RAISE\\(ABORT, '([^']*)'\\); END$"));
+    static const QRegularExpression dropping(QStringLiteral("^DROP TRIGGER (\\w+)$"));
+    QString sql = written;
+    if (const QRegularExpressionMatch trigger = refusing.match(sql); trigger.hasMatch())
+        sql = QStringLiteral("CREATE FUNCTION %1() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                             "RAISE EXCEPTION '%4'; END $$; CREATE TRIGGER %1 BEFORE %2 ON %3 "
+                             "FOR EACH ROW EXECUTE FUNCTION %1()")
+                  .arg(trigger.captured(1), trigger.captured(2), trigger.captured(3),
+                      trigger.captured(4));
+    else if (const QRegularExpressionMatch drop = dropping.match(sql); drop.hasMatch())
+        sql = QStringLiteral("DROP FUNCTION %1 CASCADE").arg(drop.captured(1));
+    sql.replace(QStringLiteral("ifnull("), QStringLiteral("coalesce("));
+    static const QStringList names{QStringLiteral("IncomeTran"), QStringLiteral("ExpenseTran"),
+        QStringLiteral("Income"), QStringLiteral("Type"), QStringLiteral("DaySums"),
+        QStringLiteral("ImportRules"), QStringLiteral("ImportedIds"), QStringLiteral("TranDate"),
+        QStringLiteral("TranAmt"), QStringLiteral("Desc"), QStringLiteral("Transaction"),
+        QStringLiteral("MileTran"), QStringLiteral("Miles"), QStringLiteral("Rate"),
+        QStringLiteral("Tax"), QStringLiteral("Exempt"), QStringLiteral("Reason"),
+        QStringLiteral("Archive"), QStringLiteral("ID"), QStringLiteral("IncTran"),
+        QStringLiteral("ExpTran"), QStringLiteral("Show"), QStringLiteral("With"),
+        QStringLiteral("Monthly"), QStringLiteral("Qrtly"), QStringLiteral("BiAnn"),
+        QStringLiteral("Ann"), QStringLiteral("Pattern"), QStringLiteral("IncomeRule"),
+        QStringLiteral("Category"), QStringLiteral("BankId")};
+    // Figures joined into a text read as the file writes them: 100.0, 0.485.
+    static const QStringList realFields{
+        QStringLiteral("TranAmt"), QStringLiteral("Miles"), QStringLiteral("Rate")};
+    static const QRegularExpression word(QStringLiteral("'[^']*'|\"[^\"]*\"|\\b[A-Za-z]+\\b"));
+    QString result;
+    qsizetype done = 0;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(sql); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += sql.mid(done, match.capturedStart() - done);
+        const QString token = match.captured();
+        // Names as the tests spell them: WITH is a keyword, "With" a field.
+        const auto name = std::find(names.cbegin(), names.cend(), token);
+        const bool joined = sql.mid(match.capturedEnd()).trimmed().startsWith(QLatin1String("||"))
+            || result.trimmed().endsWith(QLatin1String("||"));
+        if (name != names.cend() && joined && realFields.contains(token))
+            result += QStringLiteral("file_text(\"%1\")").arg(token);
+        else if (name != names.cend())
+            result += QLatin1Char('"') + *name + QLatin1Char('"');
+        else if (token.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+            result += QStringLiteral("-1");
+        else if (token.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
+            result += QStringLiteral("0");
+        else
+            result += token;
+        done = match.capturedEnd();
+    }
+    return result + sql.mid(done);
+}
+
+QSqlDatabase straightConnection(const QString& book, const QString& name)
+{
+    const std::optional<ServerBook> server = BookLocation::server(book);
+    QSqlDatabase db = QSqlDatabase::addDatabase(
+        server ? QStringLiteral("QPSQL") : QStringLiteral("QSQLITE"), name);
+    if (server) {
+        db.setHostName(server->host);
+        db.setPort(server->port);
+        db.setDatabaseName(server->database);
+        db.setUserName(server->user);
+    } else {
+        db.setDatabaseName(book);
+    }
+    return db;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 
 // The engine the tests run against: the book file, or, when
@@ -11,6 +12,15 @@ bool testsOnServer();
 // path, or a new database on the test server. Its location, or an empty
 // text when it could not be made.
 QString freshBook(const QString& path);
+
+// A test's own SQL, written for the file, as the server reads it: the book's
+// table and field names quoted (the server folds unquoted names to lower
+// case), the file's TRUE and FALSE as -1 and 0 where it compares Yes/No.
+QString forServer(const QString& sql);
+
+// A connection straight to a book, outside the program's data layer, added
+// under name: the file through SQLite, a server book through QPSQL.
+QSqlDatabase straightConnection(const QString& book, const QString& name);
 
 // A new, empty database on the test server, owned by owner (a role of the
 // test server: "quillmark", or "keeper", whose password is "letmein"); its

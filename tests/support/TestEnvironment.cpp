@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QDialog>
 #include <QFile>
@@ -27,8 +28,12 @@ TestEnvironment::TestEnvironment(bool withDatabase)
     services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd,
         &helpViewer, &reportViewer, QString(), QString()};
     if (withDatabase) {
-        if (!freshDatabase(databasePath()))
-            qFatal("cannot copy the delivered database");
+        // On the test server, the book is a database there with the same rows.
+        const QString book = freshBook(databasePath());
+        if (book.isEmpty())
+            qFatal("cannot make the test's book");
+        if (book != databasePath())
+            services.serverBook = book;
     }
     // The report templates, as the build puts them beside the program.
     for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
@@ -43,8 +48,7 @@ template <typename Body> void withConnection(const QString& path, Body body)
 {
     const QString name = QStringLiteral("test-direct");
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
+        QSqlDatabase db = straightConnection(path, name);
         if (!db.open())
             qFatal("cannot open the test database");
         body(db);
@@ -53,13 +57,21 @@ template <typename Body> void withConnection(const QString& path, Body body)
     QSqlDatabase::removeDatabase(name);
 }
 
-QSqlQuery run(QSqlDatabase& db, const QString& statement, const QVariantList& values)
+QSqlQuery run(QSqlDatabase& db, const QString& written, const QVariantList& values)
 {
+    const QString statement
+        = db.driverName() == QLatin1String("QPSQL") ? forServer(written) : written;
     QSqlQuery query(db);
-    query.prepare(statement);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    if (!query.exec())
+    bool done = false;
+    if (values.isEmpty()) {
+        done = query.exec(statement);
+    } else {
+        done = query.prepare(statement);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        done = done && query.exec();
+    }
+    if (!done)
         qFatal("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
     return query;
 }
