@@ -2,9 +2,11 @@
 #include "common/Services.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
+#include "data/DaySums.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/DatabaseCheck.h"
 #include "maintenance/ServerLogin.h"
+#include "maintenance/YearMaintenance.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestBook.h"
 
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void theSettingKeepsTheLocationAlone();
     void aServerBookIsBackedUpAsABookFile();
     void aBookFileIsRestoredIntoTheServerWhole();
+    void aYearIsArchivedAndPurgedOnTheServer();
 
 private:
     QTemporaryDir m_folder;
@@ -166,6 +169,38 @@ void ServerMaintenanceTest::aBookFileIsRestoredIntoTheServerWhole()
     garbage.close();
     QVERIFY(BookCopy::restore(garbage.fileName(), location).isError());
     QCOMPARE(transactions(location), 1);
+}
+
+void ServerMaintenanceTest::aYearIsArchivedAndPurgedOnTheServer()
+{
+    QTemporaryDir work;
+    const QString location = freshBook(work.filePath(QStringLiteral("Quillmark.mdb")));
+    Database db;
+    QVERIFY(db.open(location));
+    const QString insert = QStringLiteral("INSERT INTO \"Income\" (\"TranDate\", \"TranAmt\", "
+                                          "\"IncomeTran\") VALUES (?, 10, -1)");
+    for (const char* date : {"2006-12-31", "2007-01-01", "2007-12-31", "2008-01-01"})
+        QVERIFY(db.execute(insert, {QLatin1String(date)}));
+    db.close();
+    const auto count = [&](const char* where) {
+        Database book;
+        if (!book.open(location))
+            return -1;
+        return book
+            .openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\" WHERE %1")
+                           .arg(QLatin1String(where)))
+            .value(QStringLiteral("n"))
+            .toInt();
+    };
+    QVERIFY(!YearMaintenance::apply(location, YearMaintenance::Action::Archive, 2007).isError());
+    QCOMPARE(count("\"Archive\" = -1"), 2);
+    QVERIFY(!YearMaintenance::apply(location, YearMaintenance::Action::Unarchive, 2007).isError());
+    QCOMPARE(count("\"Archive\" = -1"), 0);
+    QVERIFY(!YearMaintenance::apply(location, YearMaintenance::Action::Purge, 2007).isError());
+    QCOMPARE(count("TRUE"), 2);
+    Database book;
+    QVERIFY(book.open(location));
+    QCOMPARE(book.openQuery(DaySums::disagreementsSql()).value(QStringLiteral("days")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(ServerMaintenanceTest)

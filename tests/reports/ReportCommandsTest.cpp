@@ -153,8 +153,8 @@ void ReportCommandsTest::aPeriodChosenWithTheKeyboardCounts()
     QFETCH(QList<int>, keys);
     QFETCH(QString, period);
     MainWindowFixture f(true);
-    f.env.sql(QStringLiteral("UPDATE Type SET Monthly = 0, Qrtly = 0, BiAnn = 0, Ann = 0, %1 = -1")
-                  .arg(field));
+    f.env.sql(QStringLiteral("UPDATE Type SET Monthly = 0, Qrtly = 0, BiAnn = 0, Ann = 0"));
+    f.env.sql(QStringLiteral("UPDATE Type SET %1 = -1").arg(field));
     f.env.opener.whileOpen = [&](QDialog& window) {
         auto& month = static_cast<frmMonth&>(window);
         QApplication::setActiveWindow(&month);
