@@ -13,6 +13,7 @@ namespace {
 const QString rowIdColumn = QStringLiteral("quillmark_rowid");
 // A table is read a page of rows at a time, so that adding a row to a book
 // of a million reads no more than that (a server sends a query's rows whole).
+// The first page is one row: a recordset opened to add a row reads no more.
 constexpr int tablePageRows = 500;
 
 // The value as the column stores it: Yes/No as -1 or 0, dates as ISO text.
@@ -85,8 +86,9 @@ bool Recordset::run(qint64 fromRowId)
         : QStringLiteral(
             "SELECT \"ID\" AS %1, * FROM %2 WHERE \"ID\" >= ? ORDER BY \"ID\" LIMIT %3")
               .arg(rowIdColumn, Schema::quoted(m_table))
-              .arg(tablePageRows);
+              .arg(fromRowId == 0 ? 1 : tablePageRows);
     m_pageRows = 0;
+    m_pageLimit = fromRowId == 0 ? 1 : tablePageRows;
     if (!m_query.prepare(select))
         return failWith(Database::translate(m_query.lastError(), m_database->path()));
     if (m_table.isEmpty()) {
@@ -124,7 +126,7 @@ bool Recordset::fetch()
     if (m_query.lastError().isValid())
         return failWith(Database::translate(m_query.lastError(), m_database->path()));
     // A full page: the table may go on after it.
-    if (!m_table.isEmpty() && m_pageRows == tablePageRows)
+    if (!m_table.isEmpty() && m_pageRows == m_pageLimit)
         return run(m_rowId + 1);
     return true;
 }

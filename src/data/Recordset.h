@@ -73,6 +73,7 @@ private:
     QStringList m_columns; // the table's columns, for writes
     qint64 m_rowId = 0;
     int m_pageRows = 0; // rows of the table read by the current page's query
+    int m_pageLimit = 0; // the most rows the current page's query reads
     bool m_open = false;
     bool m_eof = true;
     bool m_empty = true;
