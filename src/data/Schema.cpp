@@ -78,7 +78,7 @@ QString Schema::createTableStatement(const QString& table, Engine engine)
             yesNo("BiAnn"), yesNo("Ann"));
 }
 
-QStringList Schema::createIndexStatements()
+QStringList Schema::createIndexStatements(Engine engine)
 {
     return QStringList{
                // The editing grids list the newest rows first; a year's rows are
@@ -93,7 +93,7 @@ QStringList Schema::createIndexStatements()
                    "CREATE INDEX \"ExpenseRows\" ON \"Income\" (\"Transaction\", \"TranDate\") "
                    "WHERE \"ExpenseTran\" = -1"),
            }
-    + gridIndexStatements();
+    + gridIndexStatements(engine);
 }
 
 QStringList Schema::importTableStatements(Engine engine)
@@ -109,15 +109,19 @@ QStringList Schema::importTableStatements(Engine engine)
     };
 }
 
-QStringList Schema::gridIndexStatements()
+QStringList Schema::gridIndexStatements(Engine engine)
 {
     // The editing grids show the rows that are not archived, sorted by any
     // column and filtered: each order has an index of those rows alone, so
     // the first screen reads no archived year however many the book holds.
-    const auto index = [](const char* name, const char* key) {
-        return QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Income\" (%2, \"ID\") "
+    // The grids put rows without a key first; a server's index says so to
+    // serve that order (the file's does by itself).
+    const QString nullsFirst
+        = engine == Engine::PostgreSQL ? QStringLiteral(" NULLS FIRST") : QString();
+    const auto index = [&](const char* name, const char* key) {
+        return QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Income\" (%2%3, \"ID\") "
                               "WHERE \"Archive\" = 0")
-            .arg(QLatin1String(name), QLatin1String(key));
+            .arg(QLatin1String(name), QLatin1String(key), nullsFirst);
     };
     return {index("GridByDate", "\"TranDate\""), index("GridByAmount", "\"TranAmt\""),
         index("GridByDescription", "\"Desc\" COLLATE NOCASE"),
@@ -198,7 +202,7 @@ QStringList Schema::serverStatements()
                                           "deterministic = false)")};
     for (const QString& table : tableNames())
         statements << createTableStatement(table, Engine::PostgreSQL);
-    statements += createIndexStatements();
+    statements += createIndexStatements(Engine::PostgreSQL);
     statements += DaySums::createStatements(Engine::PostgreSQL);
     statements += importTableStatements(Engine::PostgreSQL);
     return statements;

@@ -46,9 +46,9 @@ Result create(QSqlDatabase& connection);
 // The CREATE TABLE statement of one of the four tables, as this version has it.
 QString createTableStatement(const QString& table, Engine engine = Engine::SQLite);
 // The indexes of table Income.
-QStringList createIndexStatements();
+QStringList createIndexStatements(Engine engine = Engine::SQLite);
 // The indexes of the editing grids alone (created if missing).
-QStringList gridIndexStatements();
+QStringList gridIndexStatements(Engine engine = Engine::SQLite);
 // The tables of importing statements (created if missing).
 QStringList importTableStatements(Engine engine = Engine::SQLite);
 // Everything a new book holds on a server, in order: the case-blind
