@@ -1666,10 +1666,6 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <translation>Geben Sie Server, Datenbank und Benutzer des Server-Buchs an.</translation>
     </message>
     <message>
-        <source>The password of %1 for the book %2:</source>
-        <translation>Das Passwort von %1 für das Buch %2:</translation>
-    </message>
-    <message>
         <source>The book %1 can be opened.</source>
         <translation>Das Buch %1 lässt sich öffnen.</translation>
     </message>

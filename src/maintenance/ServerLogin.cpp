@@ -19,27 +19,32 @@ constexpr int passwordTries = 3;
 
 } // namespace
 
-bool ServerLogin::ready(Services& services)
+Result ServerLogin::open(const QString& location, Prompts& prompts, int tries)
 {
-    const QString location = services.serverBook;
-    if (location.isEmpty())
-        return true;
     const std::optional<ServerBook> book = BookLocation::server(location);
-    Result failure = Result::success();
-    for (int tried = 0; tried <= passwordTries; ++tried) {
+    for (int tried = 0;; ++tried) {
         Database database;
         if (database.open(location))
-            return true;
-        failure = database.lastError();
-        if (failure.number != Result::LoginRefused || tried == passwordTries)
-            break;
-        const QString password = services.prompts->askSecret(
+            return Result::success();
+        const Result failure = database.lastError();
+        if (failure.number != Result::LoginRefused || tried == tries)
+            return failure;
+        const QString password = prompts.askSecret(
             Texts::tr("The password of %1 for the book %2:")
                 .arg(book ? book->user : QString(), BookLocation::describe(location)));
         if (password.isEmpty())
-            break;
+            return failure;
         BookLocation::rememberPassword(location, password);
     }
+}
+
+bool ServerLogin::ready(Services& services)
+{
+    if (services.serverBook.isEmpty())
+        return true;
+    const Result failure = open(services.serverBook, *services.prompts, passwordTries);
+    if (!failure.isError())
+        return true;
     logFailure(logMaintenance(), "opening the server book at start-up", failure);
     if (!services.prompts->askYesNo(
             Texts::tr("%1\n\nWork on the book file of this computer this time instead?")

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "common/Result.h"
+
+#include <QString>
+
+class Prompts;
 struct Services;
 
 // Before the main window opens on a server book: the server is reached, and
@@ -10,5 +15,10 @@ struct Services;
 namespace ServerLogin {
 
 bool ready(Services& services);
+
+// Opens the server book at location once, asking for the password as often
+// as tries allows while the server refuses the login (an empty answer gives
+// up); kept in memory for the run. The last failure, or success.
+Result open(const QString& location, Prompts& prompts, int tries);
 
 } // namespace ServerLogin

@@ -7,6 +7,7 @@
 #include "data/BookLocation.h"
 #include "data/Database.h"
 #include "maintenance/BookCopy.h"
+#include "maintenance/ServerLogin.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -137,19 +138,10 @@ bool frmBookLocation::reach(const QString& location)
             tr("Fill in the server, the database and the user of the server book."));
         return false;
     }
-    Database database;
-    if (!database.open(location) && database.lastError().number == Result::LoginRefused) {
-        const QString password = m_services.prompts->askSecret(
-            tr("The password of %1 for the book %2:")
-                .arg(txtUser->text().trimmed(), BookLocation::describe(location)));
-        if (!password.isEmpty()) {
-            BookLocation::rememberPassword(location, password);
-            database.open(location);
-        }
-    }
-    if (!database.isOpen()) {
-        m_services.prompts->message(
-            database.lastError().description, windowTitle(), Prompts::Icon::Warning);
+    // One password asked for at most: the user is at the window to try again.
+    const Result opened = ServerLogin::open(location, *m_services.prompts, 1);
+    if (opened.isError()) {
+        m_services.prompts->message(opened.description, windowTitle(), Prompts::Icon::Warning);
         return false;
     }
     return true;
