@@ -1,9 +1,11 @@
 // Times the program's database work against the same SQL run straight
-// through SQLite, at growing numbers of rows, and prints the ratios.
+// through SQLite, or through libpq on a server book, at growing numbers of
+// rows, and prints the ratios.
 //
 // Usage: quillmark-bench [largest number of rows, 1000000 by default]
 
 #include "DataGenerator.h"
+#include "ServerFloor.h"
 #include "SqlFloor.h"
 
 #include "common/Clock.h"
@@ -172,27 +174,37 @@ struct Bench {
             << qSetFieldWidth(8) << "ratio" << qSetFieldWidth(0) << "   target\n";
     }
 
-    void measureAt(qint64 rows)
+    // A fresh book file of the given number of rows.
+    void fillBook(qint64 rows)
     {
         freshDatabase();
         DataGenerator::Plan plan;
         plan.rows = rows;
         DataGenerator::fill(services.databasePath(), plan);
-        const QString path = services.databasePath();
-        const QString count = QString::number(rows);
-        const QDate today = clock.today();
+    }
 
+    // The same work straight through the engine, for the three operations.
+    struct Floor {
+        std::function<void()> startUp;
+        std::function<void()> yearSums;
+        std::function<void()> record;
+        QString recordNote;
+    };
+
+    // Start-up, GetAmount and recording one expense on the book of where.
+    void measureOperations(
+        Services& where, const QString& rows, const QString& suffix, const Floor& floor)
+    {
         const Pair startUp = measure(
-            21, nullptr, [&] { startUpDatabaseWork(services); },
-            [&] { SqlFloor::startUp(path, today); });
-        line(
-            QStringLiteral("start-up database work"), count, startUp, QStringLiteral("ratio <= 2"));
+            21, nullptr, [&] { startUpDatabaseWork(where); }, floor.startUp);
+        line(QStringLiteral("start-up database work") + suffix, rows, startUp,
+            QStringLiteral("ratio <= 2"));
 
-        frmMain window(services);
+        frmMain window(where);
         window.startUp();
         const Pair getAmount = measure(
-            21, nullptr, [&] { window.GetAmount(); }, [&] { SqlFloor::yearSums(path, today); });
-        line(QStringLiteral("GetAmount"), count, getAmount, QStringLiteral("ratio <= 2"));
+            21, nullptr, [&] { window.GetAmount(); }, floor.yearSums);
+        line(QStringLiteral("GetAmount") + suffix, rows, getAmount, QStringLiteral("ratio <= 2"));
 
         auto* recorder = window.findChild<TransactionRecorder*>();
         const Pair record = measure(
@@ -201,11 +213,22 @@ struct Bench {
                 window.txtAmt->setText(QStringLiteral("$12.50"));
                 window.txtDesc->setText(QStringLiteral("bench"));
             },
-            [&] { recorder->recordExpense(QStringLiteral("Rent")); },
-            [&] { SqlFloor::insertOneRow(path, today); });
-        line(QStringLiteral("recording one expense"), count, record,
-            QStringLiteral("ratio <= 2 (floor: one synced insert)"));
+            [&] { recorder->recordExpense(QStringLiteral("Rent")); }, floor.record);
+        line(QStringLiteral("recording one expense") + suffix, rows, record,
+            QStringLiteral("ratio <= 2 (floor: %1)").arg(floor.recordNote));
     }
+
+    void measureAt(qint64 rows)
+    {
+        fillBook(rows);
+        const QString path = services.databasePath();
+        const QDate today = clock.today();
+        measureOperations(services, QString::number(rows), QString(),
+            {[&] { SqlFloor::startUp(path, today); }, [&] { SqlFloor::yearSums(path, today); },
+                [&] { SqlFloor::insertOneRow(path, today); }, QStringLiteral("one synced insert")});
+    }
+
+    void measureServer(qint64 largest);
 
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
     void measureEditWindow(qint64 manyRows);
@@ -265,6 +288,29 @@ struct TwoFolders {
     Services few;
     Services many;
 };
+
+// The same operations at growing numbers of rows on a server book, against
+// the same SQL straight through libpq on one connection kept open.
+void Bench::measureServer(qint64 largest)
+{
+    BenchServer server;
+    Services onServer = services;
+    const QDate today = clock.today();
+    for (qint64 rows = 10000; server.failure().isEmpty() && rows <= largest; rows *= 10) {
+        fillBook(rows);
+        onServer.serverBook
+            = server.newBook(QStringLiteral("bench%1").arg(rows), services.databasePath());
+        if (onServer.serverBook.isEmpty())
+            break;
+        ServerFloor floor(onServer.serverBook);
+        measureOperations(onServer, QString::number(rows), QStringLiteral(", server"),
+            {[&] { floor.startUp(today); }, [&] { floor.yearSums(today); },
+                [&] { floor.record(today); },
+                QStringLiteral("the insert, the lists and the sums")});
+    }
+    if (!server.failure().isEmpty())
+        out << "server book: " << server.failure() << '\n';
+}
 
 // The first screen of the transactions editing window at a thousand rows
 // and at many: the grid reads a page, not the table.
@@ -478,8 +524,8 @@ static int runPeak(const QString& folder)
     WindowOpener opener;
     NoEnd end;
     KeepReport reports;
-    Services services{
-        folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports, QString(), QString()};
+    Services services{folder, &clock, &regional, &prompts, &opener, &end, nullptr, &reports,
+        QString(), QString()};
     frmMain window(services);
     window.startUp();
     window.GetAmount();
@@ -544,6 +590,8 @@ int main(int argc, char* argv[])
     bench.header();
     for (qint64 rows = 10000; part("recording") && rows <= largest; rows *= 10)
         bench.measureAt(rows);
+    if (part("server"))
+        bench.measureServer(largest);
     if (part("totals"))
         bench.measureYearIndex(largest);
     if (part("grid"))

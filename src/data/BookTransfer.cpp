@@ -77,4 +77,3 @@ Result BookTransfer::replace(Database& from, Database& to)
         return failed(Database::translate(query.lastError(), to.path()));
     return Result::success();
 }
-

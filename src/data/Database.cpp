@@ -131,6 +131,15 @@ void Database::close()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
+bool Database::prepare(std::shared_ptr<QSqlQuery>& query, const QString& statement)
+{
+    if (m_engine == Schema::Engine::PostgreSQL)
+        return ServerConnections::prepare(m_connectionName, query, statement);
+    query = std::make_shared<QSqlQuery>(connection());
+    query->setForwardOnly(true);
+    return query->prepare(statement);
+}
+
 Recordset Database::openTable(const QString& table)
 {
     Recordset recordset = Recordset::forTable(*this, table);
@@ -149,19 +158,20 @@ bool Database::execute(const QString& statement, const QVariantList& values)
 {
     if (!m_open)
         return fail({Result::Other, tr("The database is not open.")});
-    QSqlQuery query(connection());
+    auto query = std::make_shared<QSqlQuery>(connection());
     // A server prepares only reads and writes of rows: a statement without
     // values (BEGIN, a change of the tables) is sent as it is.
-    const bool done = values.isEmpty() ? query.exec(statement) : [&] {
-        if (!query.prepare(statement))
+    const bool done = values.isEmpty() ? query->exec(statement) : [&] {
+        if (!prepare(query, statement))
             return false;
         for (const QVariant& value : values)
-            query.addBindValue(value);
-        return query.exec();
+            query->addBindValue(value);
+        return query->exec();
     }();
     if (!done)
-        return fail(translate(query.lastError(), m_path));
-    m_rowsAffected = query.numRowsAffected();
+        return fail(translate(query->lastError(), m_path));
+    m_rowsAffected = query->numRowsAffected();
+    query->finish();
     m_error = Result::success();
     return true;
 }

@@ -51,6 +51,10 @@ public:
     int rowsAffected() const { return m_rowsAffected; }
 
     QSqlDatabase connection() const;
+    // Sets query to the statement prepared on this book's connection; on a
+    // server, the one kept with the connection from an earlier use of the
+    // same text. False when it cannot be prepared (see query's lastError()).
+    bool prepare(std::shared_ptr<QSqlQuery>& query, const QString& statement);
 
     // Turns a failure of the file's or the server's engine into the layer's
     // error; path is the book's location.

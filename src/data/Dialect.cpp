@@ -5,10 +5,15 @@
 
 qint64 Dialect::lastInsertedId(Database& database)
 {
-    Recordset id = database.openQuery(database.engine() == Schema::Engine::PostgreSQL
-            ? QStringLiteral("SELECT lastval() AS id")
-            : QStringLiteral("SELECT last_insert_rowid() AS id"));
+    Recordset id
+        = database.openQuery(QStringLiteral("SELECT %1 AS id").arg(lastInsertedIdSql(database)));
     return id.eof() ? 0 : id.value(QStringLiteral("id")).toLongLong();
+}
+
+QString Dialect::lastInsertedIdSql(const Database& database)
+{
+    return database.engine() == Schema::Engine::PostgreSQL ? QStringLiteral("lastval()")
+                                                           : QStringLiteral("last_insert_rowid()");
 }
 
 bool Dialect::beginWrite(Database& database)

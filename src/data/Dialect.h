@@ -10,6 +10,8 @@ namespace Dialect {
 
 // The id the last row added through this open book was given; 0 when none.
 qint64 lastInsertedId(Database& database);
+// The same as an SQL expression, for a statement that reads that row.
+QString lastInsertedIdSql(const Database& database);
 
 // Starts a transaction that holds the book for writing from its first
 // statement, so two writers never both read and then both write.

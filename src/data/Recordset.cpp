@@ -13,7 +13,8 @@ namespace {
 const QString rowIdColumn = QStringLiteral("quillmark_rowid");
 // A table is read a page of rows at a time, so that adding a row to a book
 // of a million reads no more than that (a server sends a query's rows whole).
-// The first page is one row: a recordset opened to add a row reads no more.
+// The first page is one row: a recordset opened to add a row reads no more,
+// nor does the return to the current row after a write.
 constexpr int tablePageRows = 500;
 
 // The value as the column stores it: Yes/No as -1 or 0, dates as ISO text.
@@ -72,35 +73,38 @@ bool Recordset::failWith(const Result& error)
     return false;
 }
 
-bool Recordset::run(qint64 fromRowId)
+bool Recordset::run(qint64 fromRowId, int pageRows)
 {
     m_open = false;
     m_eof = true;
     if (!m_database || !m_database->isOpen())
         return fail(Result::Other, tr("The database is not open."));
 
-    m_query = QSqlQuery(m_database->connection());
-    m_query.setForwardOnly(true);
-    const QString select = m_table.isEmpty()
-        ? m_select
-        : QStringLiteral(
-            "SELECT \"ID\" AS %1, * FROM %2 WHERE \"ID\" >= ? ORDER BY \"ID\" LIMIT %3")
-              .arg(rowIdColumn, Schema::quoted(m_table))
-              .arg(fromRowId == 0 ? 1 : tablePageRows);
+    m_resumeAt = 0;
     m_pageRows = 0;
-    m_pageLimit = fromRowId == 0 ? 1 : tablePageRows;
-    if (!m_query.prepare(select))
-        return failWith(Database::translate(m_query.lastError(), m_database->path()));
-    if (m_table.isEmpty()) {
+    m_pageLimit = pageRows;
+    // Let go first: the statement may be the same one, to run again.
+    m_query.reset();
+    bool done = false;
+    if (!m_table.isEmpty()) {
+        done = m_database->prepare(m_query,
+            QStringLiteral("SELECT \"ID\" AS %1, * FROM %2 WHERE \"ID\" >= ? ORDER BY "
+                           "\"ID\" LIMIT %3")
+                .arg(rowIdColumn, Schema::quoted(m_table))
+                .arg(pageRows));
+        if (done) {
+            m_query->addBindValue(fromRowId);
+            done = m_query->exec();
+        }
+    } else if (m_database->prepare(m_query, m_select)) {
         for (const QVariant& value : std::as_const(m_values))
-            m_query.addBindValue(value);
-    } else {
-        m_query.addBindValue(fromRowId);
+            m_query->addBindValue(value);
+        done = m_query->exec();
     }
-    if (!m_query.exec())
-        return failWith(Database::translate(m_query.lastError(), m_database->path()));
+    if (!done)
+        return failWith(Database::translate(m_query->lastError(), m_database->path()));
 
-    m_record = m_query.record();
+    m_record = m_query->record();
     m_fieldIndex.clear();
     for (int i = 0; i < m_record.count(); ++i)
         m_fieldIndex.insert(m_record.fieldName(i).toLower(), i);
@@ -114,21 +118,26 @@ bool Recordset::run(qint64 fromRowId)
 
 bool Recordset::fetch()
 {
-    if (m_query.next()) {
+    if (m_query->next()) {
         m_eof = false;
         if (!m_table.isEmpty()) {
-            m_rowId = m_query.value(0).toLongLong();
+            m_rowId = m_query->value(0).toLongLong();
             ++m_pageRows;
         }
         return true;
     }
     m_eof = true;
-    if (m_query.lastError().isValid())
-        return failWith(Database::translate(m_query.lastError(), m_database->path()));
+    if (m_query->lastError().isValid())
+        return failWith(Database::translate(m_query->lastError(), m_database->path()));
     // A full page: the table may go on after it.
     if (!m_table.isEmpty() && m_pageRows == m_pageLimit)
-        return run(m_rowId + 1);
+        return run(m_rowId + 1, tablePageRows);
     return true;
+}
+
+bool Recordset::resume()
+{
+    return m_resumeAt == 0 || run(m_resumeAt);
 }
 
 bool Recordset::moveFirst()
@@ -140,7 +149,7 @@ bool Recordset::moveNext()
 {
     if (eof())
         return fail(Result::NoCurrentRecord, tr("No current record."));
-    return fetch();
+    return resume() && fetch();
 }
 
 int Recordset::fieldIndex(const QString& field) const
@@ -154,18 +163,20 @@ QVariant Recordset::value(const QString& field)
         fail(Result::NoCurrentRecord, tr("No current record."));
         return QVariant();
     }
+    if (!resume())
+        return QVariant();
     const int index = fieldIndex(field);
     if (index < 0 || field.compare(rowIdColumn, Qt::CaseInsensitive) == 0) {
         fail(Result::ItemNotFound, tr("There is no field '%1'.").arg(field));
         return QVariant();
     }
     m_error = Result::success();
-    return m_query.value(index);
+    return m_query->value(index);
 }
 
-QSqlRecord Recordset::currentRow() const
+QSqlRecord Recordset::currentRow()
 {
-    return eof() ? QSqlRecord() : m_query.record();
+    return eof() || !resume() ? QSqlRecord() : m_query->record();
 }
 
 bool Recordset::addNew()
@@ -234,21 +245,23 @@ bool Recordset::update()
 
     // The read statement is finished first: while it runs, SQLite would hold
     // back the commit of this write.
-    m_query.finish();
-    QSqlQuery write(m_database->connection());
-    bool stored = write.prepare(statement);
+    m_query->finish();
+    std::shared_ptr<QSqlQuery> write;
+    bool stored = m_database->prepare(write, statement);
     if (stored) {
         for (const QVariant& value : std::as_const(values))
-            write.addBindValue(value);
-        stored = write.exec();
+            write->addBindValue(value);
+        stored = write->exec();
     }
     const Result error
-        = stored ? Result::success() : Database::translate(write.lastError(), m_database->path());
-    write.finish();
+        = stored ? Result::success() : Database::translate(write->lastError(), m_database->path());
+    write->finish();
+    write.reset();
 
-    // Back to the row that was current before the write.
+    // Back to the row that was current before the write, once it is wanted:
+    // a recordset opened to add a row is mostly closed next.
     if (!wasAtEnd)
-        run(m_rowId);
+        m_resumeAt = m_rowId;
     if (!stored)
         return failWith(error);
     if (mode == Mode::Adding)
@@ -258,8 +271,10 @@ bool Recordset::update()
 
 void Recordset::close()
 {
-    m_query.finish();
-    m_query = QSqlQuery();
+    if (m_query)
+        m_query->finish();
+    m_query.reset();
+    m_resumeAt = 0;
     m_open = false;
     m_eof = true;
     m_mode = Mode::None;

@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <memory>
+
 class Database;
 
 // Rows of a table or of a SELECT, read one at a time from the first to the
@@ -37,7 +39,7 @@ public:
     // error when there is no current row or no such field.
     QVariant value(const QString& field);
     // Every field of the current row with its value; empty without a row.
-    QSqlRecord currentRow() const;
+    QSqlRecord currentRow();
 
     bool addNew();
     bool edit();
@@ -57,8 +59,10 @@ private:
     static Recordset forQuery(
         Database& database, const QString& select, const QVariantList& values);
 
-    bool run(qint64 fromRowId = 0);
+    // The table's rows from fromRowId on, pageRows of them at first.
+    bool run(qint64 fromRowId = 0, int pageRows = 1);
     bool fetch();
+    bool resume();
     bool fail(Result::Number number, const QString& description);
     bool failWith(const Result& error);
     int fieldIndex(const QString& field) const;
@@ -67,11 +71,13 @@ private:
     QString m_table; // empty for a SELECT
     QString m_select;
     QVariantList m_values;
-    QSqlQuery m_query;
+    // Shared with the book's kept statements on a server.
+    std::shared_ptr<QSqlQuery> m_query;
     QSqlRecord m_record;
     QHash<QString, int> m_fieldIndex; // lower-case name -> index in m_record
     QStringList m_columns; // the table's columns, for writes
     qint64 m_rowId = 0;
+    qint64 m_resumeAt = 0; // the row to read again after a write; 0 for none
     int m_pageRows = 0; // rows of the table read by the current page's query
     int m_pageLimit = 0; // the most rows the current page's query reads
     bool m_open = false;

@@ -2,19 +2,37 @@
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMultiHash>
 #include <QMutex>
 #include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QSqlDriver>
 #include <QThread>
 
+#include <libpq-fe.h>
+
 namespace {
+
+// A connection's statements are few (each is written once in the program),
+// but a long session of searches and reports could gather many; past this
+// many, they are prepared afresh.
+constexpr qsizetype mostStatements = 200;
 
 QMutex keepingLock;
 QMultiHash<QString, QString>& kept()
 {
     static QMultiHash<QString, QString> connections;
     return connections;
+}
+
+// The prepared statements of each connection, by their text. A connection is
+// used by one thread at a time, so only the tables themselves need the lock.
+using Statements = QHash<QString, std::shared_ptr<QSqlQuery>>;
+QHash<QString, Statements>& statements()
+{
+    static QHash<QString, Statements> prepared;
+    return prepared;
 }
 
 QString keyOf(const QString& location)
@@ -24,11 +42,51 @@ QString keyOf(const QString& location)
 
 void drop(const QString& name)
 {
+    Statements prepared;
+    {
+        const QMutexLocker locker(&keepingLock);
+        prepared = statements().take(name);
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // The statements go with the connection: they are not freed one by one
+    // on a connection that may be dead.
+    prepared.clear();
+}
+
+// Every kept connection is closed before the program's end takes the
+// database drivers away.
+void dropAll()
+{
+    QStringList names;
+    {
+        const QMutexLocker locker(&keepingLock);
+        names = kept().values();
+        kept().clear();
+    }
+    for (const QString& name : std::as_const(names))
+        drop(name);
+}
+
+// True when the session is as a new one: no transaction open or failed, and
+// writes allowed. The answer comes from libpq's own record of the session,
+// without asking the server.
+bool isClean(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    // The driver hands out libpq's connection under its struct's name.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return false;
+    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    if (!connection || PQstatus(connection) != CONNECTION_OK
+        || PQtransactionStatus(connection) != PQTRANS_IDLE)
+        return false;
+    // Servers before version 14 do not report it: such a session is reset.
+    const char* readOnly = PQparameterStatus(connection, "default_transaction_read_only");
+    return readOnly && qstrcmp(readOnly, "off") == 0;
 }
 
 } // namespace
@@ -62,17 +120,61 @@ QString ServerConnections::take(const QString& location)
 
 void ServerConnections::giveBack(const QString& name, const QString& location)
 {
-    bool reset = false;
     {
-        // Whatever was left under way is undone, and the session writes again.
-        QSqlQuery query(QSqlDatabase::database(name, false));
-        reset = query.exec(
-            QStringLiteral("ROLLBACK; SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"));
+        // What a statement read is let go; the statement stays prepared.
+        const QMutexLocker locker(&keepingLock);
+        for (const std::shared_ptr<QSqlQuery>& statement : std::as_const(statements()[name]))
+            statement->finish();
     }
-    if (!reset) {
+    bool ready = true;
+    {
+        const QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (!isClean(db)) {
+            // Whatever was left under way is undone, and the session writes again.
+            QSqlQuery query(db);
+            ready = query.exec(
+                QStringLiteral("ROLLBACK; SET SESSION CHARACTERISTICS AS TRANSACTION READ WRITE"));
+        }
+    }
+    if (!ready) {
         drop(name);
         return;
     }
+    static const bool droppedAtTheEnd = [] {
+        qAddPostRoutine(dropAll);
+        return true;
+    }();
+    Q_UNUSED(droppedAtTheEnd)
     const QMutexLocker locker(&keepingLock);
     kept().insert(keyOf(location), name);
+}
+
+bool ServerConnections::prepare(
+    const QString& name, std::shared_ptr<QSqlQuery>& query, const QString& statement)
+{
+    {
+        const QMutexLocker locker(&keepingLock);
+        Statements& mine = statements()[name];
+        // Held by no one but the keeping: not being read by a recordset.
+        if (const auto found = mine.constFind(statement);
+            found != mine.cend() && found->use_count() == 1) {
+            query = *found;
+            return true;
+        }
+        if (mine.size() >= mostStatements)
+            mine.clear();
+    }
+    // Its rows come whole, not one at a time (the driver's forward-only
+    // reading), so the connection is idle again as soon as it has run and
+    // is given back without a word to the server. The program reads a page
+    // of rows at a time.
+    query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
+    if (!query->prepare(statement))
+        return false;
+    // A second one of a text in use at once is not kept: the first stays.
+    const QMutexLocker locker(&keepingLock);
+    Statements& mine = statements()[name];
+    if (!mine.contains(statement))
+        mine.insert(statement, query);
+    return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QSqlQuery>
 #include <QString>
+
+#include <memory>
 
 // Connections to server books kept open between uses, one set per thread:
 // the program opens its book for every operation, and a new connection to a
@@ -16,5 +19,12 @@ QString take(const QString& location);
 // Keeps a connection for the next use once it has nothing under way; a
 // connection that no longer works is closed instead.
 void giveBack(const QString& name, const QString& location);
+
+// Sets query to the statement prepared on the connection name. Statements
+// are kept with their connection, so that the server prepares each one once
+// while the connection lasts instead of at every use (three round trips in
+// place of one); one still in use elsewhere is not handed out twice. False
+// when the server refuses it (see query's lastError()).
+bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query, const QString& statement);
 
 } // namespace ServerConnections

@@ -27,8 +27,10 @@ EntryHistory::EntryHistory(const Regional& regional, QObject* parent)
 
 void EntryHistory::keepLastAdded(Database& database)
 {
-    Recordset row = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = ?"),
-        {Dialect::lastInsertedId(database)});
+    // The id is read once, before the row is looked up by it.
+    Recordset row
+        = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = (SELECT %1)")
+                                 .arg(Dialect::lastInsertedIdSql(database)));
     if (row.lastError().isError() || row.eof()) {
         logFailure(logEntry(), "reading the row just stored", row.lastError());
         return;

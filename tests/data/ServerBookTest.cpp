@@ -62,6 +62,7 @@ private Q_SLOTS:
     void theServerKeepsTheDaySums();
     void namesCompareWithoutLetterCase();
     void fourWritersLoseNoRow();
+    void keptConnectionsAndStatementsServeEachUseApart();
     void aBookCopiedToTheServerAndBackIsTheSame();
     void failuresAreToldInWords();
 };
@@ -206,6 +207,71 @@ void ServerBookTest::fourWritersLoseNoRow()
     Recordset year = db.openQuery(
         DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
     QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -1.25 * 4 * each);
+}
+
+void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
+{
+    const QString location = emptyServerBook();
+    const QString byCategory = QStringLiteral(
+        "SELECT \"IncTran\" FROM \"IncomeTran\" WHERE \"IncTran\" >= ? ORDER BY \"IncTran\"");
+    const auto prepared = [&](Database& db) {
+        return single(db,
+            QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE statement LIKE ?"),
+            {QStringLiteral("%\"IncTran\" >= $1%")})
+            .toInt();
+    };
+    QVariant server;
+    for (int use = 0; use < 3; ++use) {
+        Database db;
+        QVERIFY(db.open(location));
+        // Two recordsets of one statement at once each keep their own rows.
+        Recordset all = db.openQuery(byCategory, {QStringLiteral("A")});
+        Recordset later = db.openQuery(byCategory, {QStringLiteral("S")});
+        const QString first = all.value(QStringLiteral("IncTran")).toString();
+        const QString firstLater = later.value(QStringLiteral("IncTran")).toString();
+        QVERIFY(first < firstLater);
+        QVERIFY(firstLater >= QStringLiteral("S"));
+        QVERIFY(all.moveNext());
+        QVERIFY(all.value(QStringLiteral("IncTran")).toString() > first);
+        QCOMPARE(later.value(QStringLiteral("IncTran")).toString(), firstLater);
+        all.close();
+        later.close();
+        // One connection serves every use, and the statement stays prepared
+        // on it, once.
+        if (use == 0)
+            server = single(db, QStringLiteral("SELECT pg_backend_pid()"));
+        QCOMPARE(single(db, QStringLiteral("SELECT pg_backend_pid()")), server);
+        QCOMPARE(prepared(db), 1);
+    }
+
+    // A transaction left open (an operation stopped between its writes) is
+    // undone when the book is closed: the kept connection holds no lock
+    // meanwhile and the next use starts clean.
+    {
+        Database db;
+        QVERIFY(db.open(location));
+        QVERIFY(db.execute(QStringLiteral("BEGIN")));
+        QVERIFY(db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+            {QStringLiteral("Half")}));
+    }
+    QVERIFY(runOutsideTheProgram(location,
+        {QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL lock_timeout = '2s'"),
+            QStringLiteral("LOCK TABLE \"IncomeTran\" IN ACCESS EXCLUSIVE MODE"),
+            QStringLiteral("COMMIT")}));
+    // A connection kept from a read-only use writes again at the next.
+    {
+        Database reader;
+        QVERIFY(reader.open(location, Database::Access::ReadOnly));
+        QVERIFY(!reader.execute(QStringLiteral("DELETE FROM \"IncomeTran\"")));
+    }
+    Database db;
+    QVERIFY(db.open(location));
+    QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"IncomeTran\" WHERE \"IncTran\" = ?"),
+                 {QStringLiteral("Half")})
+                 .toInt(),
+        0);
+    QVERIFY(db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+        {QStringLiteral("Whole")}));
 }
 
 void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void theKeyboardRecordsButTheFocusDoesNot();
     void anUnstorableRowIsReportedAndTheFieldsKept();
     void aDatabaseGoneBeforeRecordingEndsTheProgram();
+    void aConnectionCutWhileRecordingStoresNothing();
 };
 
 void RecordingWindowTest::theRoadOfOneExpense()
@@ -282,6 +283,36 @@ void RecordingWindowTest::aDatabaseGoneBeforeRecordingEndsTheProgram()
             QStringLiteral("Database was not found.  Please try re-installing the program.")});
     QCOMPARE(f.env.programEnd.requests, 1);
     QVERIFY(!QFile::exists(f.env.databasePath()));
+}
+
+void RecordingWindowTest::aConnectionCutWhileRecordingStoresNothing()
+{
+    if (!testsOnServer())
+        QSKIP("a connection to a server book (RecordingWindowTest.server)");
+    MainWindowFixture f;
+    // The server ends the connection in the middle of storing the row.
+    f.env.sql(QStringLiteral(
+        "CREATE FUNCTION cut() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+        "PERFORM pg_terminate_backend(pg_backend_pid()); PERFORM pg_sleep(10); RETURN NEW; END $$; "
+        "CREATE TRIGGER cut BEFORE INSERT ON \"Income\" FOR EACH ROW EXECUTE FUNCTION cut()"));
+    f.typeEntry(QStringLiteral("12.50"), QStringLiteral("keep me"));
+    f.clickItem(f.window->lstExpenses, QStringLiteral("Rent"));
+
+    QCOMPARE(f.rowCount(), 0);
+    const QStringList messages = f.env.prompts.messages();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.constFirst().startsWith(QStringLiteral("The transaction was not stored."))
+            && messages.constFirst().contains(QStringLiteral("connection")),
+        qPrintable(messages.constFirst()));
+    QCOMPARE(f.window->txtAmt->text(), QStringLiteral("$12.50"));
+    QCOMPARE(f.window->txtDesc->text(), QStringLiteral("keep me"));
+    QCOMPARE(f.env.programEnd.requests, 0);
+
+    // The lost connection is not used again: the same click stores the entry.
+    f.env.sql(QStringLiteral("DROP TRIGGER cut"));
+    f.clickItem(f.window->lstExpenses, QStringLiteral("Rent"));
+    QCOMPARE(f.env.column(QStringLiteral("SELECT \"Desc\" FROM Income")),
+        QVariantList{QStringLiteral("keep me")});
 }
 
 QTEST_MAIN(RecordingWindowTest)
