@@ -1,10 +1,12 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -51,8 +53,14 @@ private:
 
 void DatabaseTest::init()
 {
-    m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(freshDatabase(m_path));
+    // A missing, damaged or locked file, and its folder, are the file's own.
+    static const QSet<QByteArray> fileOnly{"missingFileIsError3024AndIsNotCreated",
+        "refusesFilesThatAreNotHealthyQuillmarkDatabases", "reportsAFileLockedByAnotherProgram",
+        "aFolderThatCannotBeWrittenIsNamed", "aFolderThatCannotBeWrittenIsNamedForReal"};
+    if (testsOnServer() && fileOnly.contains(QTest::currentTestFunction()))
+        QSKIP("a book file's own failures");
+    m_path = freshBook(m_folder.filePath(QStringLiteral("Quillmark.mdb")));
+    QVERIFY(!m_path.isEmpty());
 }
 
 QVariantList DatabaseTest::column(const QString& select)
@@ -61,7 +69,7 @@ QVariantList DatabaseTest::column(const QString& select)
     if (!db.open(m_path))
         return {};
     QVariantList values;
-    Recordset rows = db.openQuery(select);
+    Recordset rows = db.openQuery(forTestBook(select));
     for (; !rows.eof(); rows.moveNext())
         values << rows.value(QStringLiteral("v"));
     return values;
@@ -219,8 +227,9 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
 {
     Database db;
     QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(QStringLiteral("DELETE FROM IncomeTran")));
-    QVERIFY(db.execute(QStringLiteral("INSERT INTO IncomeTran (IncTran) VALUES ('b'), ('a')")));
+    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM IncomeTran"))));
+    QVERIFY(db.execute(
+        forTestBook(QStringLiteral("INSERT INTO IncomeTran (IncTran) VALUES ('b'), ('a')"))));
 
     Recordset rows = db.openTable(QStringLiteral("IncomeTran"));
     QVERIFY(!rows.bof());
@@ -234,7 +243,7 @@ void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
     QCOMPARE(rows.value(QStringLiteral("IncTran")).toString(), QStringLiteral("b"));
     rows.close();
 
-    QVERIFY(db.execute(QStringLiteral("DELETE FROM Income")));
+    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
     Recordset empty = db.openTable(QStringLiteral("Income"));
     QVERIFY(empty.bof());
     QVERIFY(empty.eof());
@@ -246,11 +255,12 @@ void DatabaseTest::aLongTableIsWalkedWholeAndChangedOnTheWay()
 {
     Database db;
     QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(QStringLiteral("DELETE FROM Income")));
+    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
     // More rows than one read of a table brings, with gaps in the ids.
     for (int i = 1; i <= 1203; ++i)
         QVERIFY(db.execute(
-            QStringLiteral("INSERT INTO Income (ID, TranAmt) VALUES (?, ?)"), {i * 3, double(i)}));
+            forTestBook(QStringLiteral("INSERT INTO Income (ID, TranAmt) VALUES (?, ?)")),
+            {i * 3, double(i)}));
     Recordset rows = db.openTable(QStringLiteral("Income"));
     double sum = 0;
     int count = 0;
@@ -283,12 +293,12 @@ void DatabaseTest::fieldNamesIgnoreLetterCase()
     QVERIFY(income.update());
     income.close();
 
-    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM Income"));
+    Recordset rows = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM Income")));
     QCOMPARE(rows.value(QStringLiteral("trandate")).toString(), QStringLiteral("2008-02-29"));
     QCOMPARE(rows.value(QStringLiteral("MILETRAN")).toInt(), -1);
     QCOMPARE(rows.value(QStringLiteral("tranamt")).toDouble(), -50.0);
 
-    Recordset lists = db.openQuery(QStringLiteral("SELECT * FROM IncomeTran"));
+    Recordset lists = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM IncomeTran")));
     QVERIFY(!lists.value(QStringLiteral("inctran")).toString().isEmpty());
 }
 
@@ -312,8 +322,8 @@ void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne()
     // Nothing but 0 and -1 reaches a Yes/No field.
     Database db;
     QVERIFY(db.open(m_path));
-    QVERIFY(!db.execute(QStringLiteral("UPDATE Income SET Archive = 1")));
-    QVERIFY(!db.execute(QStringLiteral("UPDATE Income SET Archive = NULL")));
+    QVERIFY(!db.execute(forTestBook(QStringLiteral("UPDATE Income SET Archive = 1"))));
+    QVERIFY(!db.execute(forTestBook(QStringLiteral("UPDATE Income SET Archive = NULL"))));
 }
 
 void DatabaseTest::refusesATextLongerThanItsFieldWhole_data()
@@ -350,8 +360,8 @@ void DatabaseTest::refusesATextLongerThanItsFieldWhole()
         QCOMPARE(income.lastError().number, int(Result::FieldTooSmall));
     income.close();
 
-    Recordset rows = db.openQuery(
-        QStringLiteral("SELECT %1 AS v, TranAmt FROM Income").arg(Schema::quoted(field)));
+    Recordset rows = db.openQuery(forTestBook(
+        QStringLiteral("SELECT %1 AS v, TranAmt FROM Income").arg(Schema::quoted(field))));
     if (stored) {
         QCOMPARE(rows.value(QStringLiteral("v")).toString(), text);
         QCOMPARE(rows.value(QStringLiteral("TranAmt")).toDouble(), 12.5);
@@ -385,8 +395,8 @@ void DatabaseTest::sumOverNoRowsGivesOneNullRow()
 {
     Database db;
     QVERIFY(db.open(m_path));
-    Recordset sum = db.openQuery(
-        QStringLiteral("SELECT Sum(TranAmt) AS SumOfTranAmt FROM Income WHERE IncomeTran = -1"));
+    Recordset sum = db.openQuery(forTestBook(
+        QStringLiteral("SELECT Sum(TranAmt) AS SumOfTranAmt FROM Income WHERE IncomeTran = -1")));
     QVERIFY(!sum.eof());
     QVERIFY(sum.value(QStringLiteral("SumOfTranAmt")).isNull());
     QVERIFY(!sum.lastError().isError());
@@ -397,9 +407,11 @@ void DatabaseTest::executeBindsItsValues()
     Database db;
     QVERIFY(db.open(m_path));
     const QString hostile = QStringLiteral("x'); DROP TABLE Income; --");
-    QVERIFY(db.execute(QStringLiteral("INSERT INTO ExpenseTran (ExpTran) VALUES (?)"), {hostile}));
+    QVERIFY(db.execute(
+        forTestBook(QStringLiteral("INSERT INTO ExpenseTran (ExpTran) VALUES (?)")), {hostile}));
     Recordset rows = db.openQuery(
-        QStringLiteral("SELECT count(*) AS n FROM ExpenseTran WHERE ExpTran = ?"), {hostile});
+        forTestBook(QStringLiteral("SELECT count(*) AS n FROM ExpenseTran WHERE ExpTran = ?")),
+        {hostile});
     QCOMPARE(rows.value(QStringLiteral("n")).toInt(), 1);
     QVERIFY(!db.openTable(QStringLiteral("Income")).lastError().isError());
 }
@@ -424,8 +436,8 @@ void DatabaseTest::aMissingTableIsReportedWhenUsed()
 {
     Database db;
     QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(QStringLiteral("DROP TABLE ExpenseTran")));
-    Recordset rows = db.openQuery(QStringLiteral("SELECT * FROM ExpenseTran"));
+    QVERIFY(db.execute(forTestBook(QStringLiteral("DROP TABLE ExpenseTran"))));
+    Recordset rows = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM ExpenseTran")));
     QCOMPARE(rows.lastError().number, int(Result::TableNotFound));
     QVERIFY(rows.lastError().description.contains(QStringLiteral("ExpenseTran")));
     QVERIFY(rows.eof());

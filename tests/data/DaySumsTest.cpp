@@ -1,6 +1,6 @@
 #include "data/DaySums.h"
 #include "data/Database.h"
-#include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -28,20 +28,20 @@ private:
 void DaySumsTest::init()
 {
     m_db.close();
-    m_path = m_folder.filePath(QStringLiteral("Quillmark.mdb"));
-    QVERIFY(freshDatabase(m_path));
+    m_path = freshBook(m_folder.filePath(QStringLiteral("Quillmark.mdb")));
+    QVERIFY(!m_path.isEmpty());
     QVERIFY(m_db.open(m_path));
 }
 
 void DaySumsTest::compareWithTheRows(const QString& first, const QString& last)
 {
     Recordset kept = m_db.openQuery(DaySums::rangeSumsSql(), {first, last});
-    Recordset direct
-        = m_db.openQuery("SELECT Sum(CASE WHEN IncomeTran = -1 THEN TranAmt END) AS Income, "
-                         "Sum(CASE WHEN ExpenseTran = -1 THEN TranAmt END) AS Expenses, "
-                         "Sum(CASE WHEN MileTran = -1 THEN TranAmt END) AS Mileage "
-                         "FROM Income WHERE TranDate >= ? AND TranDate <= ?",
-            {first, last});
+    Recordset direct = m_db.openQuery(
+        forTestBook("SELECT Sum(CASE WHEN IncomeTran = -1 THEN TranAmt END) AS Income, "
+                    "Sum(CASE WHEN ExpenseTran = -1 THEN TranAmt END) AS Expenses, "
+                    "Sum(CASE WHEN MileTran = -1 THEN TranAmt END) AS Mileage "
+                    "FROM Income WHERE TranDate >= ? AND TranDate <= ?"),
+        {first, last});
     for (const char* field : {"Income", "Expenses", "Mileage"}) {
         const QVariant a = kept.value(QLatin1String(field));
         const QVariant b = direct.value(QLatin1String(field));
@@ -63,28 +63,32 @@ void DaySumsTest::followEveryInsertChangeAndDelete()
         const double amount = (random.bounded(20000) - 10000) / 100.0;
         bool done = true;
         if (action < 5) {
-            done = m_db.execute("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, "
-                                "MileTran) VALUES (?, ?, ?, ?, ?)",
+            done = m_db.execute(
+                forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, "
+                            "MileTran) VALUES (?, ?, ?, ?, ?)"),
                 {randomDate(), random.bounded(20) == 0 ? QVariant() : QVariant(amount),
                     kind == 0 ? -1 : 0, kind == 1 ? -1 : 0, kind == 2 ? -1 : 0});
         } else if (action < 7) {
-            done = m_db.execute("UPDATE Income SET TranAmt = ? WHERE ID = (SELECT ID FROM Income "
-                                "ORDER BY random() LIMIT 1)",
+            done = m_db.execute(
+                forTestBook("UPDATE Income SET TranAmt = ? WHERE ID = (SELECT ID FROM Income "
+                            "ORDER BY random() LIMIT 1)"),
                 {amount});
         } else if (action < 8) {
             // One field at a time, as a grid cell changes it.
             const char* field = kind == 0 ? "TranDate" : kind == 1 ? "IncomeTran" : "MileTran";
             const QVariant value = kind == 0 ? QVariant(randomDate()) : QVariant(-1);
-            done = m_db.execute(QStringLiteral("UPDATE Income SET %1 = ? WHERE ID = (SELECT ID "
-                                               "FROM Income ORDER BY random() LIMIT 1)")
-                                    .arg(QLatin1String(field)),
+            done = m_db.execute(
+                forTestBook(QStringLiteral("UPDATE Income SET %1 = ? WHERE ID = (SELECT ID "
+                                           "FROM Income ORDER BY random() LIMIT 1)")
+                                .arg(QLatin1String(field))),
                 {value});
         } else if (action < 9) {
-            done = m_db.execute(
-                "DELETE FROM Income WHERE ID = (SELECT ID FROM Income ORDER BY random() LIMIT 1)");
+            done = m_db.execute(forTestBook(
+                "DELETE FROM Income WHERE ID = (SELECT ID FROM Income ORDER BY random() LIMIT 1)"));
         } else {
             // A whole year at once, as a purge does.
-            done = m_db.execute("DELETE FROM Income WHERE TranDate >= ? AND TranDate <= ?",
+            done = m_db.execute(
+                forTestBook("DELETE FROM Income WHERE TranDate >= ? AND TranDate <= ?"),
                 {QStringLiteral("2008-03-01"), QStringLiteral("2008-04-30")});
         }
         QVERIFY2(done, qPrintable(m_db.lastError().description));
@@ -95,25 +99,26 @@ void DaySumsTest::followEveryInsertChangeAndDelete()
     compareWithTheRows(QStringLiteral("2008-03-01"), QStringLiteral("2008-04-30"));
 
     // No day is kept that has no rows left.
-    Recordset orphans = m_db.openQuery("SELECT count(*) AS n FROM DaySums WHERE TranDate NOT IN "
-                                       "(SELECT TranDate FROM Income WHERE TranAmt IS NOT NULL)");
+    Recordset orphans
+        = m_db.openQuery(forTestBook("SELECT count(*) AS n FROM DaySums WHERE TranDate NOT IN "
+                                     "(SELECT TranDate FROM Income WHERE TranAmt IS NOT NULL)"));
     QCOMPARE(orphans.value("n").toInt(), 0);
 }
 
 void DaySumsTest::anEmptyKindSumsToNullNotZero()
 {
-    QVERIFY(m_db.execute("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
-                         "('2008-01-01', 0.1, -1), ('2008-01-01', 0.2, -1)"));
-    QVERIFY(m_db.execute("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
-                         "('2008-01-01', -5, -1)"));
-    QVERIFY(m_db.execute("DELETE FROM Income WHERE IncomeTran = -1"));
+    QVERIFY(m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
+                                     "('2008-01-01', 0.1, -1), ('2008-01-01', 0.2, -1)")));
+    QVERIFY(m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
+                                     "('2008-01-01', -5, -1)")));
+    QVERIFY(m_db.execute(forTestBook("DELETE FROM Income WHERE IncomeTran = -1")));
     Recordset sums = m_db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QVERIFY(sums.value("Income").isNull());
     QCOMPARE(sums.value("Expenses").toDouble(), -5.0);
     QVERIFY(sums.value("Mileage").isNull());
 
     // An amount changed to zero still counts as a row.
-    QVERIFY(m_db.execute("UPDATE Income SET TranAmt = 0"));
+    QVERIFY(m_db.execute(forTestBook("UPDATE Income SET TranAmt = 0")));
     Recordset zero = m_db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QVERIFY(!zero.value("Expenses").isNull());
     QCOMPARE(zero.value("Expenses").toDouble(), 0.0);
@@ -137,11 +142,12 @@ void DaySumsTest::disagreementsAreFoundAndRebuilt()
 {
     QFETCH(QString, spoil);
     QFETCH(int, days);
-    QVERIFY(m_db.execute("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran) VALUES "
-                         "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
-                         "('2008-02-01', 0.3, -1, 0)"));
+    QVERIFY(m_db.execute(
+        forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran) VALUES "
+                    "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
+                    "('2008-02-01', 0.3, -1, 0)")));
     if (!spoil.isEmpty())
-        QVERIFY(m_db.execute(spoil));
+        QVERIFY(m_db.execute(forTestBook(spoil)));
     const auto disagreeing = [this] {
         Recordset check = m_db.openQuery(DaySums::disagreementsSql());
         return check.value("days").toInt();

@@ -100,7 +100,9 @@ QString forServer(const QString& written)
         QStringLiteral("ExpTran"), QStringLiteral("Show"), QStringLiteral("With"),
         QStringLiteral("Monthly"), QStringLiteral("Qrtly"), QStringLiteral("BiAnn"),
         QStringLiteral("Ann"), QStringLiteral("Pattern"), QStringLiteral("IncomeRule"),
-        QStringLiteral("Category"), QStringLiteral("BankId")};
+        QStringLiteral("Category"), QStringLiteral("BankId"), QStringLiteral("IncomeSum"),
+        QStringLiteral("ExpenseSum"), QStringLiteral("MileSum"), QStringLiteral("IncomeCount"),
+        QStringLiteral("ExpenseCount"), QStringLiteral("MileCount")};
     // Figures joined into a text read as the file writes them: 100.0, 0.485.
     static const QStringList realFields{
         QStringLiteral("TranAmt"), QStringLiteral("Miles"), QStringLiteral("Rate")};
@@ -128,6 +130,11 @@ QString forServer(const QString& written)
         done = match.capturedEnd();
     }
     return result + sql.mid(done);
+}
+
+QString forTestBook(const QString& sql)
+{
+    return testsOnServer() ? forServer(sql) : sql;
 }
 
 QSqlDatabase straightConnection(const QString& book, const QString& name)

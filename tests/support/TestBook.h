@@ -17,6 +17,8 @@ QString freshBook(const QString& path);
 // table and field names quoted (the server folds unquoted names to lower
 // case), the file's TRUE and FALSE as -1 and 0 where it compares Yes/No.
 QString forServer(const QString& sql);
+// The same for the engine the tests run against: as it is for the file.
+QString forTestBook(const QString& sql);
 
 // A connection straight to a book, outside the program's data layer, added
 // under name: the file through SQLite, a server book through QPSQL.
