@@ -419,8 +419,8 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>Löscht die gewählte Zeile nach einer Rückfrage (auch mit der Entf-Taste).</translation>
     </message>
     <message>
-        <source>1 row, total %2</source>
-        <translation>1 Zeile, Summe %2</translation>
+        <source>1 row, total %1</source>
+        <translation>1 Zeile, Summe %1</translation>
     </message>
     <message>
         <source>%1 rows, total %2</source>

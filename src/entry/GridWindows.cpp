@@ -122,9 +122,11 @@ void GridWindow::showSummary()
         return;
     }
     const GridModel::Summary& summary = m_model->summary();
-    lblSummary->setText((summary.rows == 1 ? tr("1 row, total %2") : tr("%1 rows, total %2"))
-                            .arg(m_services.regional->locale().toString(summary.rows),
-                                m_services.regional->currency(summary.total)));
+    const QString total = m_services.regional->currency(summary.total);
+    lblSummary->setText(summary.rows == 1
+            ? tr("1 row, total %1").arg(total)
+            : tr("%1 rows, total %2")
+                  .arg(m_services.regional->locale().toString(summary.rows), total));
 }
 
 void GridWindow::done(int result)

@@ -238,6 +238,8 @@ void GridSearchTest::typingInTheFindBoxFiltersAndTheSummaryFollows()
     // A correction that changes an amount is in the total at once.
     QVERIFY(window.model()->setData(window.model()->index(0, 2), "-20", Qt::EditRole));
     QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("3 rows, total ($17.50)"));
+    QTest::keyClicks(window.filterBar->txtFind, " deposit");
+    QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("1 row, total $15.00"));
     window.filterBar->cmdClear->click();
     QCOMPARE(window.model()->rowCount(), 5);
 }
