@@ -56,6 +56,17 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
             Database::tr("The database %1 holds other tables than a Quillmark book's.")
                 .arg(BookLocation::describe(location))};
     }
+    // The book belongs to the database's owner: a user who is a member of
+    // that role (the shop's, one user per workstation in it) makes the book
+    // as the role, so that every other member may use it as well.
+    if (!query.exec(QStringLiteral(
+            "SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
+            "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
+            "AND pg_has_role(datdba, 'MEMBER')")))
+        return failed();
+    if (query.next()
+        && !query.exec(QStringLiteral("SET LOCAL ROLE %1").arg(query.value(0).toString())))
+        return failed();
     QStringList statements = Schema::serverStatements();
     statements
         << QStringLiteral("CREATE TABLE \"%1\" (\"Version\" INTEGER NOT NULL)").arg(versionTable)

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void theServerKeepsTheDaySums();
     void namesCompareWithoutLetterCase();
     void fourWritersLoseNoRow();
+    void everyWorkstationOfTheShopUsesTheBook();
     void keptConnectionsAndStatementsServeEachUseApart();
     void aBookCopiedToTheServerAndBackIsTheSame();
     void failuresAreToldInWords();
@@ -207,6 +208,43 @@ void ServerBookTest::fourWritersLoseNoRow()
     Recordset year = db.openQuery(
         DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
     QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -1.25 * 4 * each);
+}
+
+void ServerBookTest::everyWorkstationOfTheShopUsesTheBook()
+{
+    // The shop's role owns the database; each workstation logs in as a
+    // user of its own who is a member of it.
+    QVERIFY(runOutsideTheProgram(emptyServerBook(),
+        {QStringLiteral(
+            "DO $$ BEGIN CREATE ROLE shop NOLOGIN; CREATE ROLE anna LOGIN IN ROLE shop; "
+            "CREATE ROLE bob LOGIN IN ROLE shop; "
+            "EXCEPTION WHEN duplicate_object THEN NULL; END $$")}));
+    const QString location = emptyServerBook(QStringLiteral("shop"));
+    const auto workstation = [&](const char* user) {
+        ServerBook book = *BookLocation::server(location);
+        book.user = QLatin1String(user);
+        return BookLocation::location(book);
+    };
+    for (const char* user : {"anna", "bob"}) {
+        Database db;
+        QVERIFY2(db.open(workstation(user)), qPrintable(db.lastError().description));
+        Recordset income = db.openTable(QStringLiteral("Income"));
+        QVERIFY(income.addNew());
+        QVERIFY(income.setValue(QStringLiteral("Transaction"), QStringLiteral("Rent")));
+        QVERIFY(income.setValue(QStringLiteral("TranAmt"), -10.0));
+        QVERIFY(income.setValue(QStringLiteral("TranDate"), QDate(2026, 3, 1)));
+        QVERIFY(income.setValue(QStringLiteral("ExpenseTran"), true));
+        QVERIFY2(income.update(), qPrintable(income.lastError().description));
+    }
+    Database db;
+    QVERIFY(db.open(workstation("bob")));
+    Recordset year = db.openQuery(
+        DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
+    QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -20.0);
+    QCOMPARE(
+        single(db, QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'Income'"))
+            .toString(),
+        QStringLiteral("shop"));
 }
 
 void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
