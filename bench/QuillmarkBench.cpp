@@ -14,6 +14,7 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
+#include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
 #include "entry/GridModel.h"
@@ -307,6 +308,26 @@ void Bench::measureServer(qint64 largest)
             {[&] { floor.startUp(today); }, [&] { floor.yearSums(today); },
                 [&] { floor.record(today); },
                 QStringLiteral("the insert, the lists and the sums")});
+    }
+    // A book moved to the server (Book Location's copy, or a restore onto a
+    // server book), against COPY of the same rows into an empty book.
+    const qint64 moved = std::min<qint64>(largest, 100000);
+    fillBook(moved);
+    const QString target = server.newBook(QStringLiteral("moved"), QString());
+    const QString copied = server.newBook(QStringLiteral("copied"), QString());
+    if (!target.isEmpty() && !copied.isEmpty()) {
+        const Pair move = measure(
+            3, nullptr,
+            [&] {
+                Database file;
+                Database book;
+                file.open(services.databasePath(), Database::Access::ReadOnly);
+                book.open(target);
+                static_cast<void>(BookTransfer::replace(file, book));
+            },
+            [&] { server.refill(copied, services.databasePath()); });
+        line(QStringLiteral("moving the book to a server"), QString::number(moved), move,
+            QStringLiteral("no target (floor: COPY)"));
     }
     if (!server.failure().isEmpty())
         out << "server book: " << server.failure() << '\n';

@@ -115,19 +115,26 @@ QString BenchServer::newBook(const QString& name, const QString& file)
             return QString();
         }
     }
+    // The planner learns the table's size, as it would in a day of use.
+    if (!file.isEmpty()
+        && (!refill(location, file) || !run(location, QStringLiteral("VACUUM ANALYZE"))))
+        return QString();
+    return location;
+}
+
+bool BenchServer::refill(const QString& location, const QString& file)
+{
     PGconn* connection = PQconnectdb(location.toUtf8().constData());
     const bool filled = copyRows(connection, file);
     if (!filled)
         m_failure = QString::fromUtf8(PQerrorMessage(connection)).trimmed();
     PQfinish(connection);
-    // The planner learns the table's size, as it would in a day of use.
-    if (!filled || !run(location, QStringLiteral("VACUUM ANALYZE")))
-        return QString();
-    return location;
+    return filled;
 }
 
-// Every row of the file's Income in one COPY, with the day-sum triggers off
-// and the day sums made afresh at the end, in one transaction.
+// Every row of the file's Income in place of the book's in one COPY, with
+// the day-sum triggers off and the day sums made afresh at the end, in one
+// transaction.
 bool BenchServer::copyRows(PGconn* connection, const QString& file)
 {
     sqlite3* db = nullptr;
@@ -137,7 +144,8 @@ bool BenchServer::copyRows(PGconn* connection, const QString& file)
         db, QByteArray("SELECT ") + incomeColumns + " FROM Income ORDER BY ID", -1, &rows, nullptr);
     // The options window stays closed at start-up.
     bool done = succeeded(PQexec(connection,
-        "BEGIN; ALTER TABLE \"Income\" DISABLE TRIGGER USER; UPDATE \"Type\" SET \"Show\" = -1"));
+        "BEGIN; TRUNCATE \"Income\"; ALTER TABLE \"Income\" DISABLE TRIGGER USER; "
+        "UPDATE \"Type\" SET \"Show\" = -1"));
     if (done) {
         PGresult* copy
             = PQexec(connection, QByteArray("COPY \"Income\" (") + incomeColumns + ") FROM STDIN");

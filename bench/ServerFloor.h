@@ -19,10 +19,13 @@ public:
     // all went well.
     QString failure() const { return m_failure; }
 
-    // A new server book, the database name, holding the rows of a book file:
-    // the program makes the book, COPY brings the rows in and the day sums
-    // are made afresh. Returns its location, or an empty text (see failure).
+    // A new server book, the database name, holding the rows of a book file
+    // (none for an empty name): the program makes the book, COPY brings the
+    // rows in and the day sums are made afresh. Returns its location, or an
+    // empty text (see failure).
     QString newBook(const QString& name, const QString& file);
+    // The book at location emptied and filled again with the file's rows.
+    bool refill(const QString& location, const QString& file);
 
 private:
     bool run(const QString& location, const QString& sql);

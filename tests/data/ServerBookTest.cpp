@@ -65,6 +65,7 @@ private Q_SLOTS:
     void everyWorkstationOfTheShopUsesTheBook();
     void keptConnectionsAndStatementsServeEachUseApart();
     void aBookCopiedToTheServerAndBackIsTheSame();
+    void aLargeBookMovesToTheServerWhole();
     void failuresAreToldInWords();
 };
 
@@ -357,6 +358,45 @@ void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
     QVERIFY(
         server.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES ('New')")));
     QVERIFY(single(server, QStringLiteral("SELECT max(\"ID\") FROM \"IncomeTran\"")).toInt() > 8);
+}
+
+void ServerBookTest::aLargeBookMovesToTheServerWhole()
+{
+    // More rows than one statement carries, and a remainder.
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("Quillmark.mdb"));
+    QVERIFY(freshDatabase(file));
+    {
+        Database book;
+        QVERIFY(book.open(file));
+        QVERIFY(book.execute(QStringLiteral("BEGIN")));
+        for (int i = 1; i <= 1203; ++i)
+            QVERIFY(book.execute(
+                QStringLiteral("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, "
+                               "ExpenseTran) VALUES ('Rent', ?, ?, -1)"),
+                {-i / 100.0, QDate(2025, 1, 1).addDays(i % 700).toString(Qt::ISODate)}));
+        QVERIFY(book.execute(QStringLiteral("COMMIT")));
+    }
+    const QString location = emptyServerBook();
+    for (int move = 0; move < 2; ++move) {
+        Database from;
+        Database to;
+        QVERIFY(from.open(file, Database::Access::ReadOnly));
+        QVERIFY(to.open(location));
+        QCOMPARE(BookTransfer::replace(from, to).description, QString());
+    }
+    Database server;
+    QVERIFY(server.open(location));
+    QCOMPARE(single(server, QStringLiteral("SELECT count(*) FROM \"Income\"")).toInt(), 1203);
+    QCOMPARE(single(server, QStringLiteral("SELECT round(sum(\"TranAmt\") * 100) FROM \"Income\""))
+                 .toDouble(),
+        -1203 * 1204 / 2.0);
+    QCOMPARE(single(server, DaySums::disagreementsSql()).toInt(), 0);
+    // The day sums follow the next row again.
+    QVERIFY(server.execute(QStringLiteral(
+        "INSERT INTO \"Income\" (\"Transaction\", \"TranAmt\", \"TranDate\", \"ExpenseTran\") "
+        "VALUES ('Rent', -1, '2026-12-17', -1)")));
+    QCOMPARE(single(server, DaySums::disagreementsSql()).toInt(), 0);
 }
 
 void ServerBookTest::failuresAreToldInWords()
