@@ -318,13 +318,7 @@ void Bench::measureServer(qint64 largest)
     if (!target.isEmpty() && !copied.isEmpty()) {
         const Pair move = measure(
             3, nullptr,
-            [&] {
-                Database file;
-                Database book;
-                file.open(services.databasePath(), Database::Access::ReadOnly);
-                book.open(target);
-                static_cast<void>(BookTransfer::replace(file, book));
-            },
+            [&] { static_cast<void>(BookTransfer::replace(services.databasePath(), target)); },
             [&] { server.refill(copied, services.databasePath()); });
         line(QStringLiteral("moving the book to a server"), QString::number(moved), move,
             QStringLiteral("no target (floor: COPY)"));

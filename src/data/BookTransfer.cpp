@@ -117,3 +117,14 @@ Result BookTransfer::replace(Database& from, Database& to)
         return failed(Database::translate(query.lastError(), to.path()));
     return Result::success();
 }
+
+Result BookTransfer::replace(const QString& from, const QString& to)
+{
+    Database source;
+    Database target;
+    if (!source.open(from, Database::Access::ReadOnly))
+        return source.lastError();
+    if (!target.open(to))
+        return target.lastError();
+    return replace(source, target);
+}

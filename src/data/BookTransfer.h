@@ -12,5 +12,7 @@ class Database;
 namespace BookTransfer {
 
 Result replace(Database& from, Database& to);
+// The same between two books given by their locations, from read alone.
+Result replace(const QString& from, const QString& to);
 
 } // namespace BookTransfer

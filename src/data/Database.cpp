@@ -158,16 +158,18 @@ bool Database::execute(const QString& statement, const QVariantList& values)
 {
     if (!m_open)
         return fail({Result::Other, tr("The database is not open.")});
-    auto query = std::make_shared<QSqlQuery>(connection());
+    std::shared_ptr<QSqlQuery> query;
+    bool done = false;
     // A server prepares only reads and writes of rows: a statement without
     // values (BEGIN, a change of the tables) is sent as it is.
-    const bool done = values.isEmpty() ? query->exec(statement) : [&] {
-        if (!prepare(query, statement))
-            return false;
+    if (values.isEmpty()) {
+        query = std::make_shared<QSqlQuery>(connection());
+        done = query->exec(statement);
+    } else if (prepare(query, statement)) {
         for (const QVariant& value : values)
             query->addBindValue(value);
-        return query->exec();
-    }();
+        done = query->exec();
+    }
     if (!done)
         return fail(translate(query->lastError(), m_path));
     m_rowsAffected = query->numRowsAffected();

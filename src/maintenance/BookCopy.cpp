@@ -93,13 +93,19 @@ Result serverToFile(const QString& location, const QString& path)
 {
     if (Result made = DeliveredDatabase::create(path); made.isError())
         return made;
-    Database server;
-    Database file;
-    if (!server.open(location, Database::Access::ReadOnly))
-        return server.lastError();
-    if (!file.open(path))
-        return file.lastError();
-    return BookTransfer::replace(server, file);
+    return BookTransfer::replace(location, path);
+}
+
+// A server book written into a file of its own first, then copied to target
+// (checked there when check is given).
+Result copyServerBook(
+    const QString& location, const QString& target, const SafeCopy::Check& check = {})
+{
+    const QTemporaryDir work;
+    const QString made = work.filePath(QStringLiteral("Quillmark.mdb"));
+    if (Result written = serverToFile(location, made); written.isError())
+        return written;
+    return SafeCopy::copy(made, target, check);
 }
 
 // The book as it is now, kept in the safety folder beside it (a server
@@ -111,12 +117,8 @@ Result keepSafetyCopy(const QString& book)
         return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(folder));
     if (!BookLocation::isServer(book))
         return copyDated(book, folder);
-    const QTemporaryDir work;
-    const QString made = work.filePath(QStringLiteral("Quillmark.mdb"));
-    if (Result written = serverToFile(book, made); written.isError())
-        return written;
     const QString dated = QDir(folder).filePath(BookCopy::datedName(QDateTime::currentDateTime()));
-    if (Result kept = SafeCopy::copy(made, dated); kept.isError())
+    if (Result kept = copyServerBook(book, dated); kept.isError())
         return kept;
     keepNewest(folder);
     return Result::success();
@@ -133,13 +135,7 @@ Result restoreServer(const QString& copy, const QString& location)
     const QString prepared = work.filePath(QStringLiteral("Quillmark.mdb"));
     if (Result copied = SafeCopy::copy(copy, prepared, &prepareRestored); copied.isError())
         return copied;
-    Database from;
-    Database server;
-    if (!from.open(prepared, Database::Access::ReadOnly))
-        return from.lastError();
-    if (!server.open(location))
-        return server.lastError();
-    return BookTransfer::replace(from, server);
+    return BookTransfer::replace(prepared, location);
 }
 
 } // namespace
@@ -171,14 +167,8 @@ Result BookCopy::backup(const QString& book, const QString& target)
         if (Result kept = copyDated(target, earlier.absolutePath()); kept.isError())
             return kept;
     }
-    if (!onServer)
-        return SafeCopy::copy(book, target, &DatabaseCheck::check);
-    // A server book is first written into a file of its own.
-    const QTemporaryDir work;
-    const QString made = work.filePath(QStringLiteral("Quillmark.mdb"));
-    if (Result written = serverToFile(book, made); written.isError())
-        return written;
-    return SafeCopy::copy(made, target, &DatabaseCheck::check);
+    return onServer ? copyServerBook(book, target, &DatabaseCheck::check)
+                    : SafeCopy::copy(book, target, &DatabaseCheck::check);
 }
 
 QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
