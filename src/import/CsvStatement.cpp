@@ -1,10 +1,9 @@
 #include "CsvStatement.h"
 
-#include "common/Regional.h"
+#include "import/CsvColumnNames.h"
 
 #include <QCoreApplication>
-#include <QLocale>
-#include <QStringDecoder>
+#include <QHash>
 
 #include <cmath>
 
@@ -15,55 +14,127 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CsvStatement)
 };
 
-// An amount as a bank writes it in a CSV file: 1,234.56, 1.234,56, -12.50,
-// (12.50), 12.50-, with or without a currency sign. The decimal mark is the
-// last "." or "," followed by one or two digits.
-std::optional<double> readAmount(QString text)
+// How many lines of a file a guess looks at: enough to see its forms.
+constexpr int sampleRecords = 50;
+
+Result wrongAt(int line, const QString& why)
 {
-    text = text.trimmed();
-    bool negative = false;
-    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
-        negative = true;
-        text = text.mid(1, text.size() - 2);
-    }
-    QString digits;
-    qsizetype decimalMark = -1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isDigit()) {
-            digits += c;
-        } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
-            const qsizetype after = text.size() - i - 1;
-            bool onlyDigitsAfter = after >= 1 && after <= 2;
-            for (qsizetype j = i + 1; onlyDigitsAfter && j < text.size(); ++j)
-                onlyDigitsAfter = text.at(j).isDigit();
-            if (onlyDigitsAfter) {
-                decimalMark = digits.size();
-            }
-        } else if (c == QLatin1Char('-') || c == QChar(0x2212)) {
-            negative = !negative;
-        } else if (c == QLatin1Char('+') || c.isSpace() || c.isLetter()
-            || c.category() == QChar::Symbol_Currency) {
-            continue;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (digits.isEmpty())
-        return std::nullopt;
-    if (decimalMark >= 0)
-        digits.insert(decimalMark, QLatin1Char('.'));
-    bool ok = false;
-    const double value = digits.toDouble(&ok);
-    if (!ok || std::abs(value) > Regional::largestFigure)
-        return std::nullopt;
-    return negative ? -value : value;
+    return Result::failure(Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
 }
 
 QString field(const CsvStatement::Record& record, int column)
 {
     return column >= 0 && column < record.fields.size() ? record.fields.at(column).trimmed()
                                                         : QString();
+}
+
+// Money out (-1) or in (1) as a direction column says it; 0 when it says neither.
+int directionOf(const QString& text)
+{
+    static const QStringList out{QStringLiteral("af"), QStringLiteral("debit"),
+        QStringLiteral("debet"), QStringLiteral("dr"), QStringLiteral("d"), QStringLiteral("s"),
+        QStringLiteral("soll"), QStringLiteral("-"), QStringLiteral("out")};
+    static const QStringList in{QStringLiteral("bij"), QStringLiteral("credit"),
+        QStringLiteral("cr"), QStringLiteral("c"), QStringLiteral("h"), QStringLiteral("haben"),
+        QStringLiteral("+"), QStringLiteral("in")};
+    const QString word = text.trimmed().toLower();
+    return out.contains(word) ? -1 : in.contains(word) ? 1 : 0;
+}
+
+// The pattern that shows the order with the file's own separator:
+// dd.MM.yyyy, yyyy.MM.dd, yyyyMMdd.
+QString patternFor(DateReader::Order order, const QString& sample)
+{
+    QChar separator = QLatin1Char('/');
+    for (const QChar c : sample.trimmed()) {
+        if (!c.isDigit()) {
+            separator = c;
+            break;
+        }
+    }
+    const bool compact = separator == QLatin1Char('/') && !sample.contains(QLatin1Char('/'));
+    switch (order) {
+    case DateReader::Order::YearMonthDay:
+        return compact ? QStringLiteral("yyyyMMdd")
+                       : QStringLiteral("yyyy%1MM%1dd").arg(separator);
+    case DateReader::Order::DayMonthYear:
+        return separator == QLatin1Char('/') ? QStringLiteral("d/M/yyyy")
+                                             : QStringLiteral("dd%1MM%1yyyy").arg(separator);
+    case DateReader::Order::MonthDayYear:
+        return separator == QLatin1Char('/') ? QStringLiteral("M/d/yyyy")
+                                             : QStringLiteral("MM%1dd%1yyyy").arg(separator);
+    }
+    return {};
+}
+
+// The most common number of fields among the first records.
+qsizetype usualWidth(const QList<CsvStatement::Record>& records, qsizetype from)
+{
+    QHash<qsizetype, int> widths;
+    for (qsizetype i = from; i < records.size() && i < from + sampleRecords; ++i)
+        ++widths[records.at(i).fields.size()];
+    qsizetype best = 0;
+    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
+        if (it.value() > widths.value(best) || (it.value() == widths.value(best) && it.key() > best))
+            best = it.key();
+    }
+    return best;
+}
+
+// Without a header: the columns by what they hold. The date is the first
+// column of dates; the amount the first column of amounts that carries a
+// sign, else of amounts with decimals; the description the longest text.
+void guessByContents(const QList<CsvStatement::Record>& records, CsvStatement::Mapping& mapping,
+    const StatementRegion& region)
+{
+    const qsizetype width = usualWidth(records, 0);
+    const qsizetype rows = std::min<qsizetype>(records.size(), sampleRecords);
+    const auto column = [&](int index) {
+        QStringList values;
+        for (qsizetype i = 0; i < rows; ++i)
+            values << field(records.at(i), index);
+        return values;
+    };
+    int date = -1;
+    int signedAmount = -1;
+    int decimalAmount = -1;
+    int text = -1;
+    double longest = 0;
+    for (int index = 0; index < width; ++index) {
+        const QStringList values = column(index);
+        if (date < 0
+            && DateReader::decide(values, region.dateOrder, region.referenceYear).readsAll) {
+            date = index;
+            continue;
+        }
+        QStringList given = values;
+        given.removeAll(QString());
+        if (given.isEmpty())
+            continue;
+        const AmountReader::Decision amounts = AmountReader::decide(given, region.mark);
+        if (amounts.readsAll) {
+            const QString joined = given.join(QString());
+            if (signedAmount < 0
+                && (joined.contains(QLatin1Char('-')) || joined.contains(QLatin1Char('+'))))
+                signedAmount = index;
+            if (decimalAmount < 0
+                && (joined.contains(QLatin1Char('.')) || joined.contains(QLatin1Char(','))))
+                decimalAmount = index;
+            continue;
+        }
+        double length = 0;
+        for (const QString& value : given)
+            length += value.size();
+        length /= double(values.size());
+        if (length > longest) {
+            longest = length;
+            text = index;
+        }
+    }
+    mapping.headerRow = false;
+    mapping.dateColumn = std::max(date, 0);
+    mapping.amountColumn = signedAmount >= 0 ? signedAmount : std::max(decimalAmount, 0);
+    mapping.descriptionColumn = std::max(text, 0);
 }
 
 } // namespace
@@ -73,7 +144,9 @@ QString CsvStatement::Mapping::toText() const
     return QStringList{QString(delimiter), QString::number(int(encoding)),
         headerRow ? QStringLiteral("1") : QStringLiteral("0"), QString::number(dateColumn),
         dateFormat, QString::number(descriptionColumn), QString::number(amountColumn),
-        QString::number(debitColumn), QString::number(creditColumn)}
+        QString::number(debitColumn), QString::number(creditColumn), QString::number(skipLines),
+        QString::number(directionColumn), QString::number(idColumn),
+        QString::number(int(mark))}
         .join(QChar(0x1F));
 }
 
@@ -81,7 +154,8 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
 {
     const QStringList parts = text.split(QChar(0x1F));
     Mapping mapping;
-    if (parts.size() != 9 || parts.at(0).size() != 1)
+    // Mappings kept before the preamble, direction, id and number form had nine parts.
+    if ((parts.size() != 9 && parts.size() != 13) || parts.at(0).size() != 1)
         return mapping;
     mapping.delimiter = parts.at(0).at(0);
     mapping.encoding = Encoding(std::clamp(parts.at(1).toInt(), 0, 2));
@@ -92,49 +166,46 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
     mapping.amountColumn = parts.at(6).toInt();
     mapping.debitColumn = parts.at(7).toInt();
     mapping.creditColumn = parts.at(8).toInt();
+    if (parts.size() == 13) {
+        mapping.skipLines = std::max(0, parts.at(9).toInt());
+        mapping.directionColumn = parts.at(10).toInt();
+        mapping.idColumn = parts.at(11).toInt();
+        mapping.mark = parts.at(12) == QStringLiteral("1") ? AmountReader::Mark::Comma
+                                                            : AmountReader::Mark::Point;
+    }
     return mapping;
 }
 
 Result CsvStatement::decode(const QByteArray& contents, Encoding encoding, QString& text)
 {
-    if (contents.startsWith("\xEF\xBB\xBF")) {
-        encoding = Encoding::Utf8;
-    } else if (contents.startsWith("\xFF\xFE") || contents.startsWith("\xFE\xFF")) {
-        encoding = Encoding::Utf16;
-    } else if (encoding == Encoding::Utf16) {
+    if (TextDecoding::decode(contents, encoding, text))
+        return Result::success();
+    if (encoding == Encoding::Utf16)
         return Result::failure(
             Texts::tr("The file has no UTF-16 byte order mark; choose another encoding."));
-    }
-    if (encoding == Encoding::Latin1) {
-        text = QString::fromLatin1(contents);
-        return Result::success();
-    }
-    QStringDecoder decoder(
-        encoding == Encoding::Utf8 ? QStringDecoder::Utf8 : QStringDecoder::Utf16,
-        QStringDecoder::Flag::Stateless);
-    text = decoder.decode(contents);
-    if (decoder.hasError())
-        return Result::failure(Texts::tr("The file is not written in %1; choose another encoding.")
-                                   .arg(encoding == Encoding::Utf8 ? QStringLiteral("UTF-8")
-                                                                   : QStringLiteral("UTF-16")));
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    return Result::success();
+    return Result::failure(
+        Texts::tr("The file is not written in %1; choose another encoding.")
+            .arg(encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("UTF-16")));
 }
 
-QList<CsvStatement::Record> CsvStatement::records(const QString& text, QChar delimiter)
+Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>& result)
 {
-    QList<Record> result;
+    result.clear();
     Record record;
     QString value;
     bool quoted = false;
     bool fieldStarted = false;
     int line = 1;
     record.lineNumber = 1;
+    Result bounded = Result::success();
     const auto endField = [&] {
         record.fields << value;
         value.clear();
         fieldStarted = false;
+        if (record.fields.size() > StatementLimits::columns)
+            bounded = wrongAt(record.lineNumber,
+                Texts::tr("it has more than %1 columns, more than any statement.")
+                    .arg(StatementLimits::columns));
     };
     const auto endRecord = [&] {
         endField();
@@ -142,12 +213,19 @@ QList<CsvStatement::Record> CsvStatement::records(const QString& text, QChar del
             = record.fields.size() == 1 && record.fields.constFirst().trimmed().isEmpty();
         if (!empty)
             result.append(record);
+        if (result.size() > StatementLimits::lines)
+            bounded = wrongAt(line,
+                Texts::tr("the file holds more than %1 lines, more than any statement.")
+                    .arg(StatementLimits::lines));
         record = {};
         record.lineNumber = line;
     };
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    for (qsizetype i = 0; i < text.size() && !bounded.isError(); ++i) {
         const QChar c = text.at(i);
-        if (quoted) {
+        if (value.size() > StatementLimits::fieldLength) {
+            bounded = wrongAt(record.lineNumber,
+                Texts::tr("a field is longer than any statement writes."));
+        } else if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
                     value += c;
@@ -173,133 +251,183 @@ QList<CsvStatement::Record> CsvStatement::records(const QString& text, QChar del
             fieldStarted = true;
         }
     }
-    if (!value.isEmpty() || !record.fields.isEmpty())
+    if (!bounded.isError() && (!value.isEmpty() || !record.fields.isEmpty()))
         endRecord();
-    return result;
+    if (bounded.isError())
+        result.clear();
+    return bounded;
 }
 
 QChar CsvStatement::guessDelimiter(const QString& text)
 {
-    const QString first = text.section(QLatin1Char('\n'), 0, 0);
+    // The most of one on a line among the first lines: a preamble of a few
+    // words does not decide.
+    const QStringList first = text.left(64 * 1024).split(QLatin1Char('\n')).mid(0, 30);
     QChar best = QLatin1Char(',');
     qsizetype most = 0;
     for (const QChar candidate :
         {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char('|')}) {
-        if (first.count(candidate) > most) {
-            most = first.count(candidate);
-            best = candidate;
+        for (const QString& line : first) {
+            if (line.count(candidate) > most) {
+                most = line.count(candidate);
+                best = candidate;
+            }
         }
     }
     return best;
 }
 
 CsvStatement::Mapping CsvStatement::guessMapping(
-    const QList<Record>& records, QChar delimiter, const QString& regionDateFormat)
+    const QByteArray& contents, const StatementRegion& region)
 {
     Mapping mapping;
-    mapping.delimiter = delimiter;
-    if (records.isEmpty())
+    mapping.mark = region.mark;
+    mapping.dateFormat = DateReader::patternOf(region.dateOrder);
+    mapping.encoding = TextDecoding::guess(contents);
+    QString text;
+    if (CsvStatement::decode(contents, mapping.encoding, text).isError())
         return mapping;
-    const auto columnNamed = [&](std::initializer_list<const char*> words) {
-        const QStringList& names = records.constFirst().fields;
-        for (int i = 0; i < names.size(); ++i) {
-            for (const char* word : words) {
-                if (names.at(i).contains(QLatin1String(word), Qt::CaseInsensitive))
-                    return i;
-            }
+    mapping.delimiter = guessDelimiter(text);
+    QList<Record> found;
+    if (records(text.left(1024 * 1024), mapping.delimiter, found).isError() || found.isEmpty())
+        return mapping;
+
+    // The header is the first record among the first that names a date and
+    // an amount or a description; the lines above it are a preamble.
+    qsizetype header = -1;
+    CsvColumnNames::Columns columns;
+    for (qsizetype i = 0; i < found.size() && i < sampleRecords && header < 0; ++i) {
+        columns = CsvColumnNames::find(found.at(i).fields);
+        if (columns.date >= 0
+            && (columns.amount >= 0 || columns.debit >= 0 || columns.description >= 0))
+            header = i;
+    }
+    if (header >= 0) {
+        mapping.headerRow = true;
+        mapping.skipLines = found.at(header).lineNumber - 1;
+        mapping.dateColumn = columns.date;
+        mapping.descriptionColumn = std::max(columns.description, 0);
+        mapping.directionColumn = columns.direction;
+        mapping.idColumn = columns.id;
+        if (columns.debit >= 0 && columns.credit >= 0 && columns.amount < 0) {
+            mapping.amountColumn = -1;
+            mapping.debitColumn = columns.debit;
+            mapping.creditColumn = columns.credit;
+        } else {
+            mapping.amountColumn = std::max(columns.amount, 0);
         }
-        return -1;
-    };
-    const int date = columnNamed({"date", "posted", "booked"});
-    const int description
-        = columnNamed({"desc", "payee", "details", "memo", "name", "narrative", "reference"});
-    const int amount = columnNamed({"amount", "value", "sum"});
-    const int debit = columnNamed({"debit", "withdraw", "money out", "paid out", "out"});
-    const int credit = columnNamed({"credit", "deposit", "money in", "paid in"});
-    mapping.headerRow = date >= 0 || description >= 0 || amount >= 0 || debit >= 0;
-    if (date >= 0)
-        mapping.dateColumn = date;
-    if (description >= 0)
-        mapping.descriptionColumn = description;
-    if (debit >= 0 && credit >= 0 && (amount < 0 || amount == debit || amount == credit)) {
-        mapping.amountColumn = -1;
-        mapping.debitColumn = debit;
-        mapping.creditColumn = credit;
-    } else if (amount >= 0) {
-        mapping.amountColumn = amount;
+    } else {
+        guessByContents(found, mapping, region);
     }
 
-    // The region's own order first, then the others.
-    const bool dayFirst
-        = regionDateFormat.indexOf(QLatin1Char('d')) < regionDateFormat.indexOf(QLatin1Char('M'));
-    QStringList formats = dayFirst
-        ? QStringList{QStringLiteral("d/M/yyyy"), QStringLiteral("M/d/yyyy")}
-        : QStringList{QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy")};
-    formats << QStringLiteral("yyyy-MM-dd") << QStringLiteral("d.M.yyyy")
-            << QStringLiteral("d-M-yyyy") << QStringLiteral("yyyy/MM/dd");
-    for (const QString& format : std::as_const(formats)) {
-        bool all = true;
-        int seen = 0;
-        for (qsizetype i = mapping.headerRow ? 1 : 0; all && i < records.size() && seen < 50;
-             ++i, ++seen) {
-            QString text = field(records.at(i), mapping.dateColumn);
-            all = QDate::fromString(text, format).isValid();
-        }
-        if (all && seen > 0) {
-            mapping.dateFormat = format;
-            break;
-        }
-    }
+    const Forms forms = decideForms(found, mapping, region, sampleRecords);
+    mapping.mark = forms.amount.mark;
+    const qsizetype first = firstLine(found, mapping);
+    mapping.dateFormat = patternFor(forms.date.order,
+        first < found.size() ? field(found.at(first), mapping.dateColumn) : QString());
     return mapping;
 }
 
-Result CsvStatement::lines(
-    const QList<Record>& records, const Mapping& mapping, QList<StatementLine>& lines)
+qsizetype CsvStatement::firstLine(const QList<Record>& records, const Mapping& mapping)
+{
+    qsizetype index = 0;
+    while (index < records.size() && records.at(index).lineNumber <= mapping.skipLines)
+        ++index;
+    return index + (mapping.headerRow ? 1 : 0);
+}
+
+CsvStatement::Forms CsvStatement::decideForms(const QList<Record>& records,
+    const Mapping& mapping, const StatementRegion& region, qsizetype count)
+{
+    QStringList dates;
+    QStringList amounts;
+    const qsizetype first = firstLine(records, mapping);
+    const qsizetype end = count < 0 ? records.size() : std::min(records.size(), first + count);
+    for (qsizetype i = first; i < end; ++i) {
+        dates << field(records.at(i), mapping.dateColumn);
+        for (const int column :
+            {mapping.amountColumn, mapping.debitColumn, mapping.creditColumn})
+            if (column >= 0)
+                amounts << field(records.at(i), column);
+    }
+    return Forms{DateReader::decide(dates, region.dateOrder, region.referenceYear),
+        AmountReader::decide(amounts, region.mark)};
+}
+
+QString CsvStatement::layoutKey(const QList<Record>& records, const Mapping& mapping)
+{
+    const qsizetype first = firstLine(records, mapping);
+    if (mapping.headerRow && first >= 1 && first - 1 < records.size()) {
+        QStringList names;
+        for (const QString& name : records.at(first - 1).fields)
+            names << name.trimmed().toLower();
+        return QStringLiteral("header:") + names.join(QLatin1Char('|'));
+    }
+    return QStringLiteral("columns:%1:%2")
+        .arg(first < records.size() ? records.at(first).fields.size() : 0)
+        .arg(mapping.delimiter.unicode());
+}
+
+Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping,
+    int referenceYear, QList<StatementLine>& lines, qsizetype count)
 {
     lines.clear();
-    const auto wrongAt = [](int line, const QString& why) {
-        return Result::failure(
-            Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
-    };
     const bool split = mapping.amountColumn < 0;
-    for (qsizetype i = mapping.headerRow ? 1 : 0; i < records.size(); ++i) {
+    const DateReader::Order order = DateReader::orderOf(mapping.dateFormat);
+    const qsizetype first = firstLine(records, mapping);
+    const qsizetype end = count < 0 ? records.size() : std::min(records.size(), first + count);
+    const auto amountOf = [&](const Record& record, int column, double& value) {
+        const QString text = field(record, column);
+        if (text.isEmpty()) {
+            value = 0;
+            return Result::success();
+        }
+        const AmountReader::Reading reading = AmountReader::read(text, mapping.mark);
+        if (!reading.value)
+            return wrongAt(record.lineNumber, reading.why);
+        value = *reading.value;
+        return Result::success();
+    };
+    for (qsizetype i = first; i < end; ++i) {
         const Record& record = records.at(i);
         StatementLine line;
         line.lineNumber = record.lineNumber;
-        const QString date = field(record, mapping.dateColumn);
-        line.date = QDate::fromString(date, mapping.dateFormat);
-        if (!line.date.isValid() && mapping.dateFormat.contains(QStringLiteral("yyyy"))) {
-            // A year of two digits in a file that mostly has four.
-            QString shorter = mapping.dateFormat;
-            line.date = QDate::fromString(
-                date, shorter.replace(QStringLiteral("yyyy"), QStringLiteral("yy")));
-            if (line.date.isValid() && line.date.year() < 1950)
-                line.date = line.date.addYears(100);
-        }
-        if (!line.date.isValid())
-            return wrongAt(record.lineNumber,
-                Texts::tr("\"%1\" is not a date written as %2.").arg(date, mapping.dateFormat));
+        const DateReader::Reading date
+            = DateReader::read(field(record, mapping.dateColumn), order, referenceYear);
+        if (!date.date.isValid())
+            return wrongAt(record.lineNumber, date.why);
+        line.date = date.date;
         line.description = field(record, mapping.descriptionColumn).simplified();
+        // Some banks quote a text in apostrophes inside the field.
+        if (line.description.size() >= 2 && line.description.startsWith(QLatin1Char('\''))
+            && line.description.endsWith(QLatin1Char('\'')))
+            line.description = line.description.mid(1, line.description.size() - 2).trimmed();
+        if (mapping.idColumn >= 0)
+            line.bankId = field(record, mapping.idColumn);
         if (!split) {
-            const QString amount = field(record, mapping.amountColumn);
-            const std::optional<double> value = readAmount(amount);
-            if (!value)
-                return wrongAt(
-                    record.lineNumber, Texts::tr("\"%1\" is not an amount.").arg(amount));
-            line.amount = *value;
+            if (const Result read = amountOf(record, mapping.amountColumn, line.amount);
+                read.isError())
+                return read;
+            if (mapping.directionColumn >= 0) {
+                const QString said = field(record, mapping.directionColumn);
+                const int direction = directionOf(said);
+                if (direction == 0)
+                    return wrongAt(record.lineNumber,
+                        Texts::tr("\"%1\" says neither money out nor money in.").arg(said));
+                line.amount = direction * std::abs(line.amount);
+            }
         } else {
-            const QString debit = field(record, mapping.debitColumn);
-            const QString credit = field(record, mapping.creditColumn);
-            const std::optional<double> out = debit.isEmpty() ? 0.0 : readAmount(debit);
-            const std::optional<double> in = credit.isEmpty() ? 0.0 : readAmount(credit);
-            if (!out || !in)
-                return wrongAt(record.lineNumber,
-                    Texts::tr("\"%1\" is not an amount.").arg(!out ? debit : credit));
-            line.amount = std::abs(*in) - std::abs(*out);
+            double out = 0;
+            double in = 0;
+            if (const Result read = amountOf(record, mapping.debitColumn, out); read.isError())
+                return read;
+            if (const Result read = amountOf(record, mapping.creditColumn, in); read.isError())
+                return read;
+            line.amount = std::abs(in) - std::abs(out);
         }
         lines.append(line);
     }
-    if (lines.isEmpty())
+    if (lines.isEmpty() && count < 0)
         return Result::failure(Texts::tr("The file holds no lines to import."));
     return Result::success();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "common/TextDecoding.h"
 #include "import/StatementLine.h"
 
 #include <QByteArray>
@@ -10,21 +11,25 @@
 
 // A bank's CSV export and how its columns map onto a statement line. Every
 // bank lays its file out its own way; the user says which column is which
-// once, and the mapping is remembered by the file's header row.
+// once, and the mapping is remembered by the names of the file's columns.
 namespace CsvStatement {
 
-enum class Encoding { Utf8, Latin1, Utf16 };
+using Encoding = TextDecoding::Encoding;
 
 struct Mapping {
     QChar delimiter = QLatin1Char(',');
     Encoding encoding = Encoding::Utf8;
+    int skipLines = 0; // lines before the header (a bank's account and balance)
     bool headerRow = true;
     int dateColumn = 0;
-    QString dateFormat = QStringLiteral("M/d/yyyy"); // Qt's letters: d, M, yy, yyyy
+    QString dateFormat = QStringLiteral("M/d/yyyy"); // its order of d, M and y is what counts
     int descriptionColumn = 1;
-    int amountColumn = 2; // one signed amount; -1 when debit and credit are apart
+    int amountColumn = 2; // one amount; -1 when debit and credit are apart
     int debitColumn = -1; // money out, written without a sign
     int creditColumn = -1; // money in
+    int directionColumn = -1; // Af/Bij, Debit/Credit, S/H, DR/CR beside an amount without a sign
+    int idColumn = -1; // the bank's own id of each line
+    AmountReader::Mark mark = AmountReader::Mark::Point;
 
     // For the settings: the mapping as one text, and back.
     QString toText() const;
@@ -37,24 +42,43 @@ Result decode(const QByteArray& contents, Encoding encoding, QString& text);
 
 // The records of the text, quoted fields (with delimiters, quotes and line
 // breaks inside) taken whole; empty lines left out. Each record keeps the
-// number of the line where it starts.
+// number of the line where it starts. A file with more lines, columns or a
+// longer field than any statement is refused.
 struct Record {
     int lineNumber = 0;
     QStringList fields;
 };
-QList<Record> records(const QString& text, QChar delimiter);
+Result records(const QString& text, QChar delimiter, QList<Record>& records);
 
-// The delimiter the first line uses most: comma, semicolon, tab or bar.
+// The delimiter the first lines use most: comma, semicolon, tab or bar.
 QChar guessDelimiter(const QString& text);
 
-// A first guess at the mapping from the file itself: the columns by the
-// names in its first row (date, description or payee, amount, or debit and
-// credit), and the first date form that reads every date of the column,
-// the region's order of day and month first.
-Mapping guessMapping(const QList<Record>& records, QChar delimiter, const QString& regionDateFormat);
+// A first guess at the mapping from the file itself: its encoding and
+// delimiter; the header row (after any lines of a preamble) and the columns
+// by their names in English, German, French, Dutch and Spanish, or without
+// a header by what they hold; and the forms of its dates and amounts.
+Mapping guessMapping(const QByteArray& contents, const StatementRegion& region);
 
-// The lines the records give under the mapping, or the first record that
-// cannot be read, with its line number and why.
-Result lines(const QList<Record>& records, const Mapping& mapping, QList<StatementLine>& lines);
+// The index of the first record of lines under the mapping (after the
+// preamble and the header); the header's index is one less.
+qsizetype firstLine(const QList<Record>& records, const Mapping& mapping);
+
+// How the mapped columns write their dates and amounts, from all of them.
+struct Forms {
+    DateReader::Decision date;
+    AmountReader::Decision amount;
+};
+Forms decideForms(const QList<Record>& records, const Mapping& mapping,
+    const StatementRegion& region, qsizetype count = -1);
+
+// What the mapping is remembered by: the names of the header's columns, or
+// without a header the number of columns and the delimiter.
+QString layoutKey(const QList<Record>& records, const Mapping& mapping);
+
+// The lines the records give under the mapping (count of them at most when
+// count is given), or the first record that cannot be read, with its line
+// number and why.
+Result lines(const QList<Record>& records, const Mapping& mapping, int referenceYear,
+    QList<StatementLine>& lines, qsizetype count = -1);
 
 } // namespace CsvStatement

@@ -1,13 +1,9 @@
 #include "QifReader.h"
 
-#include "common/Regional.h"
-#include "common/TwoDigitYear.h"
+#include "common/TextDecoding.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
-
-#include <cmath>
 
 namespace {
 
@@ -21,115 +17,175 @@ Result wrongAt(int line, const QString& why)
     return Result::failure(Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
 }
 
-// QIF dates are month first: 12/31/2026, 12/31/26, 12/31'26, 1-5-2026,
-// with a space allowed after the separators.
-QDate readDate(const QString& text, int referenceYear)
-{
-    static const QRegularExpression pattern(QStringLiteral(
-        "^\\s*(\\d{1,2})\\s*[/.-]\\s*(\\d{1,2})\\s*(['/.-])\\s*(\\d{2}|\\d{4})\\s*$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return {};
-    int year = match.captured(4).toInt();
-    if (match.captured(4).size() == 2)
-        year = match.captured(3) == QStringLiteral("'") ? 2000 + year
-                                                        : TwoDigitYear::expand(year, referenceYear);
-    return QDate(year, match.captured(1).toInt(), match.captured(2).toInt());
-}
-
-// An amount as banks write it: -1,234.56 or 1234.56.
-std::optional<double> readAmount(QString text)
-{
-    text.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::abs(value) > Regional::largestFigure)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-Result QifReader::read(const QByteArray& contents, int referenceYear, QList<StatementLine>& lines)
-{
-    lines.clear();
-    // Banks write QIF in UTF-8 or in their Windows code page.
-    QString text = QString::fromUtf8(contents);
-    if (text.contains(QChar::ReplacementCharacter))
-        text = QString::fromLatin1(contents);
-    const QStringList rows = text.split(QLatin1Char('\n'));
-
-    bool inSection = false;
-    StatementLine current;
+// One entry as the file writes it, before its date and amount are read.
+struct Entry {
+    int start = 0;
+    int dateLine = 0;
+    QString date;
+    int amountLine = 0;
+    QString amount;
     QString payee;
     QString memo;
-    bool hasDate = false;
-    bool hasAmount = false;
-    int start = 0;
+    QString category;
+    QString account;
+};
+
+enum class Section { None, Bank, Account, List };
+
+Section sectionOf(const QString& header, int line, Result& refused)
+{
+    const QString type = header.toLower();
+    for (const char* bank : {"!type:bank", "!type:cash", "!type:ccard", "!type:oth a", "!type:oth l"})
+        if (type.startsWith(QLatin1String(bank)))
+            return Section::Bank;
+    if (type.startsWith(QStringLiteral("!account")))
+        return Section::Account;
+    for (const char* list : {"!type:cat", "!type:class", "!type:memorized", "!type:security",
+             "!type:prices", "!option", "!clear"})
+        if (type.startsWith(QLatin1String(list)))
+            return Section::List;
+    if (type.startsWith(QStringLiteral("!type:invst")))
+        refused = Result::failure(
+            Texts::tr("This is an investment account's statement (line %1 says %2). Quillmark "
+                      "imports the statements of bank, cash and credit card accounts.")
+                .arg(line)
+                .arg(header));
+    else
+        refused = wrongAt(line, Texts::tr("\"%1\" is not a bank or cash section.").arg(header));
+    return Section::None;
+}
+
+// The entries of the bank sections, or the first reason the file's shape is wrong.
+Result entries(const QByteArray& contents, QList<Entry>& found)
+{
+    found.clear();
+    QString text;
+    if (!TextDecoding::decode(contents, TextDecoding::guess(contents), text))
+        text = TextDecoding::windows1252(contents);
+    const QStringList rows = text.split(QLatin1Char('\n'));
+
+    Section section = Section::None;
+    Entry current;
+    QString account;
+    QString accountName; // of the !Account block being read
     for (int i = 0; i < rows.size(); ++i) {
         const int number = i + 1;
         QString row = rows.at(i);
         if (row.endsWith(QLatin1Char('\r')))
             row.chop(1);
+        if (row.size() > StatementLimits::fieldLength)
+            return wrongAt(number, Texts::tr("the line is longer than any statement writes."));
         if (row.trimmed().isEmpty())
             continue;
         if (row.startsWith(QLatin1Char('!'))) {
-            const QString header = row.trimmed().toLower();
-            if (header.startsWith(QStringLiteral("!type:bank"))
-                || header.startsWith(QStringLiteral("!type:cash"))
-                || header.startsWith(QStringLiteral("!type:ccard"))) {
-                inSection = true;
-                continue;
-            }
-            if (header.startsWith(QStringLiteral("!option"))
-                || header.startsWith(QStringLiteral("!clear")))
-                continue;
-            return wrongAt(
-                number, Texts::tr("\"%1\" is not a bank or cash section.").arg(row.trimmed()));
+            if (current.start != 0)
+                return wrongAt(current.start, Texts::tr("the entry does not end with \"^\"."));
+            Result refused = Result::success();
+            section = sectionOf(row.trimmed(), number, refused);
+            if (refused.isError())
+                return refused;
+            if (section == Section::Account)
+                accountName.clear();
+            continue;
         }
-        if (!inSection)
+        if (section == Section::None)
             return wrongAt(number,
                 Texts::tr("the file does not begin with !Type:Bank or !Type:Cash, "
                           "so it is not a QIF bank statement."));
-        if (start == 0)
-            start = number;
         const QChar code = row.at(0).toUpper();
         const QString value = row.mid(1).trimmed();
-        if (code == QLatin1Char('^')) {
-            if (!hasDate)
-                return wrongAt(start, Texts::tr("the entry has no date (D)."));
-            if (!hasAmount)
-                return wrongAt(start, Texts::tr("the entry has no amount (T)."));
-            current.lineNumber = start;
-            current.description = payee.isEmpty() ? memo : payee;
-            lines.append(current);
-            current = {};
-            payee.clear();
-            memo.clear();
-            hasDate = hasAmount = false;
-            start = 0;
-        } else if (code == QLatin1Char('D')) {
-            current.date = readDate(value, referenceYear);
-            if (!current.date.isValid())
-                return wrongAt(number, Texts::tr("\"%1\" is not a date.").arg(value));
-            hasDate = true;
-        } else if (code == QLatin1Char('T') || code == QLatin1Char('U')) {
-            const std::optional<double> amount = readAmount(value);
-            if (!amount)
-                return wrongAt(number, Texts::tr("\"%1\" is not an amount.").arg(value));
-            current.amount = *amount;
-            hasAmount = true;
-        } else if (code == QLatin1Char('P')) {
-            payee = value;
-        } else if (code == QLatin1Char('M')) {
-            memo = value;
+        if (section == Section::Account) {
+            if (code == QLatin1Char('N'))
+                accountName = value;
+            else if (code == QLatin1Char('^'))
+                account = accountName;
+            continue;
         }
-        // N (number), C (cleared), L (category), A (address) and the splits
-        // carry nothing the book keeps.
+        if (section == Section::List)
+            continue;
+        if (current.start == 0) {
+            current.start = number;
+            current.account = account;
+        }
+        if (code == QLatin1Char('^')) {
+            if (current.dateLine == 0)
+                return wrongAt(current.start, Texts::tr("the entry has no date (D)."));
+            if (current.amountLine == 0)
+                return wrongAt(current.start, Texts::tr("the entry has no amount (T)."));
+            if (found.size() == StatementLimits::lines)
+                return wrongAt(number,
+                    Texts::tr("the file holds more than %1 entries, more than any statement.")
+                        .arg(StatementLimits::lines));
+            found.append(current);
+            current = {};
+        } else if (code == QLatin1Char('D')) {
+            current.date = value;
+            current.dateLine = number;
+        } else if (code == QLatin1Char('T') || (code == QLatin1Char('U') && current.amountLine == 0)) {
+            current.amount = value;
+            current.amountLine = number;
+        } else if (code == QLatin1Char('P')) {
+            current.payee = value;
+        } else if (code == QLatin1Char('M')) {
+            current.memo = value;
+        } else if (code == QLatin1Char('L')) {
+            current.category = value;
+        }
+        // N (number), C (cleared), A (address) and the splits carry nothing
+        // the book keeps; the entry's total is its amount.
     }
-    if (start != 0)
-        return wrongAt(start, Texts::tr("the last entry does not end with \"^\"."));
-    if (lines.isEmpty())
+    if (current.start != 0)
+        return wrongAt(current.start, Texts::tr("the last entry does not end with \"^\"."));
+    if (found.isEmpty())
         return Result::failure(Texts::tr("The file holds no entries."));
+    return Result::success();
+}
+
+} // namespace
+
+QifReader::Forms QifReader::decide(const QByteArray& contents, const StatementRegion& region)
+{
+    QList<Entry> found;
+    QStringList dates;
+    QStringList amounts;
+    if (!entries(contents, found).isError()) {
+        for (const Entry& entry : std::as_const(found)) {
+            dates << entry.date;
+            amounts << entry.amount;
+        }
+    }
+    return Forms{DateReader::decide(dates, region.dateOrder, region.referenceYear),
+        AmountReader::decide(amounts, region.mark)};
+}
+
+Result QifReader::read(const QByteArray& contents, const StatementRegion& region,
+    DateReader::Order order, AmountReader::Mark mark, QList<StatementLine>& lines)
+{
+    lines.clear();
+    QList<Entry> found;
+    if (const Result shape = entries(contents, found); shape.isError())
+        return shape;
+    for (const Entry& entry : std::as_const(found)) {
+        StatementLine line;
+        line.lineNumber = entry.start;
+        const DateReader::Reading date = DateReader::read(entry.date, order, region.referenceYear);
+        if (!date.date.isValid())
+            return wrongAt(entry.dateLine, date.why);
+        line.date = date.date;
+        if (!entry.amount.isEmpty()) {
+            const AmountReader::Reading amount = AmountReader::read(entry.amount, mark);
+            if (!amount.value)
+                return wrongAt(entry.amountLine, amount.why);
+            line.amount = *amount.value;
+        }
+        line.description = entry.payee.isEmpty() ? entry.memo : entry.payee;
+        line.account = entry.account;
+        // Quicken starts an account with its balance, "transferred" from itself.
+        line.openingBalance = entry.payee.compare(QStringLiteral("Opening Balance"),
+                                  Qt::CaseInsensitive)
+                == 0
+            && entry.category.startsWith(QLatin1Char('['));
+        lines.append(line);
+    }
     return Result::success();
 }

@@ -6,16 +6,26 @@
 #include <QByteArray>
 #include <QList>
 
-// Quicken Interchange Format, the bank and cash sections: records of
-// D (date), T or U (amount), P (payee), M (memo), ended by "^". Other
-// sections (investments, lists) are refused; fields that carry nothing
-// for the book (N, C, L, A, splits) are passed over.
+// Quicken Interchange Format, the bank, cash and credit card sections:
+// records of D (date), T or U (amount), P (payee), M (memo), L (category),
+// ended by "^"; an !Account block names the account of the sections after
+// it. Investment sections are refused with words; lists of categories and
+// classes are passed over; fields that carry nothing for the book (N, C, A,
+// splits) too.
 namespace QifReader {
 
-// The lines of the file, or the first reason it cannot be read, with its
-// line number. A year of two digits is read by the program's one rule
-// around referenceYear (this year); after an apostrophe (12/31'26) it is
-// always 20xx, as Quicken writes it.
-Result read(const QByteArray& contents, int referenceYear, QList<StatementLine>& lines);
+// How the file writes its dates and amounts, decided from all of them.
+struct Forms {
+    DateReader::Decision date;
+    AmountReader::Decision amount;
+};
+
+// The forms of the file; a file that cannot be read at all gets the region's.
+Forms decide(const QByteArray& contents, const StatementRegion& region);
+
+// The lines of the file read in one order of dates and one decimal mark, or
+// the first reason they cannot be, with its line number.
+Result read(const QByteArray& contents, const StatementRegion& region, DateReader::Order order,
+    AmountReader::Mark mark, QList<StatementLine>& lines);
 
 } // namespace QifReader

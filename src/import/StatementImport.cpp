@@ -22,17 +22,17 @@
 
 namespace {
 
-// The mappings of CSV files, by their first line, kept beside the books.
+// The mappings of CSV files, by the names of their columns, kept beside the books.
 QSettings mappings(const Services& services)
 {
     return QSettings(
         services.booksFolder() + QStringLiteral("/import-mappings.ini"), QSettings::IniFormat);
 }
 
-QString mappingKey(const QByteArray& contents)
+QString settingsKey(const QString& layout)
 {
-    const QByteArray first = contents.left(contents.indexOf('\n')).trimmed();
-    return QString::fromLatin1(QCryptographicHash::hash(first, QCryptographicHash::Sha1).toHex());
+    return QString::fromLatin1(
+        QCryptographicHash::hash(layout.toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void StatementImport::import(const QString& path)
                 tr("The file %1 could not be read: %2.").arg(name, contents.errorString()));
         const QByteArray bytes = contents.readAll();
         if (suffix == QStringLiteral("qif"))
-            read = QifReader::read(bytes, m_services.clock->today().year(), statement);
+            read = readQif(name, bytes, statement);
         else if (!readCsv(bytes, statement))
             return; // the user cancelled
     } else {
@@ -128,25 +128,65 @@ void StatementImport::import(const QString& path)
             : tr("%1 transactions were imported from %2.").arg(stored).arg(name));
 }
 
+Result StatementImport::readQif(
+    const QString& name, const QByteArray& contents, QList<StatementLine>& lines)
+{
+    const StatementRegion region = this->region();
+    const QifReader::Forms forms = QifReader::decide(contents, region);
+    DateReader::Order order = forms.date.order;
+    AmountReader::Mark mark = forms.amount.mark;
+    // Dates such as 05/01/2026 alone read both ways: the user says which.
+    if (forms.date.ambiguous && order != DateReader::Order::YearMonthDay) {
+        const bool dayFirst = order == DateReader::Order::DayMonthYear;
+        const bool other = m_services.prompts->askYesNo(
+            (dayFirst ? tr("The dates of %1 read both day first and month first. They are read "
+                           "day first, as your region writes them.\n\nRead them month first "
+                           "instead?")
+                      : tr("The dates of %1 read both month first and day first. They are read "
+                           "month first, as your region writes them.\n\nRead them day first "
+                           "instead?"))
+                .arg(name));
+        if (other)
+            order = dayFirst ? DateReader::Order::MonthDayYear : DateReader::Order::DayMonthYear;
+    }
+    if (forms.amount.ambiguous) {
+        const bool comma = mark == AmountReader::Mark::Comma;
+        const bool other = m_services.prompts->askYesNo(
+            (comma ? tr("The amounts of %1 read with a decimal comma and with a decimal point. "
+                        "They are read with a decimal comma, as your region writes them.\n\n"
+                        "Read them with a decimal point instead?")
+                   : tr("The amounts of %1 read with a decimal point and with a decimal comma. "
+                        "They are read with a decimal point, as your region writes them.\n\n"
+                        "Read them with a decimal comma instead?"))
+                .arg(name));
+        if (other)
+            mark = comma ? AmountReader::Mark::Point : AmountReader::Mark::Comma;
+    }
+    return QifReader::read(contents, region, order, mark, lines);
+}
+
+StatementRegion StatementImport::region() const
+{
+    return StatementRegion::of(*m_services.regional, m_services.clock->today().year());
+}
+
 bool StatementImport::readCsv(const QByteArray& contents, QList<StatementLine>& lines)
 {
     // The mapping this file's layout had last time, or a guess.
-    const QString key = mappingKey(contents);
-    CsvStatement::Mapping mapping;
+    CsvStatement::Mapping mapping = CsvStatement::guessMapping(contents, region());
     QSettings remembered = mappings(m_services);
-    if (remembered.contains(key)) {
-        mapping = CsvStatement::Mapping::fromText(remembered.value(key).toString());
-    } else {
-        QString text;
-        static_cast<void>(CsvStatement::decode(contents, CsvStatement::Encoding::Utf8, text));
-        const QChar delimiter = CsvStatement::guessDelimiter(text);
-        mapping = CsvStatement::guessMapping(CsvStatement::records(text, delimiter), delimiter,
-            m_services.regional->shortDateFormat());
+    QString text;
+    QList<CsvStatement::Record> records;
+    if (!CsvStatement::decode(contents, mapping.encoding, text).isError()
+        && !CsvStatement::records(text, mapping.delimiter, records).isError()) {
+        const QString key = settingsKey(CsvStatement::layoutKey(records, mapping));
+        if (remembered.contains(key))
+            mapping = CsvStatement::Mapping::fromText(remembered.value(key).toString());
     }
     frmImportCsv window(contents, mapping, m_services, m_window);
     if (m_services.opener->showModal(window) != QDialog::Accepted)
         return false;
-    remembered.setValue(key, window.mapping().toText());
+    remembered.setValue(settingsKey(window.layoutKey()), window.mapping().toText());
     lines = window.lines();
     return true;
 }

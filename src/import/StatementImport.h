@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Result.h"
 #include "import/StatementLine.h"
 
 #include <QList>
@@ -36,6 +37,10 @@ private:
     // The lines of a CSV file through its mapping, asked for in a window;
     // false when the user cancels.
     bool readCsv(const QByteArray& contents, QList<StatementLine>& lines);
+    // The lines of a QIF file, its forms decided from the whole file and,
+    // where they read two ways, by the user.
+    Result readQif(const QString& name, const QByteArray& contents, QList<StatementLine>& lines);
+    StatementRegion region() const;
 
     Services& m_services;
     std::function<bool()> m_salesTaxOn;

@@ -8,13 +8,17 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QRadioButton;
+class QSpinBox;
 class QTableWidget;
 struct Services;
 
 // "Import a CSV File": which column of the bank's file is the date (and how
-// it is written), the description and the amount, or the money out and in;
-// the delimiter, the encoding and whether the first row names the columns.
-// The first lines show as they will be stored, or why they cannot be.
+// it is written), the description and the amount, or the money out and in,
+// or an amount beside a column that says out or in; the bank's id of each
+// line; the delimiter, the encoding, the lines of a preamble to skip,
+// whether a header row names the columns and how numbers are written. The
+// first lines show as they will be stored, or why they cannot be; when the
+// dates or amounts read two ways, a note says which way was chosen.
 class frmImportCsv final : public QDialog {
     Q_OBJECT
 public:
@@ -25,21 +29,26 @@ public:
     CsvStatement::Mapping mapping() const;
     // The lines under that mapping, once accepted.
     const QList<StatementLine>& lines() const { return m_lines; }
-    // The first record of the file as read now: what the mapping is remembered by.
-    QString headerText() const;
+    // What the mapping is remembered by, as the file is read now.
+    QString layoutKey() const;
 
     QComboBox* cboEncoding = nullptr;
     QComboBox* cboDelimiter = nullptr;
+    QSpinBox* spnSkip = nullptr;
     QCheckBox* chkHeader = nullptr;
     QComboBox* cboDate = nullptr;
     QComboBox* cboDateFormat = nullptr;
+    QComboBox* cboNumbers = nullptr;
     QComboBox* cboDescription = nullptr;
     QRadioButton* optSigned = nullptr;
     QRadioButton* optSplit = nullptr;
     QComboBox* cboAmount = nullptr;
+    QComboBox* cboDirection = nullptr;
     QComboBox* cboDebit = nullptr;
     QComboBox* cboCredit = nullptr;
+    QComboBox* cboId = nullptr;
     QTableWidget* tblPreview = nullptr;
+    QLabel* lblForms = nullptr;
     QLabel* lblProblem = nullptr;
 
     void accept() override;
@@ -48,9 +57,11 @@ private:
     void readFile(); // the text and the records under encoding and delimiter
     void fillColumns();
     void showPreview();
+    QString formsNote(const CsvStatement::Mapping& chosen) const;
 
     QByteArray m_contents;
     Services& m_services;
+    StatementRegion m_region;
     QList<CsvStatement::Record> m_records;
     QList<StatementLine> m_lines;
     bool m_filling = false;

@@ -1,0 +1,141 @@
+#include "DateReader.h"
+
+#include "common/TwoDigitYear.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DateReader)
+};
+
+constexpr DateReader::Order allOrders[]{DateReader::Order::DayMonthYear,
+    DateReader::Order::MonthDayYear, DateReader::Order::YearMonthDay};
+
+// The year a text of digits means; 0 when it is none.
+int yearOf(const QString& digits, bool apostrophe, int referenceYear)
+{
+    if (apostrophe && digits.size() <= 2)
+        return 2000 + digits.toInt();
+    if (digits.size() == 4)
+        return digits.toInt();
+    if (digits.size() == 2)
+        return TwoDigitYear::expand(digits.toInt(), referenceYear);
+    return 0;
+}
+
+} // namespace
+
+DateReader::Reading DateReader::read(const QString& text, Order order, int referenceYear)
+{
+    static const QRegularExpression separated(
+        QStringLiteral("^(\\d{1,4}) ?[/.\\- ] ?(\\d{1,2}) ?(?:[/.\\- ]|(') *) ?(\\d{1,4})"
+                       "(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$"));
+    static const QRegularExpression compact(
+        QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:[ T]?\\d{2}:?\\d{2}(?::?\\d{2})?)?$"));
+    const QString trimmed = text.trimmed();
+    const Reading none{{},
+        Texts::tr("\"%1\" is not a date written as %2.").arg(trimmed, patternOf(order))};
+
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    if (const QRegularExpressionMatch match = compact.match(trimmed); match.hasMatch()) {
+        if (order != Order::YearMonthDay)
+            return none;
+        year = match.captured(1).toInt();
+        month = match.captured(2).toInt();
+        day = match.captured(3).toInt();
+    } else if (const QRegularExpressionMatch parts = separated.match(trimmed); parts.hasMatch()) {
+        const QString first = parts.captured(1);
+        const QString second = parts.captured(2);
+        const QString last = parts.captured(4);
+        const bool apostrophe = parts.hasCaptured(3);
+        switch (order) {
+        case Order::YearMonthDay:
+            if (first.size() != 4 || apostrophe || last.size() > 2)
+                return none;
+            year = first.toInt();
+            month = second.toInt();
+            day = last.toInt();
+            break;
+        case Order::DayMonthYear:
+        case Order::MonthDayYear:
+            if (first.size() > 2)
+                return none;
+            year = yearOf(last, apostrophe, referenceYear);
+            day = (order == Order::DayMonthYear ? first : second).toInt();
+            month = (order == Order::DayMonthYear ? second : first).toInt();
+            break;
+        }
+    } else {
+        return none;
+    }
+    const QDate date(year, month, day);
+    if (year == 0 || !date.isValid())
+        return none;
+    return Reading{date, {}};
+}
+
+DateReader::Decision DateReader::decide(
+    const QStringList& texts, Order regionOrder, int referenceYear)
+{
+    QList<Order> readingAll;
+    Order best = regionOrder;
+    int bestCount = -1;
+    for (const Order order : allOrders) {
+        int count = 0;
+        for (const QString& text : texts)
+            count += read(text, order, referenceYear).date.isValid() ? 1 : 0;
+        if (count == texts.size())
+            readingAll << order;
+        if (count > bestCount || (count == bestCount && order == regionOrder)) {
+            best = order;
+            bestCount = count;
+        }
+    }
+    Decision decision;
+    if (readingAll.isEmpty()) {
+        decision.readsAll = false;
+        decision.order = best;
+        return decision;
+    }
+    decision.order = readingAll.contains(regionOrder) ? regionOrder : readingAll.constFirst();
+    // Another order reads every date too: ambiguous where it reads one otherwise.
+    for (const Order other : std::as_const(readingAll)) {
+        for (qsizetype i = 0; other != decision.order && i < texts.size(); ++i) {
+            if (read(texts.at(i), other, referenceYear).date
+                != read(texts.at(i), decision.order, referenceYear).date) {
+                decision.ambiguous = true;
+                break;
+            }
+        }
+    }
+    return decision;
+}
+
+DateReader::Order DateReader::orderOf(const QString& pattern)
+{
+    const qsizetype day = pattern.indexOf(QLatin1Char('d'));
+    const qsizetype month = pattern.indexOf(QLatin1Char('M'));
+    const qsizetype year = pattern.indexOf(QLatin1Char('y'));
+    if (year >= 0 && year < month && year < day)
+        return Order::YearMonthDay;
+    return day >= 0 && day < month ? Order::DayMonthYear : Order::MonthDayYear;
+}
+
+QString DateReader::patternOf(Order order)
+{
+    switch (order) {
+    case Order::DayMonthYear:
+        return QStringLiteral("d/M/yyyy");
+    case Order::MonthDayYear:
+        return QStringLiteral("M/d/yyyy");
+    case Order::YearMonthDay:
+        return QStringLiteral("yyyy-MM-dd");
+    }
+    return {};
+}
