@@ -24,6 +24,19 @@ bool Dialect::beginWrite(Database& database)
             : QStringLiteral("BEGIN IMMEDIATE"));
 }
 
+bool Dialect::beginExclusiveWrite(Database& database)
+{
+    if (!beginWrite(database))
+        return false;
+    if (database.engine() != Schema::Engine::PostgreSQL)
+        return true;
+    // Released by the commit or the rollback.
+    if (database.execute(QStringLiteral("SELECT pg_advisory_xact_lock(7510222601)")))
+        return true;
+    static_cast<void>(database.execute(QStringLiteral("ROLLBACK")));
+    return false;
+}
+
 QString Dialect::caseBlindLike(const QString& location)
 {
     return BookLocation::isServer(location) ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");

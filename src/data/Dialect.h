@@ -16,6 +16,10 @@ QString lastInsertedIdSql(const Database& database);
 // Starts a transaction that holds the book for writing from its first
 // statement, so two writers never both read and then both write.
 bool beginWrite(Database& database);
+// The same, and no other program's exclusive write runs beside it until it
+// ends: what it read stays true until it commits (the file is locked whole
+// anyway; a server book takes a lock of its own).
+bool beginExclusiveWrite(Database& database);
 
 // The LIKE that ignores letter case, as the file's LIKE does, for the book
 // at location.

@@ -10,11 +10,12 @@ class Database;
 class Regional;
 
 // The transactions this session recorded from the main window and the
-// mileage window, newest last, each with every field as it was stored: the
-// way back from a mistake, one entry at a time. An entry is removed from
-// the book only while its row is still exactly as it was stored, so a row
-// corrected in a grid since, or recorded in an earlier session, is never
-// taken.
+// mileage window, and the statements it imported, newest last, each with
+// every field as it was stored: the way back from a mistake, one entry at a
+// time. An entry is removed from the book only while its rows are still
+// exactly as they were stored, so a row corrected in a grid since, or
+// recorded in an earlier session, is never taken; an import is taken back
+// whole or not at all, and the bank ids it remembered are forgotten with it.
 class EntryHistory final : public QObject {
     Q_OBJECT
 public:
@@ -22,10 +23,17 @@ public:
 
     // Keeps the row this connection added last.
     void keepLastAdded(Database& database);
+    // Keeps the rows an import added, by their ids, as one entry.
+    void keepImport(Database& database, const QList<qint64>& rowIds, const QStringList& bankIds,
+        const QString& fileName);
 
     bool isEmpty() const { return m_entries.isEmpty(); }
-    // The newest entry in words: "expense Postage, $12.50, 12/17/2026".
+    // The newest entry in words: "expense Postage, $12.50, 12/17/2026", or
+    // "the 42 transactions imported from march.ofx".
     QString describeLast() const;
+    bool lastIsImport() const { return !isEmpty() && !m_entries.constLast().file.isEmpty(); }
+    // How many transactions the newest entry holds.
+    int lastSize() const { return isEmpty() ? 0 : int(m_entries.constLast().rows.size()); }
 
     enum class Removal { Removed, ChangedSince, NotRead };
     // Removes the newest entry's row from the book. ChangedSince: the row
@@ -39,8 +47,14 @@ Q_SIGNALS:
     void changed(); // an entry was kept, removed or forgotten
 
 private:
-    QString describe(const QSqlRecord& row) const;
+    struct Entry {
+        QList<QSqlRecord> rows;
+        QStringList bankIds; // an import's
+        QString file; // the file an import came from; empty for one transaction
+    };
+    QString describe(const Entry& entry) const;
+    void keep(Entry entry);
 
     const Regional& m_regional;
-    QList<QSqlRecord> m_entries;
+    QList<Entry> m_entries;
 };

@@ -1,9 +1,9 @@
 #include "ImportBook.h"
 
+#include "common/Logging.h"
 #include "data/Database.h"
 #include "data/Dialect.h"
 #include "data/Schema.h"
-#include "entry/Recording.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -21,16 +21,96 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ImportBook)
 };
 
+qint64 cents(double amount)
+{
+    return std::llround(amount * 100);
+}
+
 // A line's identity in the book: date, amount in cents, description.
 QString identity(const QDate& date, double amount, const QString& description)
 {
-    return date.toString(Qt::ISODate) + QLatin1Char('|')
-        + QString::number(std::llround(amount * 100)) + QLatin1Char('|') + description;
+    return date.toString(Qt::ISODate) + QLatin1Char('|') + QString::number(cents(amount))
+        + QLatin1Char('|') + description;
 }
 
 QString kindKey(const QString& pattern, bool income)
 {
     return pattern + (income ? QStringLiteral("|i") : QStringLiteral("|e"));
+}
+
+// A row of the book over the statement's dates, for matching.
+struct HeldRow {
+    QDate date;
+    qint64 cents = 0;
+    QString description;
+    bool taken = false; // matched to a line already
+};
+
+// What an earlier income says of a new one: its category and tax status.
+struct Proposal {
+    QString category;
+    Recording::TaxStatus tax = Recording::TaxStatus::None;
+    QString reason;
+};
+
+Proposal proposalOf(Recordset& row)
+{
+    Proposal proposal;
+    if (row.eof())
+        return proposal;
+    proposal.category = row.value(QStringLiteral("Transaction")).toString();
+    if (row.value(QStringLiteral("Exempt")).toInt() == -1) {
+        proposal.tax = Recording::TaxStatus::Exempt;
+        proposal.reason = row.value(QStringLiteral("Reason")).toString();
+    } else if (row.value(QStringLiteral("Tax")).toInt() == -1) {
+        proposal.tax = Recording::TaxStatus::Taxed;
+    }
+    return proposal;
+}
+
+// Reads the book's rows between two dates, by identity and for matching.
+Result readHeld(Database& database, const QDate& first, const QDate& last,
+    QHash<QString, int>& identities, QList<HeldRow>& rows)
+{
+    Recordset held = database.openQuery(
+        QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
+                       "WHERE \"TranDate\" BETWEEN ? AND ? AND \"MileTran\" = 0"),
+        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
+    for (; !held.lastError().isError() && !held.eof(); held.moveNext()) {
+        HeldRow row;
+        row.date = QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate);
+        const double amount = held.value(QStringLiteral("TranAmt")).toDouble();
+        row.cents = cents(amount);
+        row.description = held.value(QStringLiteral("Desc")).toString();
+        ++identities[identity(row.date, amount, row.description)];
+        rows.append(row);
+    }
+    return held.lastError();
+}
+
+// The unmatched row of the book a line is: the same date, amount and
+// description (exact), or else the same amount nearest in date within the
+// days allowed.
+HeldRow* matchOf(QList<HeldRow>& rows, const ImportLine& line, bool exact)
+{
+    HeldRow* best = nullptr;
+    qint64 bestDays = ImportBook::matchDays + 1;
+    const qint64 amount = cents(line.line.amount);
+    for (HeldRow& row : rows) {
+        if (row.taken || row.cents != amount)
+            continue;
+        if (exact) {
+            if (row.date == line.line.date && row.description == line.description)
+                return &row;
+            continue;
+        }
+        const qint64 days = std::abs(row.date.daysTo(line.line.date));
+        if (days < bestDays) {
+            best = &row;
+            bestDays = days;
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -70,19 +150,13 @@ Result ImportBook::prepare(
         last = last.isValid() ? std::max(last, line.date) : line.date;
     }
 
-    // What the book holds over the statement's dates, and the ids imported before.
-    QSet<QString> inBook;
-    Recordset held = database.openQuery(
-        QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
-                       "WHERE \"TranDate\" BETWEEN ? AND ?"),
-        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
-    for (; !held.lastError().isError() && !held.eof(); held.moveNext())
-        inBook.insert(identity(
-            QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate),
-            held.value(QStringLiteral("TranAmt")).toDouble(),
-            held.value(QStringLiteral("Desc")).toString()));
-    if (held.lastError().isError())
-        return held.lastError();
+    // What the book holds around the statement's dates, and the ids imported before.
+    QHash<QString, int> identities;
+    QList<HeldRow> held;
+    if (const Result read = readHeld(
+            database, first.addDays(-matchDays), last.addDays(matchDays), identities, held);
+        read.isError())
+        return read;
     QSet<QString> imported;
     Recordset ids = database.openQuery(QStringLiteral("SELECT \"BankId\" FROM \"ImportedIds\""));
     for (; !ids.lastError().isError() && !ids.eof(); ids.moveNext())
@@ -95,65 +169,113 @@ Result ImportBook::prepare(
                          learnt.value(QStringLiteral("IncomeRule")).toInt() == -1),
             learnt.value(QStringLiteral("Category")).toString());
 
+    QSet<QString> idsInFile;
     QSet<QString> inFile;
-    QHash<QString, QString> earlier; // description and kind -> category of the newest such row
     lines.reserve(statement.size());
     for (const StatementLine& statementLine : statement) {
         ImportLine line;
         line.line = statementLine;
         line.description = fitted(statementLine.description, &line.cut);
         const QString key = identity(statementLine.date, statementLine.amount, line.description);
-        if (!statementLine.bankId.isEmpty() && imported.contains(statementLine.bankId))
+        line.heldInBook = identities.value(key);
+        const QString& id = statementLine.bankId;
+        if (!id.isEmpty() && imported.contains(id))
             line.duplicate = ImportLine::Duplicate::ImportedBefore;
-        else if (inBook.contains(key))
-            line.duplicate = ImportLine::Duplicate::InBook;
-        else if (inFile.contains(key))
+        else if (!id.isEmpty() && idsInFile.contains(id))
             line.duplicate = ImportLine::Duplicate::InFile;
+        // Lines with their own ids are never the same line as one another.
+        line.repeated = id.isEmpty() && inFile.contains(key);
+        idsInFile.insert(id);
         inFile.insert(key);
-        line.included = line.duplicate == ImportLine::Duplicate::None && statementLine.amount != 0;
-
-        const bool income = line.isIncome();
-        line.category = rules.value(kindKey(pattern(line.description), income));
-        if (line.category.isEmpty()) {
-            const QString asked = kindKey(line.description, income);
-            if (!earlier.contains(asked)) {
-                Recordset same = database.openQuery(
-                    QStringLiteral("SELECT \"Transaction\" FROM \"Income\" WHERE \"Desc\" = ? "
-                                   "COLLATE NOCASE AND \"Archive\" = 0 AND %1 = -1 "
-                                   "ORDER BY \"ID\" DESC LIMIT 1")
-                        .arg(income ? QStringLiteral("\"IncomeTran\"")
-                                    : QStringLiteral("\"ExpenseTran\"")),
-                    {line.description});
-                earlier.insert(asked,
-                    same.eof() ? QString() : same.value(QStringLiteral("Transaction")).toString());
-            }
-            line.category = earlier.value(asked);
-        }
         lines.append(line);
+    }
+    // Each transaction of the book is one line at most: exact ones first.
+    for (const bool exact : {true, false}) {
+        for (ImportLine& line : lines) {
+            if (line.duplicate != ImportLine::Duplicate::None || !line.canBeStored())
+                continue;
+            if (HeldRow* row = matchOf(held, line, exact)) {
+                row->taken = true;
+                line.duplicate
+                    = exact ? ImportLine::Duplicate::InBook : ImportLine::Duplicate::LikeInBook;
+                line.match = BookMatch{row->date, row->description, double(row->cents) / 100};
+            }
+        }
+    }
+
+    QHash<QString, Proposal> earlier; // description and kind -> the newest such row's
+    QHash<QString, Proposal> ofCategory; // an income category -> its newest row's tax status
+    for (ImportLine& line : lines) {
+        line.included = line.duplicate == ImportLine::Duplicate::None && line.canBeStored()
+            && !line.line.openingBalance;
+        const bool income = line.isIncome();
+        const QString asked = kindKey(line.description, income);
+        if (!earlier.contains(asked)) {
+            Recordset same = database.openQuery(
+                QStringLiteral(
+                    "SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" FROM \"Income\" "
+                    "WHERE \"Desc\" = ? COLLATE NOCASE AND \"Archive\" = 0 AND %1 = -1 "
+                    "ORDER BY \"ID\" DESC LIMIT 1")
+                    .arg(income ? QStringLiteral("\"IncomeTran\"")
+                                : QStringLiteral("\"ExpenseTran\"")),
+                {line.description});
+            earlier.insert(asked, proposalOf(same));
+        }
+        Proposal proposal = earlier.value(asked);
+        const QString ruled = rules.value(kindKey(pattern(line.description), income));
+        if (!ruled.isEmpty() && ruled != proposal.category)
+            proposal = Proposal{ruled, Recording::TaxStatus::None, {}};
+        line.category = proposal.category;
+        if (!income || line.category.isEmpty())
+            continue;
+        if (proposal.tax == Recording::TaxStatus::None) {
+            if (!ofCategory.contains(line.category)) {
+                Recordset newest = database.openQuery(
+                    QStringLiteral("SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" "
+                                   "FROM \"Income\" WHERE \"Transaction\" = ? AND "
+                                   "\"IncomeTran\" = -1 ORDER BY \"ID\" DESC LIMIT 1"),
+                    {line.category});
+                ofCategory.insert(line.category, proposalOf(newest));
+            }
+            proposal.tax = ofCategory.value(line.category).tax;
+            proposal.reason = ofCategory.value(line.category).reason;
+        }
+        line.tax = proposal.tax;
+        line.reason = proposal.reason;
     }
     return Result::success();
 }
 
 Result ImportBook::store(
-    Database& database, const QList<ImportLine>& lines, bool salesTax, int* stored)
+    Database& database, const QList<ImportLine>& lines, bool salesTax, ImportResult* result)
 {
-    if (stored)
-        *stored = 0;
+    ImportResult done;
+    if (result)
+        *result = done;
     if (!database.isOpen())
         return database.lastError();
     QSqlDatabase connection = database.connection();
     QSqlQuery query(connection);
-    const auto failed = [&](const QSqlQuery& at, int line) {
+    const auto failed = [&](const QSqlQuery& at, const ImportLine* line) {
         const Result cause = Database::translate(at.lastError(), database.path());
+        logFailure(logImport(), "storing a statement", cause);
         query.exec(QStringLiteral("ROLLBACK"));
-        return Result::failure(line > 0
-                ? Texts::tr("Nothing was imported: line %1 of the file could not be stored (%2).")
-                      .arg(line)
-                      .arg(cause.description)
-                : Texts::tr("Nothing was imported: %1").arg(cause.description),
+        // The book's own words where they tell the user something (a full
+        // disk, a file in use); else which line it refused.
+        const bool told = cause.number != Result::Other && cause.number != Result::ValidationRule
+            && cause.number != Result::FieldTooSmall;
+        if (told || !line)
+            return Result::failure(Texts::tr("Nothing was imported: %1").arg(cause.description),
+                cause.number);
+        return Result::failure(
+            Texts::tr("Nothing was imported: the book did not accept line %1 of the file "
+                      "(%2, \"%3\", %4).")
+                .arg(line->line.lineNumber)
+                .arg(line->line.date.toString(Qt::ISODate), line->description)
+                .arg(line->line.amount, 0, 'f', 2),
             cause.number);
     };
-    if (!Dialect::beginWrite(database))
+    if (!Dialect::beginExclusiveWrite(database))
         return Result::failure(
             Texts::tr("Nothing was imported: %1").arg(database.lastError().description),
             database.lastError().number);
@@ -161,24 +283,31 @@ Result ImportBook::store(
     QSqlQuery insert(connection);
     QSqlQuery rule(connection);
     QSqlQuery id(connection);
+    QSqlQuery same(connection);
     if (!insert.prepare(QStringLiteral(
             "INSERT INTO \"Income\" (\"Transaction\", \"Desc\", \"TranAmt\", \"TranDate\", "
-            "\"IncomeTran\", \"ExpenseTran\", \"Tax\", \"Reason\") VALUES (?, ?, ?, ?, ?, ?, ?, "
-            "?)"))
+            "\"IncomeTran\", \"ExpenseTran\", \"Tax\", \"Exempt\", \"Reason\") VALUES (?, ?, ?, "
+            "?, ?, ?, ?, ?, ?) RETURNING \"ID\""))
         || !rule.prepare(QStringLiteral("INSERT INTO \"ImportRules\" (\"Pattern\", \"IncomeRule\", "
                                         "\"Category\") VALUES (?, ?, ?) "
                                         "ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
                                         "\"Category\" = excluded.\"Category\""))
         || !id.prepare(QStringLiteral(
-            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
+            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING"))
+        || !same.prepare(QStringLiteral(
+            "SELECT COUNT(*) FROM \"Income\" WHERE \"TranDate\" = ? AND \"TranAmt\" BETWEEN ? "
+            "AND ? AND \"Desc\" = ? AND \"MileTran\" = 0")))
         return failed(insert.lastError().isValid() ? insert
                 : rule.lastError().isValid()       ? rule
-                                                   : id,
-            0);
+                : id.lastError().isValid()         ? id
+                                                   : same,
+            nullptr);
 
-    int count = 0;
+    // Rows of a line without an id that another program stored since the
+    // statement was read, by identity: so many of its lines are there already.
+    QHash<QString, int> storedMeanwhile;
     for (const ImportLine& line : lines) {
-        if (!line.included)
+        if (!line.included || !line.canBeStored())
             continue;
         const bool income = line.isIncome();
         if (line.category.isEmpty()) {
@@ -187,31 +316,64 @@ Result ImportBook::store(
                 Texts::tr("Nothing was imported: line %1 of the file has no category.")
                     .arg(line.line.lineNumber));
         }
+        if (!line.line.bankId.isEmpty()) {
+            id.addBindValue(line.line.bankId);
+            if (!id.exec())
+                return failed(id, &line);
+            if (id.numRowsAffected() == 0) {
+                ++done.alreadyThere;
+                continue;
+            }
+            done.bankIds << line.line.bankId;
+        } else {
+            const QString key = identity(line.line.date, line.line.amount, line.description);
+            if (!storedMeanwhile.contains(key)) {
+                same.addBindValue(line.line.date.toString(Qt::ISODate));
+                same.addBindValue(line.line.amount - 0.005);
+                same.addBindValue(line.line.amount + 0.005);
+                same.addBindValue(line.description.isEmpty() ? QStringLiteral("")
+                                                             : line.description);
+                if (!same.exec() || !same.next())
+                    return failed(same, &line);
+                storedMeanwhile.insert(key, std::max(0, same.value(0).toInt() - line.heldInBook));
+                same.finish();
+            }
+            if (storedMeanwhile.value(key) > 0) {
+                --storedMeanwhile[key];
+                ++done.alreadyThere;
+                continue;
+            }
+        }
+        const bool taxed = income && salesTax && line.tax == Recording::TaxStatus::Taxed;
+        const bool exempt = income && salesTax && line.tax == Recording::TaxStatus::Exempt;
         insert.addBindValue(line.category);
-        insert.addBindValue(line.description);
+        insert.addBindValue(line.description.isEmpty() ? QStringLiteral("") : line.description);
         insert.addBindValue(line.line.amount);
         insert.addBindValue(line.line.date.toString(Qt::ISODate));
         insert.addBindValue(income ? -1 : 0);
         insert.addBindValue(income ? 0 : -1);
-        insert.addBindValue(income && salesTax ? -1 : 0);
-        insert.addBindValue(income ? QVariant(Recording::taxableSales()) : QVariant());
-        if (!insert.exec())
-            return failed(insert, line.line.lineNumber);
-        rule.addBindValue(pattern(line.description));
-        rule.addBindValue(income ? -1 : 0);
-        rule.addBindValue(line.category);
-        if (!rule.exec())
-            return failed(rule, line.line.lineNumber);
-        if (!line.line.bankId.isEmpty()) {
-            id.addBindValue(line.line.bankId);
-            if (!id.exec())
-                return failed(id, line.line.lineNumber);
+        insert.addBindValue(taxed ? -1 : 0);
+        insert.addBindValue(exempt ? -1 : 0);
+        insert.addBindValue(!income ? QVariant()
+                : exempt            ? QVariant(line.reason)
+                                    : QVariant(Recording::taxableSales()));
+        if (!insert.exec() || !insert.next())
+            return failed(insert, &line);
+        done.rowIds << insert.value(0).toLongLong();
+        insert.finish();
+        // A description without letters names no payee to learn.
+        if (const QString payee = pattern(line.description); !payee.isEmpty()) {
+            rule.addBindValue(payee);
+            rule.addBindValue(income ? -1 : 0);
+            rule.addBindValue(line.category);
+            if (!rule.exec())
+                return failed(rule, &line);
         }
-        ++count;
+        ++done.stored;
     }
     if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(query, 0);
-    if (stored)
-        *stored = count;
+        return failed(query, nullptr);
+    if (result)
+        *result = done;
     return Result::success();
 }

@@ -1,15 +1,17 @@
 #include "ImportReviewModel.h"
 
 #include "common/Regional.h"
+#include "entry/frmExempt.h"
 
 #include <algorithm>
 
 ImportReviewModel::ImportReviewModel(QList<ImportLine> lines, QStringList incomeList,
-    QStringList expenseList, const Regional& regional, QObject* parent)
+    QStringList expenseList, bool salesTax, const Regional& regional, QObject* parent)
     : QAbstractTableModel(parent)
     , m_lines(std::move(lines))
     , m_incomeList(std::move(incomeList))
     , m_expenseList(std::move(expenseList))
+    , m_salesTax(salesTax)
     , m_regional(regional)
 {
     // A proposal that no list holds any more is no proposal.
@@ -29,6 +31,37 @@ QString ImportReviewModel::listed(int row, const QString& name) const
             return each;
     }
     return {};
+}
+
+QStringList ImportReviewModel::accounts() const
+{
+    QStringList accounts;
+    for (const ImportLine& line : m_lines) {
+        if (!line.line.account.isEmpty() && !accounts.contains(line.line.account))
+            accounts << line.line.account;
+    }
+    return accounts;
+}
+
+QString ImportReviewModel::statusText(Recording::TaxStatus tax, const QString& reason)
+{
+    switch (tax) {
+    case Recording::TaxStatus::Taxed:
+        return tr("Taxed");
+    case Recording::TaxStatus::Exempt:
+        return tr("Exempt: %1").arg(reason);
+    case Recording::TaxStatus::None:
+        break;
+    }
+    return {};
+}
+
+QStringList ImportReviewModel::statusChoices()
+{
+    QStringList choices{statusText(Recording::TaxStatus::Taxed, {})};
+    for (const QString& reason : frmExempt::reasons())
+        choices << statusText(Recording::TaxStatus::Exempt, reason);
+    return choices;
 }
 
 int ImportReviewModel::rowCount(const QModelIndex& parent) const
@@ -52,16 +85,58 @@ QVariant ImportReviewModel::headerData(int section, Qt::Orientation orientation,
         return tr("Import");
     case Date:
         return tr("Date");
+    case Account:
+        return tr("Account");
     case Description:
         return tr("Description");
     case Amount:
         return tr("Amount");
     case Category:
         return tr("Category");
+    case Status:
+        return tr("Sales tax");
     case Note:
         return tr("Note");
     }
     return {};
+}
+
+QString ImportReviewModel::note(const ImportLine& line) const
+{
+    QStringList notes;
+    switch (line.duplicate) {
+    case ImportLine::Duplicate::InBook:
+        notes << tr("already in the book");
+        break;
+    case ImportLine::Duplicate::LikeInBook:
+        notes << tr("matches %1 %2 %3 in the book")
+                     .arg(m_regional.shortDate(line.match.date), line.match.description,
+                         m_regional.currency(std::abs(line.match.amount)));
+        break;
+    case ImportLine::Duplicate::InFile:
+        notes << tr("the same bank id earlier in this file");
+        break;
+    case ImportLine::Duplicate::ImportedBefore:
+        notes << tr("imported before");
+        break;
+    case ImportLine::Duplicate::None:
+        break;
+    }
+    if (line.repeated)
+        notes << tr("twice in this file");
+    if (!line.line.problem.isEmpty())
+        notes << line.line.problem;
+    else if (line.line.amount == 0)
+        notes << tr("an amount of nothing");
+    if (line.line.openingBalance)
+        notes << tr("the account's opening balance");
+    if (line.description.trimmed().isEmpty())
+        notes << tr("no description");
+    else if (ImportBook::pattern(line.description).isEmpty())
+        notes << tr("a description without words");
+    if (line.cut)
+        notes << tr("description cut");
+    return notes.join(QStringLiteral("; "));
 }
 
 QVariant ImportReviewModel::data(const QModelIndex& index, int role) const
@@ -78,33 +153,18 @@ QVariant ImportReviewModel::data(const QModelIndex& index, int role) const
     switch (index.column()) {
     case Date:
         return m_regional.shortDate(line.line.date);
+    case Account:
+        return line.line.account;
     case Description:
         return line.description;
     case Amount:
-        return m_regional.currency(line.line.amount);
+        return line.line.problem.isEmpty() ? m_regional.currency(line.line.amount) : QString();
     case Category:
         return line.category;
-    case Note: {
-        QStringList notes;
-        switch (line.duplicate) {
-        case ImportLine::Duplicate::InBook:
-            notes << tr("already in the book");
-            break;
-        case ImportLine::Duplicate::InFile:
-            notes << tr("twice in this file");
-            break;
-        case ImportLine::Duplicate::ImportedBefore:
-            notes << tr("imported before");
-            break;
-        case ImportLine::Duplicate::None:
-            break;
-        }
-        if (line.line.amount == 0)
-            notes << tr("an amount of nothing");
-        if (line.cut)
-            notes << tr("description cut");
-        return notes.join(QStringLiteral("; "));
-    }
+    case Status:
+        return line.isIncome() ? statusText(line.tax, line.reason) : QString();
+    case Note:
+        return note(line);
     }
     return {};
 }
@@ -114,22 +174,49 @@ Qt::ItemFlags ImportReviewModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (index.column() == Include && m_lines.at(index.row()).line.amount != 0)
+    const ImportLine& line = m_lines.at(index.row());
+    if (index.column() == Include && line.canBeStored())
         flags |= Qt::ItemIsUserCheckable;
-    if (index.column() == Category)
+    if (index.column() == Category && line.canBeStored())
+        flags |= Qt::ItemIsEditable;
+    if (index.column() == Status && m_salesTax && line.isIncome() && line.canBeStored())
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
+void ImportReviewModel::changed(int row, int column)
+{
+    Q_EMIT dataChanged(index(row, column), index(row, Note));
+    Q_EMIT countsChanged();
+}
+
 bool ImportReviewModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid())
+    if (!index.isValid() || !(flags(index) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)))
         return false;
     ImportLine& line = m_lines[index.row()];
-    if (index.column() == Include && role == Qt::CheckStateRole && line.line.amount != 0) {
+    if (index.column() == Include && role == Qt::CheckStateRole) {
         line.included = value.toInt() == Qt::Checked;
-        Q_EMIT dataChanged(index, index);
-        Q_EMIT countsChanged();
+        changed(index.row(), Include);
+        return true;
+    }
+    if (index.column() == Status && role == Qt::EditRole) {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty()) {
+            line.tax = Recording::TaxStatus::None;
+        } else if (text == statusText(Recording::TaxStatus::Taxed, {})) {
+            line.tax = Recording::TaxStatus::Taxed;
+        } else {
+            const auto& reasons = frmExempt::reasons();
+            const auto reason = std::find_if(reasons.cbegin(), reasons.cend(), [&](const QString& r) {
+                return statusText(Recording::TaxStatus::Exempt, r) == text;
+            });
+            if (reason == reasons.cend())
+                return false;
+            line.tax = Recording::TaxStatus::Exempt;
+            line.reason = *reason;
+        }
+        changed(index.row(), Status);
         return true;
     }
     if (index.column() == Category && role == Qt::EditRole) {
@@ -141,8 +228,18 @@ bool ImportReviewModel::setData(const QModelIndex& index, const QVariant& value,
             return false;
         }
         line.category = name;
-        Q_EMIT dataChanged(index, index);
-        Q_EMIT countsChanged();
+        changed(index.row(), Category);
+        // The payee's other lines of the same kind that have another category.
+        const QString payee = ImportBook::pattern(line.description);
+        QList<int> others;
+        for (int row = 0; row < m_lines.size() && !payee.isEmpty() && !name.isEmpty(); ++row) {
+            const ImportLine& other = m_lines.at(row);
+            if (row != index.row() && other.canBeStored() && other.isIncome() == line.isIncome()
+                && other.category != name && ImportBook::pattern(other.description) == payee)
+                others << row;
+        }
+        if (!others.isEmpty())
+            Q_EMIT samePayee(others, name, line.description);
         return true;
     }
     return false;
@@ -153,7 +250,7 @@ int ImportReviewModel::setCategory(const QList<int>& rows, const QString& catego
     int given = 0;
     for (const int row : rows) {
         const QString name = listed(row, category);
-        if (name.isEmpty())
+        if (name.isEmpty() || !m_lines.at(row).canBeStored())
             continue;
         m_lines[row].category = name;
         ++given;
@@ -161,6 +258,18 @@ int ImportReviewModel::setCategory(const QList<int>& rows, const QString& catego
     }
     Q_EMIT countsChanged();
     return given;
+}
+
+void ImportReviewModel::includeAccount(const QString& account, bool included)
+{
+    for (int row = 0; row < m_lines.size(); ++row) {
+        ImportLine& line = m_lines[row];
+        if (line.line.account != account || !line.canBeStored())
+            continue;
+        line.included = included;
+        Q_EMIT dataChanged(index(row, Include), index(row, Include));
+    }
+    Q_EMIT countsChanged();
 }
 
 int ImportReviewModel::includedCount() const
@@ -173,6 +282,16 @@ int ImportReviewModel::firstWithoutCategory() const
 {
     for (int row = 0; row < m_lines.size(); ++row) {
         if (m_lines.at(row).included && m_lines.at(row).category.isEmpty())
+            return row;
+    }
+    return -1;
+}
+
+int ImportReviewModel::firstWithoutStatus() const
+{
+    for (int row = 0; m_salesTax && row < m_lines.size(); ++row) {
+        const ImportLine& line = m_lines.at(row);
+        if (line.included && line.isIncome() && line.tax == Recording::TaxStatus::None)
             return row;
     }
     return -1;

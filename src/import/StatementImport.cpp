@@ -8,10 +8,12 @@
 #include "common/WindowOpener.h"
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
+#include "entry/EntryHistory.h"
 #include "import/CsvStatement.h"
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
 #include "import/ImportBook.h"
+#include "import/InBackground.h"
 #include "import/OfxReader.h"
 #include "import/QifReader.h"
 
@@ -38,9 +40,10 @@ QString settingsKey(const QString& layout)
 } // namespace
 
 StatementImport::StatementImport(Services& services, std::function<bool()> salesTaxOn,
-    std::function<void()> recomputeTotals, QWidget* window)
+    std::function<void()> recomputeTotals, EntryHistory* history, QWidget* window)
     : QObject(window)
     , m_services(services)
+    , m_history(history)
     , m_salesTaxOn(std::move(salesTaxOn))
     , m_recomputeTotals(std::move(recomputeTotals))
     , m_window(window)
@@ -83,8 +86,16 @@ void StatementImport::import(const QString& path)
     const QString suffix = file.suffix().toLower();
     QList<StatementLine> statement;
     Result read = Result::success();
+    const QString reading = tr("Reading %1...").arg(name);
     if (suffix == QStringLiteral("ofx") || suffix == QStringLiteral("qfx")) {
-        read = OfxReader::read(path, statement);
+        auto lines = std::make_shared<QList<StatementLine>>();
+        auto result = std::make_shared<Result>();
+        if (!inBackground(m_window, reading, [path, lines, result] {
+                *result = OfxReader::read(path, *lines);
+            }))
+            return;
+        read = *result;
+        statement = *lines;
     } else if (suffix == QStringLiteral("qif") || suffix == QStringLiteral("csv")
         || suffix == QStringLiteral("txt")) {
         QFile contents(path);
@@ -92,10 +103,14 @@ void StatementImport::import(const QString& path)
             return refuse(
                 tr("The file %1 could not be read: %2.").arg(name, contents.errorString()));
         const QByteArray bytes = contents.readAll();
-        if (suffix == QStringLiteral("qif"))
-            read = readQif(name, bytes, statement);
-        else if (!readCsv(bytes, statement))
+        if (suffix == QStringLiteral("qif")) {
+            std::optional<Result> qif = readQif(name, bytes, statement);
+            if (!qif)
+                return; // the user cancelled
+            read = *qif;
+        } else if (!readCsv(name, bytes, statement)) {
             return; // the user cancelled
+        }
     } else {
         return refuse(tr("Quillmark imports CSV, OFX, QFX and QIF statements; %1 is none of these.")
                           .arg(name));
@@ -112,31 +127,54 @@ void StatementImport::import(const QString& path)
     const CategoryNames categories = CategoryNames::read(database);
     database.close();
 
-    frmImportReview review(lines, categories.income, categories.expenses, m_services, m_window);
+    const bool salesTax = m_salesTaxOn();
+    frmImportReview review(
+        lines, categories.income, categories.expenses, salesTax, m_services, m_window);
     if (m_services.opener->showModal(review) != QDialog::Accepted)
         return;
 
     database.open(m_services.databasePath());
-    int stored = 0;
-    const Result done = ImportBook::store(database, review.lines(), m_salesTaxOn(), &stored);
+    ImportResult stored;
+    const Result done = ImportBook::store(database, review.lines(), salesTax, &stored);
+    if (!done.isError() && m_history)
+        m_history->keepImport(database, stored.rowIds, stored.bankIds, name);
     database.close();
     m_recomputeTotals();
     if (done.isError())
         return refuse(done.description);
-    m_services.prompts->message(stored == 1
-            ? tr("1 transaction was imported from %1.").arg(name)
-            : tr("%1 transactions were imported from %2.").arg(stored).arg(name));
+    QString told = stored.stored == 1
+        ? tr("1 transaction was imported from %1.").arg(name)
+        : tr("%1 transactions were imported from %2.").arg(stored.stored).arg(name);
+    if (stored.alreadyThere > 0)
+        told += QStringLiteral("\n\n")
+            + (stored.alreadyThere == 1
+                    ? tr("1 line was in the book already: another program stored it while you "
+                         "reviewed the statement.")
+                    : tr("%1 lines were in the book already: another program stored them while "
+                         "you reviewed the statement.")
+                          .arg(stored.alreadyThere));
+    m_services.prompts->message(told);
 }
 
-Result StatementImport::readQif(
+std::optional<Result> StatementImport::readQif(
     const QString& name, const QByteArray& contents, QList<StatementLine>& lines)
 {
     const StatementRegion region = this->region();
-    const QifReader::Forms forms = QifReader::decide(contents, region);
-    DateReader::Order order = forms.date.order;
-    AmountReader::Mark mark = forms.amount.mark;
+    auto forms = std::make_shared<QifReader::Forms>();
+    auto read = std::make_shared<QList<StatementLine>>();
+    auto result = std::make_shared<Result>();
+    const auto readAs = [&](DateReader::Order order, AmountReader::Mark mark) {
+        return inBackground(m_window, tr("Reading %1...").arg(name), [=] {
+            *result = QifReader::read(contents, region, order, mark, *read);
+        });
+    };
+    if (!inBackground(m_window, tr("Reading %1...").arg(name),
+            [=] { *forms = QifReader::decide(contents, region); }))
+        return std::nullopt;
+    DateReader::Order order = forms->date.order;
+    AmountReader::Mark mark = forms->amount.mark;
     // Dates such as 05/01/2026 alone read both ways: the user says which.
-    if (forms.date.ambiguous && order != DateReader::Order::YearMonthDay) {
+    if (forms->date.ambiguous && order != DateReader::Order::YearMonthDay) {
         const bool dayFirst = order == DateReader::Order::DayMonthYear;
         const bool other = m_services.prompts->askYesNo(
             (dayFirst ? tr("The dates of %1 read both day first and month first. They are read "
@@ -149,7 +187,7 @@ Result StatementImport::readQif(
         if (other)
             order = dayFirst ? DateReader::Order::MonthDayYear : DateReader::Order::DayMonthYear;
     }
-    if (forms.amount.ambiguous) {
+    if (forms->amount.ambiguous) {
         const bool comma = mark == AmountReader::Mark::Comma;
         const bool other = m_services.prompts->askYesNo(
             (comma ? tr("The amounts of %1 read with a decimal comma and with a decimal point. "
@@ -162,7 +200,10 @@ Result StatementImport::readQif(
         if (other)
             mark = comma ? AmountReader::Mark::Point : AmountReader::Mark::Comma;
     }
-    return QifReader::read(contents, region, order, mark, lines);
+    if (!readAs(order, mark))
+        return std::nullopt;
+    lines = *read;
+    return *result;
 }
 
 StatementRegion StatementImport::region() const
@@ -170,19 +211,26 @@ StatementRegion StatementImport::region() const
     return StatementRegion::of(*m_services.regional, m_services.clock->today().year());
 }
 
-bool StatementImport::readCsv(const QByteArray& contents, QList<StatementLine>& lines)
+bool StatementImport::readCsv(
+    const QString& name, const QByteArray& contents, QList<StatementLine>& lines)
 {
     // The mapping this file's layout had last time, or a guess.
-    CsvStatement::Mapping mapping = CsvStatement::guessMapping(contents, region());
+    const StatementRegion region = this->region();
+    auto guessed = std::make_shared<CsvStatement::Mapping>();
+    auto layout = std::make_shared<QString>();
+    if (!inBackground(m_window, tr("Reading %1...").arg(name), [=] {
+            *guessed = CsvStatement::guessMapping(contents, region);
+            QString text;
+            QList<CsvStatement::Record> records;
+            if (!CsvStatement::decode(contents, guessed->encoding, text).isError()
+                && !CsvStatement::records(text, guessed->delimiter, records).isError())
+                *layout = CsvStatement::layoutKey(records, *guessed);
+        }))
+        return false;
+    CsvStatement::Mapping mapping = *guessed;
     QSettings remembered = mappings(m_services);
-    QString text;
-    QList<CsvStatement::Record> records;
-    if (!CsvStatement::decode(contents, mapping.encoding, text).isError()
-        && !CsvStatement::records(text, mapping.delimiter, records).isError()) {
-        const QString key = settingsKey(CsvStatement::layoutKey(records, mapping));
-        if (remembered.contains(key))
-            mapping = CsvStatement::Mapping::fromText(remembered.value(key).toString());
-    }
+    if (const QString key = settingsKey(*layout); !layout->isEmpty() && remembered.contains(key))
+        mapping = CsvStatement::Mapping::fromText(remembered.value(key).toString());
     frmImportCsv window(contents, mapping, m_services, m_window);
     if (m_services.opener->showModal(window) != QDialog::Accepted)
         return false;

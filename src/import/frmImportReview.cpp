@@ -15,23 +15,26 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
-// A category cell edited by a drop-down of its row's list.
-class CategoryChoice final : public QStyledItemDelegate {
+// A cell edited by a drop-down of the texts its row may take.
+class ListCell final : public QStyledItemDelegate {
 public:
-    CategoryChoice(ImportReviewModel& model, QObject* parent)
+    ListCell(std::function<QStringList(int)> choices, const QString& name, QObject* parent)
         : QStyledItemDelegate(parent)
-        , m_model(model)
+        , m_choices(std::move(choices))
+        , m_name(name)
     {
     }
     QWidget* createEditor(
         QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
         auto* box = new QComboBox(parent);
-        box->setObjectName(QStringLiteral("categoryEditor"));
-        box->addItems(m_model.categoriesFor(index.row()));
-        box->setAccessibleName(frmImportReview::tr("Category"));
+        box->setObjectName(QStringLiteral("cellEditor"));
+        box->addItems(m_choices(index.row()));
+        box->setAccessibleName(m_name);
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
@@ -46,17 +49,26 @@ public:
     }
 
 private:
-    ImportReviewModel& m_model;
+    std::function<QStringList(int)> m_choices;
+    QString m_name;
 };
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
 
 } // namespace
 
 frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList,
-    QStringList expenseList, Services& services, QWidget* parent)
+    QStringList expenseList, bool salesTax, Services& services, QWidget* parent)
     : QDialog(parent)
     , m_services(services)
     , m_model(new ImportReviewModel(
-          std::move(lines), incomeList, expenseList, *services.regional, this))
+          std::move(lines), incomeList, expenseList, salesTax, *services.regional, this))
 {
     setObjectName(QStringLiteral("frmImportReview"));
     setWindowTitle(tr("Import Bank Statement"));
@@ -75,13 +87,23 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
         | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    grid->setItemDelegateForColumn(ImportReviewModel::Category, new CategoryChoice(*m_model, this));
+    grid->setItemDelegateForColumn(ImportReviewModel::Category,
+        new ListCell([this](int row) { return m_model->categoriesFor(row); }, tr("Category"),
+            this));
+    grid->setItemDelegateForColumn(ImportReviewModel::Status,
+        new ListCell([](int) { return ImportReviewModel::statusChoices(); }, tr("Sales tax"),
+            this));
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(ImportReviewModel::Include, 60);
     grid->setColumnWidth(ImportReviewModel::Date, 90);
+    grid->setColumnWidth(ImportReviewModel::Account, 120);
     grid->setColumnWidth(ImportReviewModel::Description, 300);
     grid->setColumnWidth(ImportReviewModel::Amount, 100);
     grid->setColumnWidth(ImportReviewModel::Category, 170);
+    grid->setColumnWidth(ImportReviewModel::Status, 170);
+    const QStringList accounts = m_model->accounts();
+    grid->setColumnHidden(ImportReviewModel::Account, accounts.size() < 2);
+    grid->setColumnHidden(ImportReviewModel::Status, !salesTax);
 
     auto* label = new QLabel(tr("Category for the &selected lines:"), this);
     cboCategory = new QComboBox(this);
@@ -91,10 +113,25 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     both.sort(Qt::CaseInsensitive);
     cboCategory->addItems(both);
     nameAfterCaption(cboCategory, label);
-    cmdSetCategory = new QPushButton(tr("Se&t"), this);
-    cmdSetCategory->setObjectName(QStringLiteral("cmdSetCategory"));
-    cmdSetCategory->setAutoDefault(false);
+    cmdSetCategory = button(tr("Se&t"), "cmdSetCategory", this);
     connect(cmdSetCategory, &QPushButton::clicked, this, &frmImportReview::setCategoryOfSelected);
+
+    auto* statusLabel = new QLabel(tr("Sales ta&x for the selected incomes:"), this);
+    cboStatus = new QComboBox(this);
+    cboStatus->setObjectName(QStringLiteral("cboStatus"));
+    cboStatus->addItems(ImportReviewModel::statusChoices());
+    nameAfterCaption(cboStatus, statusLabel);
+    cmdSetStatus = button(tr("Set Stat&us"), "cmdSetStatus", this);
+    connect(cmdSetStatus, &QPushButton::clicked, this, &frmImportReview::setStatusOfSelected);
+
+    auto* accountLabel = new QLabel(tr("Acc&ount:"), this);
+    cboAccount = new QComboBox(this);
+    cboAccount->setObjectName(QStringLiteral("cboAccount"));
+    cboAccount->addItems(accounts);
+    nameAfterCaption(cboAccount, accountLabel);
+    cmdLeaveOut = button(tr("&Leave Out Its Lines"), "cmdLeaveOut", this);
+    connect(cmdLeaveOut, &QPushButton::clicked, this,
+        [this] { m_model->includeAccount(cboAccount->currentText(), false); });
 
     lblCounts = new QLabel(this);
     lblCounts->setObjectName(QStringLiteral("lblCounts"));
@@ -107,11 +144,37 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     connect(m_model, &ImportReviewModel::countsChanged, this, &frmImportReview::showCounts);
     connect(m_model, &ImportReviewModel::refused, this,
         [this](const QString& message) { m_services.prompts->message(message); });
+    // Deferred: the category's editor is still closing when the model says so.
+    connect(m_model, &ImportReviewModel::samePayee, this,
+        [this](const QList<int>& rows, const QString& category, const QString& payee) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, rows, category, payee] {
+                    const QString question = rows.size() == 1
+                        ? tr("Give \"%1\" to the other line of \"%2\" in this file too?")
+                              .arg(category, payee)
+                        : tr("Give \"%1\" to the other %2 lines of \"%3\" in this file too?")
+                              .arg(category)
+                              .arg(rows.size())
+                              .arg(payee);
+                    if (m_services.prompts->askYesNo(question))
+                        m_model->setCategory(rows, category);
+                },
+                Qt::QueuedConnection);
+        });
 
     auto* chooser = new QHBoxLayout;
     chooser->addWidget(label);
     chooser->addWidget(cboCategory, 1);
     chooser->addWidget(cmdSetCategory);
+    auto* statusChooser = new QHBoxLayout;
+    statusChooser->addWidget(statusLabel);
+    statusChooser->addWidget(cboStatus, 1);
+    statusChooser->addWidget(cmdSetStatus);
+    auto* accountChooser = new QHBoxLayout;
+    accountChooser->addWidget(accountLabel);
+    accountChooser->addWidget(cboAccount, 1);
+    accountChooser->addWidget(cmdLeaveOut);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblCounts, 1);
     buttons->addWidget(cmdImport);
@@ -120,8 +183,16 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     layout->addWidget(intro);
     layout->addWidget(grid, 1);
     layout->addLayout(chooser);
+    layout->addLayout(statusChooser);
+    layout->addLayout(accountChooser);
     layout->addLayout(buttons);
-    resize(900, 560);
+    for (QWidget* part : {static_cast<QWidget*>(statusLabel), static_cast<QWidget*>(cboStatus),
+             static_cast<QWidget*>(cmdSetStatus)})
+        part->setVisible(salesTax);
+    for (QWidget* part : {static_cast<QWidget*>(accountLabel), static_cast<QWidget*>(cboAccount),
+             static_cast<QWidget*>(cmdLeaveOut)})
+        part->setVisible(accounts.size() > 1);
+    resize(1000, 580);
     showCounts();
 }
 
@@ -145,15 +216,21 @@ void frmImportReview::showCounts()
     lblCounts->setText(text + QLatin1Char('.'));
 }
 
-void frmImportReview::setCategoryOfSelected()
+QList<int> frmImportReview::selectedRows() const
 {
     QList<int> rows;
     for (const QModelIndex& index : grid->selectionModel()->selectedRows())
         rows << index.row();
-    if (rows.isEmpty()) {
+    if (rows.isEmpty())
         m_services.prompts->message(tr("Select the lines that take the category first."));
+    return rows;
+}
+
+void frmImportReview::setCategoryOfSelected()
+{
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty())
         return;
-    }
     const int given = m_model->setCategory(rows, cboCategory->currentText());
     if (given < rows.size())
         m_services.prompts->message(
@@ -162,6 +239,20 @@ void frmImportReview::setCategoryOfSelected()
                 .arg(given)
                 .arg(rows.size())
                 .arg(cboCategory->currentText()));
+}
+
+void frmImportReview::setStatusOfSelected()
+{
+    const QList<int> rows = selectedRows();
+    for (const int row : rows)
+        m_model->setData(m_model->index(row, ImportReviewModel::Status), cboStatus->currentText(),
+            Qt::EditRole);
+}
+
+void frmImportReview::showRow(int row, int column)
+{
+    grid->selectRow(row);
+    grid->scrollTo(m_model->index(row, column));
 }
 
 void frmImportReview::accept()
@@ -174,9 +265,14 @@ void frmImportReview::accept()
         m_services.prompts->message(tr("Line %1 of the file has no category. Give every ticked "
                                        "line a category, or untick it.")
                                         .arg(m_model->line(row).line.lineNumber));
-        grid->selectRow(row);
-        grid->scrollTo(m_model->index(row, ImportReviewModel::Category));
-        return;
+        return showRow(row, ImportReviewModel::Category);
+    }
+    if (const int row = m_model->firstWithoutStatus(); row >= 0) {
+        m_services.prompts->message(
+            tr("Please select the Taxed or Exempt.\n\nLine %1 of the file is an income "
+               "without it.")
+                .arg(m_model->line(row).line.lineNumber));
+        return showRow(row, ImportReviewModel::Status);
     }
     QDialog::accept();
 }

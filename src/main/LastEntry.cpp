@@ -37,20 +37,25 @@ void LastEntry::undo()
     if (m_history->isEmpty())
         return;
     const QString entry = m_history->describeLast();
-    if (!m_services.prompts->askYesNo(tr("Remove the %1?").arg(entry)))
+    const bool import = m_history->lastIsImport();
+    if (!m_services.prompts->askYesNo(
+            import ? tr("Take back %1?").arg(entry) : tr("Remove the %1?").arg(entry)))
         return;
     Database database;
     database.open(m_services.databasePath());
     Result failure;
     switch (m_history->removeLast(database, &failure)) {
     case EntryHistory::Removal::Removed:
-        show(tr("Removed: %1").arg(entry));
+        show(import ? tr("Taken back: %1").arg(entry) : tr("Removed: %1").arg(entry));
         break;
     case EntryHistory::Removal::ChangedSince:
-        m_services.prompts->message(
-            tr("The %1 was changed or removed since it was recorded, so it is left as it is. "
-               "You can correct it under Edit, Edit Transactions or Edit Milage.")
-                .arg(entry));
+        m_services.prompts->message(import
+                ? tr("Some of %1 were changed or removed since they were imported, so none is "
+                     "taken back. You can correct them under Edit, Edit Transactions.")
+                      .arg(entry)
+                : tr("The %1 was changed or removed since it was recorded, so it is left as it "
+                     "is. You can correct it under Edit, Edit Transactions or Edit Milage.")
+                      .arg(entry));
         break;
     case EntryHistory::Removal::NotRead:
         m_services.prompts->message(

@@ -224,7 +224,8 @@ void frmMain::connectCommands()
 {
     connect(menu.mmuFileExit, &QAction::triggered, this, &QWidget::close);
     auto* statements = new StatementImport(
-        m_services, [this] { return Tax != YesNo::No; }, [this] { GetAmount(); }, this);
+        m_services, [this] { return Tax != YesNo::No; }, [this] { GetAmount(); },
+        &m_lastEntry->history(), this);
     connect(menu.mmuImport, &QAction::triggered, statements, &StatementImport::run);
     // The menu's shortcuts work also while a text box has the focus.
     for (QWidget* field : {static_cast<QWidget*>(txtAmt), static_cast<QWidget*>(txtDesc),

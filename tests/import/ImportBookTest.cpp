@@ -12,8 +12,13 @@ namespace {
 StatementLine line(int number, const char* date, double amount, const QString& description,
     const QString& bankId = {})
 {
-    return {number, QDate::fromString(QString::fromLatin1(date), Qt::ISODate), amount, description,
-        bankId};
+    StatementLine line;
+    line.lineNumber = number;
+    line.date = QDate::fromString(QString::fromLatin1(date), Qt::ISODate);
+    line.amount = amount;
+    line.description = description;
+    line.bankId = bankId;
+    return line;
 }
 
 QVariantList column(Database& db, const QString& select)
@@ -32,8 +37,12 @@ class ImportBookTest : public QObject {
 private Q_SLOTS:
     void init();
     void proposesFromRulesAndEarlierTransactions();
+    void proposesAnIncomesTaxStatusFromTheBook();
     void marksWhatTheBookOrTheFileAlreadyHolds();
+    void matchesATransactionTypedByHandAFewDaysApart();
     void storesAsTheMainWindowRecordsAndLearns();
+    void storesLinesWithoutWordsAsTheyAre();
+    void passesOverWhatAnotherProgramStoredMeanwhile();
     void theSameStatementTwiceAddsNothing();
     void aFailureInTheMiddleStoresNothing();
     void aLineWithoutACategoryStoresNothing();
@@ -78,6 +87,34 @@ void ImportBookTest::proposesFromRulesAndEarlierTransactions()
     QCOMPARE(lines.at(3).category, QString());
 }
 
+void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
+{
+    QVERIFY(m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                         "IncomeTran, Tax, Exempt, Reason) VALUES "
+                         "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
+                         "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
+                         "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')"));
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-03", 310, "Wholesale Co"), line(2, "2026-11-04", 22, "Someone at the till"),
+            line(3, "2026-11-05", 1.5, "Bank interest"), line(4, "2026-11-06", 9, "Stranger")},
+        lines)
+                 .isError());
+    using T = Recording::TaxStatus;
+    // The same payee's last income; else the category's (set below); never a guess.
+    QCOMPARE(lines.at(0).tax, T::Exempt);
+    QCOMPARE(lines.at(0).reason, QStringLiteral("Resale"));
+    QCOMPARE(lines.at(1).tax, T::None);
+    QCOMPARE(lines.at(2).tax, T::None); // interest was never a taxed sale
+    QCOMPARE(lines.at(3).tax, T::None);
+    QVERIFY(m_db.execute("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                         "('someone at the till', -1, 'Sales')"));
+    QVERIFY(!ImportBook::prepare(m_db, {line(2, "2026-11-04", 22, "Someone at the till")}, lines)
+                 .isError());
+    QCOMPARE(lines.at(0).category, QStringLiteral("Sales"));
+    QCOMPARE(lines.at(0).tax, T::Taxed); // the newest Sales income was taxed
+}
+
 void ImportBookTest::marksWhatTheBookOrTheFileAlreadyHolds()
 {
     QVERIFY(m_db.execute("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')"));
@@ -85,16 +122,46 @@ void ImportBookTest::marksWhatTheBookOrTheFileAlreadyHolds()
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-02", 80, "Counter sale"), line(2, "2026-11-09", -5, "Coffee"),
             line(3, "2026-11-09", -5, "Coffee"), line(4, "2026-11-10", -7, "Tea", "acct:7"),
-            line(5, "2026-11-11", 0, "Nothing"), line(6, "2026-11-02", 80.001, "Counter sale 2")},
+            line(5, "2026-11-11", 0, "Nothing"), line(6, "2026-11-02", 80.001, "Counter sale 2"),
+            line(7, "2026-11-12", -2, "Fee", "acct:8"), line(8, "2026-11-12", -2, "Fee", "acct:9"),
+            line(9, "2026-11-12", -2, "Fee", "acct:9")},
         lines)
                  .isError());
     using D = ImportLine::Duplicate;
-    const QList<D> expected{D::InBook, D::None, D::InFile, D::ImportedBefore, D::None, D::None};
+    // The second coffee is kept (a bank charges twice a day), and marked;
+    // lines with ids of their own are never one another, the same id twice is.
+    const QList<D> expected{D::InBook, D::None, D::None, D::ImportedBefore, D::None, D::None,
+        D::None, D::None, D::InFile};
+    const QList<bool> repeated{false, false, true, false, false, false, false, false, false};
     for (int i = 0; i < lines.size(); ++i) {
         QCOMPARE(lines.at(i).duplicate, expected.at(i));
+        QCOMPARE(lines.at(i).repeated, repeated.at(i));
         // Left out unless the user ticks it; a line of nothing too.
         QCOMPARE(lines.at(i).included, expected.at(i) == D::None && i != 4);
     }
+}
+
+void ImportBookTest::matchesATransactionTypedByHandAFewDaysApart()
+{
+    // The book holds City Power -40 on 2026-10-03, typed by hand.
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-10-06", -40, "CITY POWER DD 4411", "z:1"),
+            line(2, "2026-10-06", -40, "CITY POWER DD 4412", "z:2"),
+            line(3, "2026-10-07", 80, "Counter")},
+        lines)
+                 .isError());
+    // The same amount within three days, whatever the wording; each
+    // transaction of the book matches one line only.
+    QCOMPARE(lines.at(0).duplicate, ImportLine::Duplicate::LikeInBook);
+    QVERIFY(!lines.at(0).included);
+    QCOMPARE(lines.at(0).match.date, QDate(2026, 10, 3));
+    QCOMPARE(lines.at(0).match.description, QStringLiteral("City Power"));
+    QCOMPARE(lines.at(0).match.amount, -40.0);
+    QCOMPARE(lines.at(1).duplicate, ImportLine::Duplicate::None);
+    QCOMPARE(lines.at(2).duplicate, ImportLine::Duplicate::None); // the sale is 35 days off
+    QVERIFY(!ImportBook::prepare(m_db, {line(1, "2026-10-07", -40, "City Power")}, lines).isError());
+    QCOMPARE(lines.at(0).duplicate, ImportLine::Duplicate::None); // four days apart
 }
 
 void ImportBookTest::storesAsTheMainWindowRecordsAndLearns()
@@ -107,10 +174,13 @@ void ImportBookTest::storesAsTheMainWindowRecordsAndLearns()
                  .isError());
     lines[0].category = QStringLiteral("Utilities");
     lines[1].category = QStringLiteral("Sales");
-    int stored = 0;
+    lines[1].tax = Recording::TaxStatus::Taxed;
+    ImportResult stored;
     const Result done = ImportBook::store(m_db, lines, true, &stored);
     QVERIFY2(!done.isError(), qPrintable(done.description));
-    QCOMPARE(stored, 2);
+    QCOMPARE(stored.stored, 2);
+    QCOMPARE(stored.rowIds.size(), 2);
+    QCOMPARE(stored.bankIds, QStringList{"a:1"});
     QCOMPARE(
         column(m_db,
             "SELECT \"Transaction\" || '|' || \"Desc\" || '|' || TranAmt || '|' || TranDate "
@@ -136,9 +206,9 @@ void ImportBookTest::theSameStatementTwiceAddsNothing()
         QVERIFY(!ImportBook::prepare(m_db, statement, lines).isError());
         for (ImportLine& each : lines)
             each.category = each.isIncome() ? QStringLiteral("Sales") : QStringLiteral("Utilities");
-        int stored = -1;
+        ImportResult stored;
         QVERIFY(!ImportBook::store(m_db, lines, false, &stored).isError());
-        QCOMPARE(stored, round == 0 ? 2 : 0);
+        QCOMPARE(stored.stored, round == 0 ? 2 : 0);
     }
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{4});
 }
@@ -156,14 +226,58 @@ void ImportBookTest::aFailureInTheMiddleStoresNothing()
     lines[1].category = QString(51, 'x'); // the book refuses a category this long
     const Result done = ImportBook::store(m_db, lines, false);
     QVERIFY(done.isError());
-    QVERIFY2(done.description.startsWith("Nothing was imported: line 2 of the file"),
-        qPrintable(done.description));
+    // The line in words, and no text of the database's.
+    QCOMPARE(done.description,
+        QStringLiteral("Nothing was imported: the book did not accept line 2 of the file "
+                       "(2026-11-04, \"second\", -2.00)."));
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{2});
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM ImportedIds"), QVariantList{0});
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM ImportRules"), QVariantList{0});
     // The book takes the next import as usual.
     lines[1].category = QStringLiteral("Rent");
     QVERIFY(!ImportBook::store(m_db, lines, false).isError());
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{5});
+}
+
+void ImportBookTest::storesLinesWithoutWordsAsTheyAre()
+{
+    QList<ImportLine> lines;
+    QVERIFY(!ImportBook::prepare(m_db,
+        {line(1, "2026-11-03", -1, ""), line(2, "2026-11-04", -2, "4711 0815"),
+            line(3, "2026-11-04", -3, "Post Office")},
+        lines)
+                 .isError());
+    for (ImportLine& each : lines)
+        each.category = QStringLiteral("Postage");
+    ImportResult stored;
+    const Result done = ImportBook::store(m_db, lines, false, &stored);
+    QVERIFY2(!done.isError(), qPrintable(done.description));
+    QCOMPARE(stored.stored, 3);
+    QCOMPARE(column(m_db, "SELECT \"Desc\" AS v FROM Income WHERE ID > 2 ORDER BY ID"),
+        (QVariantList{"", "4711 0815", "Post Office"}));
+    // Only a payee with words is learnt.
+    QCOMPARE(column(m_db, "SELECT Pattern AS v FROM ImportRules"), QVariantList{"post office"});
+}
+
+void ImportBookTest::passesOverWhatAnotherProgramStoredMeanwhile()
+{
+    // Two programs read the same statement; the other one stores it first.
+    const QList<StatementLine> statement{line(1, "2026-11-03", -1, "Fee"),
+        line(2, "2026-11-03", -1, "Fee"), line(3, "2026-11-04", -2, "Rent", "q:1")};
+    QList<ImportLine> mine;
+    QList<ImportLine> theirs;
+    QVERIFY(!ImportBook::prepare(m_db, statement, mine).isError());
+    QVERIFY(!ImportBook::prepare(m_db, statement, theirs).isError());
+    for (QList<ImportLine>* lines : {&mine, &theirs})
+        for (ImportLine& each : *lines)
+            each.category = QStringLiteral("Rent");
+    ImportResult first;
+    QVERIFY(!ImportBook::store(m_db, theirs, false, &first).isError());
+    QCOMPARE(first.stored, 3);
+    ImportResult second;
+    QVERIFY(!ImportBook::store(m_db, mine, false, &second).isError());
+    QCOMPARE(second.stored, 0);
+    QCOMPARE(second.alreadyThere, 3);
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{5});
 }
 

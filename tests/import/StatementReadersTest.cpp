@@ -13,11 +13,18 @@ QString sample(const char* name)
     return QStringLiteral(QUILLMARK_STATEMENTS_DIR "/") + QLatin1String(name);
 }
 
+QString worlds(const QString& name)
+{
+    return QStringLiteral(QUILLMARK_WORLD_STATEMENTS_DIR "/") + name;
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+const StatementRegion us{2026, DateReader::Order::MonthDayYear, AmountReader::Mark::Point};
 
 // Each line as "line|date|amount|description|bank id".
 QStringList described(const QList<StatementLine>& lines)
@@ -32,21 +39,72 @@ QStringList described(const QList<StatementLine>& lines)
     return texts;
 }
 
+// An OFX bank statement around the transactions given.
+QByteArray ofx(const QByteArray& transactions)
+{
+    return "OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\nENCODING:USASCII\nCHARSET:1252\n\n<OFX>\n"
+           "<BANKMSGSRSV1><STMTTRNRS><TRNUID>1<STMTRS><CURDEF>USD<BANKACCTFROM><BANKID>1"
+           "<ACCTID>22<ACCTTYPE>CHECKING</BANKACCTFROM><BANKTRANLIST>\n"
+        + transactions + "</BANKTRANLIST></STMTRS></STMTTRNRS></BANKMSGSRSV1>\n</OFX>\n";
+}
+
+Result readOfx(const QByteArray& bytes, QList<StatementLine>& lines)
+{
+    QTemporaryDir folder;
+    QFile file(folder.filePath("statement.ofx"));
+    if (!file.open(QIODevice::WriteOnly))
+        return Result::failure("no temporary file");
+    file.write(bytes);
+    file.close();
+    return OfxReader::read(file.fileName(), lines);
+}
+
+// A QIF file read in the forms decided from it.
+Result readQif(const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
+{
+    const QifReader::Forms forms = QifReader::decide(bytes, region);
+    return QifReader::read(bytes, region, forms.date.order, forms.amount.mark, lines);
+}
+
+// A CSV file read under the mapping guessed from it.
+Result readCsv(const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
+{
+    const CsvStatement::Mapping mapping = CsvStatement::guessMapping(bytes, region);
+    QString text;
+    QList<CsvStatement::Record> records;
+    Result read = CsvStatement::decode(bytes, mapping.encoding, text);
+    if (!read.isError())
+        read = CsvStatement::records(text, mapping.delimiter, records);
+    if (!read.isError())
+        read = CsvStatement::lines(records, mapping, region.referenceYear, lines);
+    return read;
+}
+
 } // namespace
 
 // The three statement formats read into lines, and files that are not what
-// they say refused with the line and the reason.
+// they say refused with the line and the reason. The OFX days are checked
+// in three time zones by three runs of this test.
 class StatementReadersTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void readsOfxThroughLibofx();
+    void anOfxDayIsTheBanksWhateverTheZone_data();
+    void anOfxDayIsTheBanksWhateverTheZone();
+    void anOfxAmountBeyondTheLargestIsNamedNotDropped();
+    void refusesOfxThatIsNoBankStatement_data();
+    void refusesOfxThatIsNoBankStatement();
     void readsQifBankSections();
+    void readsQifAccountsAndOpeningBalances();
+    void readsQifAmountsAndDatesInTheFilesForms_data();
+    void readsQifAmountsAndDatesInTheFilesForms();
     void readsCsvWithDebitAndCreditAndTheDayFirst();
     void readsCsvWithOneSignedAmountInAnotherRegion();
-    void decodesEachEncoding_data();
-    void decodesEachEncoding();
+    void readsCsvWithADirectionColumnAndTheBanksIds();
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
+    void refusesHostileFilesAtABound_data();
+    void refusesHostileFilesAtABound();
     void aMappingIsKeptAsText();
     void guessesTheMappingFromTheFile_data();
     void guessesTheMappingFromTheFile();
@@ -58,14 +116,93 @@ void StatementReadersTest::readsOfxThroughLibofx()
     const Result read = OfxReader::read(sample("statement.ofx"), lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(described(lines),
-        (QStringList{"1|2026-11-03|-45.25|CITY POWER & LIGHT|123456789  000111222:2026110301",
-            "2|2026-11-05|1250.00|Deposit from Main St Bakery|123456789  000111222:2026110502"}));
+        (QStringList{"16|2026-11-03|-45.25|CITY POWER & LIGHT|123456789  000111222:2026110301",
+            "17|2026-11-05|1250.00|Deposit from Main St Bakery|123456789  000111222:2026110502"}));
+}
+
+void StatementReadersTest::anOfxDayIsTheBanksWhateverTheZone_data()
+{
+    QTest::addColumn<QByteArray>("posted");
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("a date alone") << QByteArray("20261231") << QDate(2026, 12, 31);
+    QTest::newRow("an evening in New York")
+        << QByteArray("20261231200000.000[-5:EST]") << QDate(2026, 12, 31);
+    QTest::newRow("an early morning in Auckland")
+        << QByteArray("20260101010000[+13:NZDT]") << QDate(2026, 1, 1);
+    QTest::newRow("an evening at Greenwich")
+        << QByteArray("20140920170000.000[0:GMT]") << QDate(2014, 9, 20);
+    QTest::newRow("just before midnight, no zone")
+        << QByteArray("20260630235959") << QDate(2026, 6, 30);
+}
+
+void StatementReadersTest::anOfxDayIsTheBanksWhateverTheZone()
+{
+    QFETCH(QByteArray, posted);
+    QFETCH(QDate, day);
+    QList<StatementLine> lines;
+    const Result read = readOfx(
+        ofx("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>" + posted
+            + "<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n"),
+        lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(lines.size(), 1);
+    QCOMPARE(lines.constFirst().date, day);
+}
+
+void StatementReadersTest::anOfxAmountBeyondTheLargestIsNamedNotDropped()
+{
+    QList<StatementLine> lines;
+    const Result read = readOfx(
+        ofx("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261103<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n"
+            "<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20261104<TRNAMT>-12345678901234<FITID>2"
+            "<NAME>Account number</STMTTRN>\n"),
+        lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines.at(0).problem.isEmpty());
+    QVERIFY(lines.at(1).problem.contains("larger than any"));
+    QCOMPARE(lines.at(1).amount, 0.0);
+}
+
+void StatementReadersTest::refusesOfxThatIsNoBankStatement_data()
+{
+    QTest::addColumn<QString>("file"); // a statement of the world's, or empty for the contents
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a 401(k) statement") << "beangulp-example.qfx" << QByteArray()
+                                        << "is an investment account's statement";
+    QTest::newRow("an investment statement of cash lines alone")
+        << "ofxparse-investment_medium.ofx" << QByteArray()
+        << "is an investment account's statement";
+    QTest::newRow("balances and no transactions")
+        << "ofxparse-multiple_accounts2.ofx" << QByteArray() << "holds no transactions";
+    QTest::newRow("a line without a date")
+        << QString() << ofx("<STMTTRN><TRNTYPE>DEBIT<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n")
+        << "Line 9 of the file cannot be read: the transaction has no date";
+    QTest::newRow("a text called OFX") << QString() << QByteArray("Dear customer,\n")
+                                       << "is not an OFX or QFX";
+    QTest::newRow("an OFX without transactions")
+        << QString() << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX></OFX>\n")
+        << "holds no transactions";
+}
+
+void StatementReadersTest::refusesOfxThatIsNoBankStatement()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QList<StatementLine> lines;
+    const Result read
+        = file.isEmpty() ? readOfx(contents, lines) : OfxReader::read(worlds(file), lines);
+    QVERIFY(read.isError());
+    QVERIFY2(read.description.contains(reason), qPrintable(read.description));
+    QVERIFY(lines.isEmpty());
 }
 
 void StatementReadersTest::readsQifBankSections()
 {
     QList<StatementLine> lines;
-    const Result read = QifReader::read(contents(sample("statement.qif")), 2026, lines);
+    const Result read = readQif(contents(sample("statement.qif")), lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(described(lines),
         (QStringList{"2|2026-11-03|-45.25|CITY POWER & LIGHT|",
@@ -74,11 +211,61 @@ void StatementReadersTest::readsQifBankSections()
             "account at the bank|"}));
 }
 
+void StatementReadersTest::readsQifAccountsAndOpeningBalances()
+{
+    QList<StatementLine> lines;
+    const Result read = readQif(
+        "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
+        "!Type:Bank\nD1/2/2026\nT5,762.36\nPOpening Balance\nL[Checking]\n^\n"
+        "D1/3/2026\nT-12.50\nPPost Office\n^\n"
+        "!Account\nNSavings\nTBank\n^\n!Type:Bank\nD1/4/2026\nT1.00\nMInterest\n^\n",
+        lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0).account, QStringLiteral("Checking"));
+    QVERIFY(lines.at(0).openingBalance);
+    QCOMPARE(lines.at(0).amount, 5762.36);
+    QCOMPARE(lines.at(1).account, QStringLiteral("Checking"));
+    QVERIFY(!lines.at(1).openingBalance);
+    QCOMPARE(lines.at(2).account, QStringLiteral("Savings"));
+    QCOMPARE(lines.at(2).description, QStringLiteral("Interest"));
+}
+
+void StatementReadersTest::readsQifAmountsAndDatesInTheFilesForms_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a decimal comma keeps its cents")
+        << QByteArray("!Type:Bank\nD1/5/2026\nT-12,50\nPa\n^\nD1/6/2026\nT1.234,00\nPb\n^\n")
+        << QStringList{"2|2026-01-05|-12.50|a|", "6|2026-01-06|1234.00|b|"};
+    QTest::newRow("a day past 12 makes the file day first")
+        << QByteArray("!Type:Bank\nD05/01/2026\nT-1\nPa\n^\nD30/12/2025\nT-2\nPb\n^\n")
+        << QStringList{"2|2026-01-05|-1.00|a|", "6|2025-12-30|-2.00|b|"};
+    QTest::newRow("Quicken's years after an apostrophe")
+        << QByteArray("!Type:Bank\nD1/ 5' 0\nT-1\nPa\n^\nD12/31'26\nT-2\nPb\n^\n")
+        << QStringList{"2|2000-01-05|-1.00|a|", "6|2026-12-31|-2.00|b|"};
+    QTest::newRow("Windows-1252 letters")
+        << QByteArray("!Type:Bank\nD1/5/2026\nT-3.80\nPCaf\xE9 \x80uro\n^\n")
+        << QStringList{QString::fromUtf8("2|2026-01-05|-3.80|Café €uro|")};
+    QTest::newRow("neither payee nor memo")
+        << QByteArray("!Type:Bank\nD1/5/2026\nT-1.00\n^\n") << QStringList{"2|2026-01-05|-1.00||"};
+}
+
+void StatementReadersTest::readsQifAmountsAndDatesInTheFilesForms()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, expected);
+    QList<StatementLine> lines;
+    const Result read = readQif(file, lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(described(lines), expected);
+}
+
 void StatementReadersTest::readsCsvWithDebitAndCreditAndTheDayFirst()
 {
     QString text;
-    QVERIFY(!CsvStatement::decode(
-        contents(sample("day-first-debit-credit.csv")), CsvStatement::Encoding::Latin1, text)
+    QVERIFY(!CsvStatement::decode(contents(sample("day-first-debit-credit.csv")),
+        CsvStatement::Encoding::Windows1252, text)
                  .isError()); // the byte order mark says UTF-8 whatever was chosen
     QCOMPARE(CsvStatement::guessDelimiter(text), QLatin1Char(','));
     CsvStatement::Mapping mapping;
@@ -86,9 +273,10 @@ void StatementReadersTest::readsCsvWithDebitAndCreditAndTheDayFirst()
     mapping.amountColumn = -1;
     mapping.debitColumn = 2;
     mapping.creditColumn = 3;
+    QList<CsvStatement::Record> records;
+    QVERIFY(!CsvStatement::records(text, QLatin1Char(','), records).isError());
     QList<StatementLine> lines;
-    const Result read
-        = CsvStatement::lines(CsvStatement::records(text, QLatin1Char(',')), mapping, lines);
+    const Result read = CsvStatement::lines(records, mapping, 2026, lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     // The empty line is passed over; quoted commas and quotes stay in the text.
     QCOMPARE(described(lines),
@@ -100,43 +288,26 @@ void StatementReadersTest::readsCsvWithDebitAndCreditAndTheDayFirst()
 
 void StatementReadersTest::readsCsvWithOneSignedAmountInAnotherRegion()
 {
-    QString text;
-    QVERIFY(
-        !CsvStatement::decode(contents(sample("signed.csv")), CsvStatement::Encoding::Utf8, text)
-             .isError());
-    const QChar delimiter = CsvStatement::guessDelimiter(text);
-    QCOMPARE(delimiter, QLatin1Char(';'));
-    CsvStatement::Mapping mapping;
-    mapping.delimiter = delimiter;
-    mapping.dateFormat = QStringLiteral("yyyy-MM-dd");
     QList<StatementLine> lines;
-    QVERIFY(!CsvStatement::lines(CsvStatement::records(text, delimiter), mapping, lines).isError());
+    const Result read = readCsv(contents(sample("signed.csv")), lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(described(lines),
         (QStringList{
             "2|2026-11-03|-45.25|CITY POWER 11/03 #4411|", "3|2026-11-05|1250.00|Deposit|"}));
 }
 
-void StatementReadersTest::decodesEachEncoding_data()
+void StatementReadersTest::readsCsvWithADirectionColumnAndTheBanksIds()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("encoding");
-    const QString text = QString::fromUtf8("Müller");
-    QTest::newRow("UTF-8") << text.toUtf8() << int(CsvStatement::Encoding::Utf8);
-    QTest::newRow("Latin-1") << text.toLatin1() << int(CsvStatement::Encoding::Latin1);
-    QByteArray utf16("\xFF\xFE");
-    for (const QChar c : text)
-        utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
-    QTest::newRow("UTF-16 with its mark") << utf16 << int(CsvStatement::Encoding::Utf16);
-    QTest::newRow("UTF-16 found by its mark") << utf16 << int(CsvStatement::Encoding::Utf8);
-}
-
-void StatementReadersTest::decodesEachEncoding()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, encoding);
-    QString text;
-    QVERIFY(!CsvStatement::decode(bytes, CsvStatement::Encoding(encoding), text).isError());
-    QCOMPARE(text, QString::fromUtf8("Müller"));
+    QList<StatementLine> lines;
+    const Result read
+        = readCsv("Datum;Omschrijving;Af Bij;Bedrag;Transaction ID\n"
+                  "13-03-2026;Huur;Af;1.250,00;A1\n13-03-2026;Rente;Bij;0,42;A2\n"
+                  "14-03-2026;Kosten;af;2,50;A3\n",
+            lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(described(lines),
+        (QStringList{"2|2026-03-13|-1250.00|Huur|A1", "3|2026-03-13|0.42|Rente|A2",
+            "4|2026-03-14|-2.50|Kosten|A3"}));
 }
 
 void StatementReadersTest::refusesWhatCannotBeRead_data()
@@ -146,9 +317,16 @@ void StatementReadersTest::refusesWhatCannotBeRead_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("a QIF date that is not one")
         << "qif" << contents(sample("broken.qif"))
-        << "Line 6 of the file cannot be read: \"13/45/26\" is not a date.";
+        << "Line 6 of the file cannot be read: \"13/45/26\" is not a date";
+    QTest::newRow("a QIF year of three digits")
+        << "qif" << contents(worlds("gnucash-web.qif"))
+        << "Line 2 of the file cannot be read: \"03/25/099Share Withdrawal\" is not a date";
     QTest::newRow("a QIF of investments")
-        << "qif" << QByteArray("!Type:Invst\nD1/1/26\n^\n") << "Line 1 of the file cannot be read";
+        << "qif" << contents(worlds("gnucash-swipe.qif"))
+        << "This is an investment account's statement";
+    QTest::newRow("a QIF amount with an exponent")
+        << "qif" << QByteArray("!Type:Bank\nD1/1/26\nT-1.5E+03\n^\n")
+        << "Line 3 of the file cannot be read: \"-1.5E+03\" is not an amount.";
     QTest::newRow("a QIF entry without an end")
         << "qif" << QByteArray("!Type:Bank\nD1/1/26\nT5\n") << "the last entry does not end";
     QTest::newRow("a text called QIF")
@@ -157,20 +335,20 @@ void StatementReadersTest::refusesWhatCannotBeRead_data()
     QTest::newRow("a CSV amount that is not one")
         << "csv" << contents(sample("broken.csv"))
         << "Line 3 of the file cannot be read: \"twelve\" is not an amount.";
-    QTest::newRow("a CSV date in another form")
-        << "csv" << QByteArray("Date,Description,Amount\n2026-11-03,x,1\n")
-        << "Line 2 of the file cannot be read: \"2026-11-03\" is not a date";
+    QTest::newRow("a CSV amount with letters")
+        << "csv" << QByteArray("Date,Description,Amount\n11/03/2026,x,45.25 USD\n")
+        << "Line 2 of the file cannot be read: \"45.25 USD\" is not an amount.";
+    QTest::newRow("an IBAN mapped as the amount")
+        << "csv" << QByteArray("Date,Description,Amount\n11/03/2026,x,12345678901234567\n")
+        << "larger than any amount Quillmark keeps";
+    QTest::newRow("dates of two orders")
+        << "csv" << QByteArray("Date,Description,Amount\n12/30/2026,x,1\n30/12/2026,y,2\n")
+        << "is not a date";
+    QTest::newRow("a direction that says neither")
+        << "csv" << QByteArray("Date;Text;Af Bij;Bedrag\n01-03-2026;x;maybe;1,00\n")
+        << "\"maybe\" says neither money out nor money in";
     QTest::newRow("an empty CSV") << "csv" << QByteArray("Date,Description,Amount\n")
                                   << "holds no lines";
-    QTest::newRow("UTF-16 without its mark")
-        << "csv16" << QByteArray("a\0b\0", 4) << "no UTF-16 byte order mark";
-    QTest::newRow("not UTF-8") << "csv8" << QByteArray("Date\xff\xfe\xfd")
-                               << "not written in UTF-8";
-    QTest::newRow("a text called OFX")
-        << "ofx" << QByteArray("Dear customer,\n") << "is not an OFX or QFX";
-    QTest::newRow("an OFX without transactions")
-        << "ofx" << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX></OFX>\n")
-        << "not a statement libofx can read";
 }
 
 void StatementReadersTest::refusesWhatCannotBeRead()
@@ -179,22 +357,52 @@ void StatementReadersTest::refusesWhatCannotBeRead()
     QFETCH(QByteArray, contents);
     QFETCH(QString, reason);
     QList<StatementLine> lines;
+    const Result read = format == "qif" ? readQif(contents, lines) : readCsv(contents, lines);
+    QVERIFY(read.isError());
+    QVERIFY2(read.description.contains(reason), qPrintable(read.description));
+}
+
+void StatementReadersTest::refusesHostileFilesAtABound_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("an OFX nested 200 000 deep")
+        << "ofx" << ofx(QByteArray("<A>").repeated(200000)) << "nested more than 64 deep";
+    QByteArray many;
+    for (int i = 0; i < StatementLimits::lines + 1; ++i)
+        many += "<STMTTRN><DTPOSTED>20261103<TRNAMT>-1<FITID>" + QByteArray::number(i)
+            + "</STMTTRN>\n";
+    QTest::newRow("an OFX of more lines than any statement")
+        << "ofx" << ofx(many) << "holds more than 200000 transactions";
+    QTest::newRow("an OFX value of 10 MB")
+        << "ofx" << ofx("<STMTTRN><NAME>" + QByteArray(10 << 20, 'x') + "</STMTTRN>")
+        << "a value is longer than any statement writes";
+    QTest::newRow("a CSV header of a million columns")
+        << "csv" << QByteArray(1000000, ',') + "\n1/1/2026,x,1\n" << "more than 200 columns";
+    QTest::newRow("a CSV line of 10 MB")
+        << "csv" << "Date,Description,Amount\n1/1/2026," + QByteArray(10 << 20, 'x') + ",1\n"
+        << "a field is longer than any statement writes";
+    QTest::newRow("a QIF line of 10 MB")
+        << "qif" << "!Type:Bank\nP" + QByteArray(10 << 20, 'x') + "\n^\n"
+        << "longer than any statement writes";
+}
+
+void StatementReadersTest::refusesHostileFilesAtABound()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, reason);
+    QList<StatementLine> lines;
     Result read = Result::success();
-    if (format == "qif") {
-        read = QifReader::read(contents, 2026, lines);
-    } else if (format == "ofx") {
-        QTemporaryDir folder;
-        QFile file(folder.filePath("statement.ofx"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.close();
-        read = OfxReader::read(file.fileName(), lines);
+    if (format == "ofx") {
+        read = readOfx(contents, lines);
+    } else if (format == "qif") {
+        read = readQif(contents, lines);
     } else {
-        QString text;
-        read = CsvStatement::decode(contents,
-            format == "csv16" ? CsvStatement::Encoding::Utf16 : CsvStatement::Encoding::Utf8, text);
-        if (!read.isError())
-            read = CsvStatement::lines(CsvStatement::records(text, QLatin1Char(',')), {}, lines);
+        QList<CsvStatement::Record> records;
+        read = CsvStatement::records(QString::fromLatin1(contents), QLatin1Char(','), records);
+        QVERIFY(records.isEmpty());
     }
     QVERIFY(read.isError());
     QVERIFY2(read.description.contains(reason), qPrintable(read.description));
@@ -204,52 +412,82 @@ void StatementReadersTest::aMappingIsKeptAsText()
 {
     CsvStatement::Mapping mapping;
     mapping.delimiter = QLatin1Char('\t');
-    mapping.encoding = CsvStatement::Encoding::Latin1;
+    mapping.encoding = CsvStatement::Encoding::Windows1252;
+    mapping.skipLines = 13;
     mapping.headerRow = false;
     mapping.dateColumn = 3;
     mapping.dateFormat = QStringLiteral("dd.MM.yyyy");
     mapping.descriptionColumn = 0;
-    mapping.amountColumn = -1;
-    mapping.debitColumn = 1;
-    mapping.creditColumn = 2;
+    mapping.amountColumn = 4;
+    mapping.directionColumn = 5;
+    mapping.idColumn = 6;
+    mapping.mark = AmountReader::Mark::Comma;
     const CsvStatement::Mapping back = CsvStatement::Mapping::fromText(mapping.toText());
     QCOMPARE(back.toText(), mapping.toText());
-    QCOMPARE(back.dateFormat, QStringLiteral("dd.MM.yyyy"));
-    QCOMPARE(back.debitColumn, 1);
+    QCOMPARE(back.skipLines, 13);
+    QCOMPARE(back.directionColumn, 5);
+    QCOMPARE(back.idColumn, 6);
+    QCOMPARE(back.mark, AmountReader::Mark::Comma);
+    // A mapping remembered before these were kept reads as it was.
+    const CsvStatement::Mapping older = CsvStatement::Mapping::fromText(
+        QStringList{";", "1", "1", "0", "dd.MM.yyyy", "1", "-1", "2", "3"}.join(QChar(0x1F)));
+    QCOMPARE(older.delimiter, QLatin1Char(';'));
+    QCOMPARE(older.encoding, CsvStatement::Encoding::Windows1252);
+    QCOMPARE(older.debitColumn, 2);
+    QCOMPARE(older.skipLines, 0);
+    QCOMPARE(older.directionColumn, -1);
 }
 
 void StatementReadersTest::guessesTheMappingFromTheFile_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("region");
-    QTest::addColumn<QString>("expected"); // the mapping as text, with | for its separator
-    QTest::newRow("debit and credit, a US region") << "day-first-debit-credit.csv"
-                                                   << "M/d/yy"
-                                                   << ",|0|1|0|M/d/yyyy|1|-1|2|3";
-    QTest::newRow("debit and credit, a British region") << "day-first-debit-credit.csv"
-                                                        << "dd/MM/yyyy"
-                                                        << ",|0|1|0|d/M/yyyy|1|-1|2|3";
-    QTest::newRow("one amount, ISO dates") << "signed.csv"
-                                           << "M/d/yy"
-                                           << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1";
+    QTest::addColumn<int>("region");
+    // The mapping as text, with | for its separator: delimiter, encoding,
+    // header, date, its form, description, amount, debit, credit, lines to
+    // skip, direction, id, decimal comma.
+    QTest::addColumn<QString>("expected");
+    const int mdy = int(DateReader::Order::MonthDayYear);
+    const int dmy = int(DateReader::Order::DayMonthYear);
+    QTest::newRow("debit and credit, a US region")
+        << sample("day-first-debit-credit.csv") << mdy << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0";
+    QTest::newRow("debit and credit, a British region")
+        << sample("day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0";
+    QTest::newRow("one amount, ISO dates, decimal commas")
+        << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1";
+    QTest::newRow("German ING: a preamble, Latin-1, the payee")
+        << worlds("ofxst-de-ing-test_with_saldo_1.csv") << mdy
+        << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1";
+    QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates")
+        << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1";
+    QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance")
+        << worlds("ofxst-lloyds-sample-statement.csv") << mdy
+        << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0";
+    QTest::newRow("Chase: Description before Details")
+        << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0";
+    QTest::newRow("Austrian ING-DiBa: Soll and Haben")
+        << worlds("ofxst-austrian-ing-diba.csv") << mdy
+        << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1";
+    QTest::newRow("Austrian easybank: no header, by what the columns hold")
+        << worlds("ofxst-austrian-easybank-giro.csv") << mdy
+        << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1";
+    QTest::newRow("Hungarian OTP: a byte order mark, year first with points")
+        << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0";
 }
 
 void StatementReadersTest::guessesTheMappingFromTheFile()
 {
     QFETCH(QString, file);
-    QFETCH(QString, region);
+    QFETCH(int, region);
     QFETCH(QString, expected);
-    QString text;
-    QVERIFY(!CsvStatement::decode(
-        contents(sample(qPrintable(file))), CsvStatement::Encoding::Utf8, text)
-                 .isError());
-    const QChar delimiter = CsvStatement::guessDelimiter(text);
-    const CsvStatement::Mapping guessed
-        = CsvStatement::guessMapping(CsvStatement::records(text, delimiter), delimiter, region);
+    const StatementRegion where{2026, DateReader::Order(region), AmountReader::Mark::Point};
+    const QByteArray bytes = contents(file);
+    QVERIFY(!bytes.isEmpty());
+    const CsvStatement::Mapping guessed = CsvStatement::guessMapping(bytes, where);
     QCOMPARE(guessed.toText().replace(QChar(0x1F), QLatin1Char('|')), expected);
     // And the guess reads the whole file.
     QList<StatementLine> lines;
-    QVERIFY(!CsvStatement::lines(CsvStatement::records(text, delimiter), guessed, lines).isError());
+    const Result read = readCsv(bytes, lines, where);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
 }
 
 QTEST_GUILESS_MAIN(StatementReadersTest)

@@ -49,10 +49,13 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
     }
     if (name == "frmImportReview") {
         ImportLine line;
-        line.line = {2, QDate(2026, 11, 3), -45.25, QStringLiteral("City Power"), {}};
+        line.line.lineNumber = 2;
+        line.line.date = QDate(2026, 11, 3);
+        line.line.amount = -45.25;
+        line.line.description = QStringLiteral("City Power");
         line.description = line.line.description;
         return std::make_unique<frmImportReview>(QList<ImportLine>{line}, QStringList{"Sales"},
-            QStringList{"Utilities"}, services, main);
+            QStringList{"Utilities"}, true, services, main);
     }
     if (name == "ReportPreview") {
         main->menu.mmuSumRep->trigger();
