@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AmountReader</name>
+    <message>
+        <source>&quot;%1&quot; is not an amount.</source>
+        <translation>„%1“ ist kein Betrag.</translation>
+    </message>
+    <message>
+        <source>the amount is empty.</source>
+        <translation>der Betrag ist leer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is larger than any amount Quillmark keeps.</source>
+        <translation>„%1“ ist größer als jeder Betrag, den Quillmark führt.</translation>
+    </message>
+</context>
+<context>
     <name>BookCopy</name>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -37,16 +52,24 @@
         <translation>Zeile %1 der Datei kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date written as %2.</source>
-        <translation>„%1“ ist kein Datum in der Form %2.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not an amount.</source>
-        <translation>„%1“ ist kein Betrag.</translation>
-    </message>
-    <message>
         <source>The file holds no lines to import.</source>
         <translation>Die Datei enthält keine Zeilen zum Importieren.</translation>
+    </message>
+    <message>
+        <source>it has more than %1 columns, more than any statement.</source>
+        <translation>sie hat mehr als %1 Spalten, mehr als jeder Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 lines, more than any statement.</source>
+        <translation>die Datei hat mehr als %1 Zeilen, mehr als jeder Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>a field is longer than any statement writes.</source>
+        <translation>ein Feld ist länger als in jedem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; says neither money out nor money in.</source>
+        <translation>„%1“ sagt weder Abgang noch Zugang.</translation>
     </message>
 </context>
 <context>
@@ -163,6 +186,13 @@
     </message>
 </context>
 <context>
+    <name>DateReader</name>
+    <message>
+        <source>&quot;%1&quot; is not a date written as %2.</source>
+        <translation>„%1“ ist kein Datum in der Form %2.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayFormat</name>
     <message>
         <source>the format %1 has a quote that is not closed</source>
@@ -201,6 +231,14 @@
     <message>
         <source>expense %1, %2, %3</source>
         <translation>Ausgabe %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>the 1 transaction imported from %1</source>
+        <translation>die 1 aus %1 importierte Buchung</translation>
+    </message>
+    <message>
+        <source>the %1 transactions imported from %2</source>
+        <translation>die %1 aus %2 importierten Buchungen</translation>
     </message>
 </context>
 <context>
@@ -532,16 +570,16 @@ Die Zeile behält ihren alten Wert.</translation>
 <context>
     <name>ImportBook</name>
     <message>
-        <source>Nothing was imported: line %1 of the file could not be stored (%2).</source>
-        <translation>Nichts wurde importiert: Zeile %1 der Datei konnte nicht gespeichert werden (%2).</translation>
-    </message>
-    <message>
         <source>Nothing was imported: %1</source>
         <translation>Nichts wurde importiert: %1</translation>
     </message>
     <message>
         <source>Nothing was imported: line %1 of the file has no category.</source>
         <translation>Nichts wurde importiert: Zeile %1 der Datei hat keine Kategorie.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: the book did not accept line %1 of the file (%2, &quot;%3&quot;, %4).</source>
+        <translation>Nichts wurde importiert: Das Buch hat Zeile %1 der Datei nicht angenommen (%2, „%3“, %4).</translation>
     </message>
 </context>
 <context>
@@ -598,6 +636,42 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>&quot;%1&quot; is not in the expense list.</source>
         <translation>„%1“ steht nicht in der Ausgabenliste.</translation>
     </message>
+    <message>
+        <source>Taxed</source>
+        <translation>Mit USt</translation>
+    </message>
+    <message>
+        <source>Exempt: %1</source>
+        <translation>Steuerfrei: %1</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Konto</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>USt</translation>
+    </message>
+    <message>
+        <source>matches %1 %2 %3 in the book</source>
+        <translation>passt zu %1 %2 %3 im Buch</translation>
+    </message>
+    <message>
+        <source>the same bank id earlier in this file</source>
+        <translation>dieselbe Bank-ID weiter oben in der Datei</translation>
+    </message>
+    <message>
+        <source>the account&apos;s opening balance</source>
+        <translation>Anfangssaldo des Kontos</translation>
+    </message>
+    <message>
+        <source>no description</source>
+        <translation>keine Beschreibung</translation>
+    </message>
+    <message>
+        <source>a description without words</source>
+        <translation>eine Beschreibung ohne Wörter</translation>
+    </message>
 </context>
 <context>
     <name>LastEntry</name>
@@ -624,6 +698,18 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>Die Buchung %1 konnte nicht entfernt werden.
 
 %2</translation>
+    </message>
+    <message>
+        <source>Take back %1?</source>
+        <translation>Zurücknehmen: %1?</translation>
+    </message>
+    <message>
+        <source>Taken back: %1</source>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <source>Some of %1 were changed or removed since they were imported, so none is taken back. You can correct them under Edit, Edit Transactions.</source>
+        <translation>Von %1 wurden seit dem Import einige geändert oder gelöscht; darum wird keine zurückgenommen. Sie können sie unter Bearbeiten, Buchungen bearbeiten korrigieren.</translation>
     </message>
 </context>
 <context>
@@ -780,8 +866,39 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>Der Kontoauszug %1 enthält keine Buchungen.</translation>
     </message>
     <message>
-        <source>No transaction of the statement %1 has both a date and an amount.</source>
-        <translation>Keine Buchung des Kontoauszugs %1 hat sowohl ein Datum als auch einen Betrag.</translation>
+        <source>Line %1 of the file cannot be read: the transaction has no date it was posted (DTPOSTED%2).</source>
+        <translation>Zeile %1 der Datei kann nicht gelesen werden: Die Buchung hat kein Buchungsdatum (DTPOSTED%2).</translation>
+    </message>
+    <message>
+        <source>Line %1 of the file cannot be read: the transaction has no amount (TRNAMT).</source>
+        <translation>Zeile %1 der Datei kann nicht gelesen werden: Die Buchung hat keinen Betrag (TRNAMT).</translation>
+    </message>
+    <message>
+        <source>the amount is larger than any Quillmark keeps</source>
+        <translation>der Betrag ist größer als jeder, den Quillmark führt</translation>
+    </message>
+    <message>
+        <source>%1 is an investment account&apos;s statement. Quillmark imports the statements of bank and credit card accounts.</source>
+        <translation>%1 ist der Auszug eines Depots. Quillmark importiert die Auszüge von Bank- und Kreditkartenkonten.</translation>
+    </message>
+</context>
+<context>
+    <name>OfxScan</name>
+    <message>
+        <source>Line %1 of the file cannot be read: %2</source>
+        <translation>Zeile %1 der Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>a value is longer than any statement writes.</source>
+        <translation>ein Wert ist länger als in jedem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>the file is nested more than %1 deep, deeper than any statement.</source>
+        <translation>die Datei ist mehr als %1 Ebenen tief verschachtelt, tiefer als jeder Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 transactions, more than any statement.</source>
+        <translation>die Datei hat mehr als %1 Buchungen, mehr als jeder Kontoauszug.</translation>
     </message>
 </context>
 <context>
@@ -845,6 +962,13 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
 </context>
 <context>
+    <name>QProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>QifReader</name>
     <message>
         <source>&quot;%1&quot; is not a bank or cash section.</source>
@@ -863,14 +987,6 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>der Eintrag hat keinen Betrag (T).</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a date.</source>
-        <translation>„%1“ ist kein Datum.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not an amount.</source>
-        <translation>„%1“ ist kein Betrag.</translation>
-    </message>
-    <message>
         <source>the last entry does not end with &quot;^&quot;.</source>
         <translation>der letzte Eintrag endet nicht mit „^“.</translation>
     </message>
@@ -881,6 +997,22 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Line %1 of the file cannot be read: %2</source>
         <translation>Zeile %1 der Datei kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>This is an investment account&apos;s statement (line %1 says %2). Quillmark imports the statements of bank, cash and credit card accounts.</source>
+        <translation>Dies ist der Auszug eines Depots (Zeile %1 sagt %2). Quillmark importiert die Auszüge von Bank-, Bargeld- und Kreditkartenkonten.</translation>
+    </message>
+    <message>
+        <source>the line is longer than any statement writes.</source>
+        <translation>die Zeile ist länger als in jedem Kontoauszug.</translation>
+    </message>
+    <message>
+        <source>the entry does not end with &quot;^&quot;.</source>
+        <translation>der Eintrag endet nicht mit „^“.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 entries, more than any statement.</source>
+        <translation>die Datei hat mehr als %1 Einträge, mehr als jeder Kontoauszug.</translation>
     </message>
 </context>
 <context>
@@ -1279,6 +1411,50 @@ Diesmal stattdessen mit der Buchdatei dieses Computers arbeiten?</translation>
     <message>
         <source>%1 transactions were imported from %2.</source>
         <translation>%1 Buchungen wurden aus %2 importiert.</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>1 line was in the book already: another program stored it while you reviewed the statement.</source>
+        <translation>1 Zeile war schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Auszug geprüft haben.</translation>
+    </message>
+    <message>
+        <source>%1 lines were in the book already: another program stored them while you reviewed the statement.</source>
+        <translation>%1 Zeilen waren schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Auszug geprüft haben.</translation>
+    </message>
+    <message>
+        <source>The dates of %1 read both day first and month first. They are read day first, as your region writes them.
+
+Read them month first instead?</source>
+        <translation>Die Daten in %1 lassen sich mit dem Tag zuerst und mit dem Monat zuerst lesen. Sie werden mit dem Tag zuerst gelesen, wie in Ihrer Region üblich.
+
+Stattdessen mit dem Monat zuerst lesen?</translation>
+    </message>
+    <message>
+        <source>The dates of %1 read both month first and day first. They are read month first, as your region writes them.
+
+Read them day first instead?</source>
+        <translation>Die Daten in %1 lassen sich mit dem Monat zuerst und mit dem Tag zuerst lesen. Sie werden mit dem Monat zuerst gelesen, wie in Ihrer Region üblich.
+
+Stattdessen mit dem Tag zuerst lesen?</translation>
+    </message>
+    <message>
+        <source>The amounts of %1 read with a decimal comma and with a decimal point. They are read with a decimal comma, as your region writes them.
+
+Read them with a decimal point instead?</source>
+        <translation>Die Beträge in %1 lassen sich mit Dezimalkomma und mit Dezimalpunkt lesen. Sie werden mit Dezimalkomma gelesen, wie in Ihrer Region üblich.
+
+Stattdessen mit Dezimalpunkt lesen?</translation>
+    </message>
+    <message>
+        <source>The amounts of %1 read with a decimal point and with a decimal comma. They are read with a decimal point, as your region writes them.
+
+Read them with a decimal comma instead?</source>
+        <translation>Die Beträge in %1 lassen sich mit Dezimalpunkt und mit Dezimalkomma lesen. Sie werden mit Dezimalpunkt gelesen, wie in Ihrer Region üblich.
+
+Stattdessen mit Dezimalkomma lesen?</translation>
     </message>
 </context>
 <context>
@@ -1826,6 +2002,46 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <source>Column %1: %2</source>
         <translation>Spalte %1: %2</translation>
     </message>
+    <message>
+        <source>Windows-1252 (Western European)</source>
+        <translation>Windows-1252 (westeuropäisch)</translation>
+    </message>
+    <message>
+        <source>1,234.56 (decimal point)</source>
+        <translation>1,234.56 (Dezimalpunkt)</translation>
+    </message>
+    <message>
+        <source>1.234,56 (decimal comma)</source>
+        <translation>1.234,56 (Dezimalkomma)</translation>
+    </message>
+    <message>
+        <source>Lines to s&amp;kip above the header:</source>
+        <translation>Zu &amp;überspringende Zeilen:</translation>
+    </message>
+    <message>
+        <source>Num&amp;bers written as:</source>
+        <translation>Za&amp;hlen geschrieben als:</translation>
+    </message>
+    <message>
+        <source>Out or in &amp;from column:</source>
+        <translation>Ab oder zu laut Spa&amp;lte:</translation>
+    </message>
+    <message>
+        <source>The bank&apos;s &amp;id column:</source>
+        <translation>Spalte mit der &amp;ID der Bank:</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>The amounts read with a decimal point and with a decimal comma; they are read as %1. Change &quot;Numbers written as&quot; if the bank means the other.</source>
+        <translation>Die Beträge lassen sich mit Dezimalpunkt und mit Dezimalkomma lesen; sie werden als %1 gelesen. Ändern Sie „Zahlen geschrieben als“, wenn die Bank es anders meint.</translation>
+    </message>
+    <message>
+        <source>The dates read both day first and month first; they are read as %1. Change &quot;Date written as&quot; if the bank means the other.</source>
+        <translation>Die Daten lassen sich mit dem Tag zuerst und mit dem Monat zuerst lesen; sie werden als %1 gelesen. Ändern Sie „Datum geschrieben als“, wenn die Bank es anders meint.</translation>
+    </message>
 </context>
 <context>
     <name>frmImportReview</name>
@@ -1884,6 +2100,42 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Sales tax</source>
+        <translation>USt</translation>
+    </message>
+    <message>
+        <source>Sales ta&amp;x for the selected incomes:</source>
+        <translation>Ums&amp;atzsteuer der gewählten Einnahmen:</translation>
+    </message>
+    <message>
+        <source>Set Stat&amp;us</source>
+        <translation>Stat&amp;us setzen</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ount:</source>
+        <translation>K&amp;onto:</translation>
+    </message>
+    <message>
+        <source>&amp;Leave Out Its Lines</source>
+        <translation>Seine Zeilen &amp;weglassen</translation>
+    </message>
+    <message>
+        <source>Give &quot;%1&quot; to the other line of &quot;%2&quot; in this file too?</source>
+        <translation>„%1“ auch der anderen Zeile von „%2“ in dieser Datei geben?</translation>
+    </message>
+    <message>
+        <source>Give &quot;%1&quot; to the other %2 lines of &quot;%3&quot; in this file too?</source>
+        <translation>„%1“ auch den anderen %2 Zeilen von „%3“ in dieser Datei geben?</translation>
+    </message>
+    <message>
+        <source>Please select the Taxed or Exempt.
+
+Line %1 of the file is an income without it.</source>
+        <translation>Bitte „Mit USt“ oder „Steuerfrei“ wählen.
+
+Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
     </message>
 </context>
 <context>

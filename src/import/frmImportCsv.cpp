@@ -237,12 +237,11 @@ QString frmImportCsv::formsNote(const CsvStatement::Mapping& chosen) const
 {
     const CsvStatement::Forms forms = CsvStatement::decideForms(m_records, chosen, m_region);
     QStringList notes;
-    if (forms.date.ambiguous && DateReader::orderOf(chosen.dateFormat) == forms.date.order)
-        notes << tr("The dates read both day first and month first; they are read as %1, as "
-                    "your region writes them. Change \"Date written as\" if the bank means the "
-                    "other.")
+    if (forms.date.ambiguous)
+        notes << tr("The dates read both day first and month first; they are read as %1. "
+                    "Change \"Date written as\" if the bank means the other.")
                      .arg(chosen.dateFormat);
-    if (forms.amount.ambiguous && chosen.mark == forms.amount.mark)
+    if (forms.amount.ambiguous)
         notes << tr("The amounts read with a decimal point and with a decimal comma; they are "
                     "read as %1. Change \"Numbers written as\" if the bank means the other.")
                      .arg(cboNumbers->currentText());

@@ -113,8 +113,8 @@ void ImportWindowTest::aCsvFileIsMappedPreviewedAndItsMappingRemembered()
     QCOMPARE(preview,
         (QStringList{"11/3/2026 ($45.25)", "11/5/2026 $1,250.00", "11/7/2026 ($12.40)",
             "11/7/2026 ($12.40)"}));
-    // The line repeated in the file was left out.
-    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{3});
+    // The line repeated in the file is kept: a shop may buy paper twice a day.
+    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{4});
 
     // Next time the file's layout is known.
     bool remembered = false;
@@ -126,7 +126,7 @@ void ImportWindowTest::aCsvFileIsMappedPreviewedAndItsMappingRemembered()
     };
     importFile(f, sample("day-first-debit-credit.csv"));
     QVERIFY(remembered);
-    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{3});
+    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{4});
 }
 
 void ImportWindowTest::aLineWithoutACategoryIsNamedAndNothingStored()
@@ -158,7 +158,7 @@ void ImportWindowTest::filesThatCannotBeImportedAreRefusedWithWords_data()
     QTest::newRow("a line that cannot be read")
         << "broken.qif" << QByteArray("!Type:Bank\nD11/03'26\nT-45.25\n^\nD13/45/26\nT-1\n^\n")
         << "broken.qif was not imported.\n\nLine 5 of the file cannot be read: \"13/45/26\" is "
-           "not a date.";
+           "not a date written as M/d/yyyy.";
     QTest::newRow("not OFX") << "bank.ofx" << QByteArray("<html>login</html>")
                              << "is not an OFX or QFX statement";
     QTest::newRow("huge") << "huge.qif" << QByteArray("huge") << "larger than any bank statement";
