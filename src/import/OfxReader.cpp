@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <libofx/libofx.h>
 
@@ -92,26 +93,27 @@ int transaction(const OfxTransactionData data, void* context)
 Result OfxReader::read(const QString& path, QList<StatementLine>& lines)
 {
     lines.clear();
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure(
-            Texts::tr("The file %1 could not be read: %2.").arg(path, file.errorString()));
+            Texts::tr("The file %1 could not be read: %2.").arg(name, file.errorString()));
     const QByteArray contents = file.readAll();
     file.close();
     // libofx takes nearly any file for OFX; one without the OFX mark is not.
     const QByteArray start = contents.left(4096).toUpper();
     if (!start.contains("OFXHEADER") && !start.contains("<OFX>"))
-        return Result::failure(Texts::tr("The file %1 is not an OFX or QFX statement.").arg(path));
+        return Result::failure(Texts::tr("The file %1 is not an OFX or QFX statement.").arg(name));
     OfxScan::Scan scan;
     if (const Result shape = OfxScan::scan(contents, scan); shape.isError())
         return shape;
     if (scan.investmentStatement && !scan.bankStatement)
         return Result::failure(
-            Texts::tr("%1 is an investment account's statement. Quillmark imports the statements "
+            Texts::tr("This is an investment account's statement. Quillmark imports the statements "
                       "of bank and credit card accounts.")
-                .arg(path));
+                .arg(name));
     if (scan.transactions.isEmpty())
-        return Result::failure(Texts::tr("The statement %1 holds no transactions.").arg(path));
+        return Result::failure(Texts::tr("The statement %1 holds no transactions.").arg(name));
 
     ofx_PARSER_msg = ofx_DEBUG_msg = ofx_DEBUG1_msg = ofx_DEBUG2_msg = ofx_DEBUG3_msg
         = ofx_DEBUG4_msg = ofx_DEBUG5_msg = ofx_STATUS_msg = ofx_INFO_msg = ofx_WARNING_msg
@@ -127,8 +129,8 @@ Result OfxReader::read(const QString& path, QList<StatementLine>& lines)
     }
     if (parsed != 0 && lines.isEmpty())
         return Result::failure(
-            Texts::tr("The file %1 is not a statement libofx can read.").arg(path));
+            Texts::tr("The file %1 is not a statement libofx can read.").arg(name));
     if (lines.isEmpty())
-        return Result::failure(Texts::tr("The statement %1 holds no transactions.").arg(path));
+        return Result::failure(Texts::tr("The statement %1 holds no transactions.").arg(name));
     return Result::success();
 }
