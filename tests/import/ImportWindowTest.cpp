@@ -1,6 +1,7 @@
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
 #include "import/ImportReviewModel.h"
+#include "entry/frmExempt.h"
 #include "import/StatementImport.h"
 #include "support/MainWindowFixture.h"
 
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +29,19 @@ void importFile(MainWindowFixture& f, const QString& path)
     f.window->findChild<StatementImport*>()->chooseFile = [path](QWidget*) { return path; };
     f.window->menu.mmuImport->trigger();
 }
+
+// A statement written for the test, in a folder of its own.
+struct StatementFile {
+    StatementFile(const QString& name, const QByteArray& contents)
+    {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(contents);
+        path = file.fileName();
+    }
+    QTemporaryDir folder;
+    QString path;
+};
 
 // Each ticked line gets the first category of its list; then Import.
 void categorizeAndImport(QDialog& dialog)
@@ -50,6 +65,13 @@ private Q_SLOTS:
     void aQifStatementIsImportedOnceAndTheTotalsFollow();
     void aCsvFileIsMappedPreviewedAndItsMappingRemembered();
     void aLineWithoutACategoryIsNamedAndNothingStored();
+    void aLineLikeOneTypedByHandStartsUntickedAndNamesIt();
+    void anIncomeNeedsItsTaxStatusInSalesTaxMode();
+    void aCategoryIsOfferedToTheSamePayeesOtherLines();
+    void anAccountOfSeveralCanBeLeftOut();
+    void undoTakesBackTheLastImportWhole();
+    void aCsvMappingIsRememberedByItsColumnNames();
+    void qifDatesThatReadTwoWaysAreTheUsersChoice();
     void filesThatCannotBeImportedAreRefusedWithWords_data();
     void filesThatCannotBeImportedAreRefusedWithWords();
 };
@@ -144,6 +166,200 @@ void ImportWindowTest::aLineWithoutACategoryIsNamedAndNothingStored()
         QStringList{"Line 7 of the file has no category. Give every ticked line a category, or "
                     "untick it."});
     QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{0});
+}
+
+void ImportWindowTest::aLineLikeOneTypedByHandStartsUntickedAndNamesIt()
+{
+    MainWindowFixture f;
+    f.env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) "
+              "VALUES ('Office Supplies', 'Office Depot', -45, '2026-12-03', -1)");
+    const StatementFile statement("december.qif",
+        "!Type:Bank\nD12/05/2026\nT-45.00\nPOFFICE DEPOT #1123 SPRINGFIELD\n^\n"
+        "D12/05/2026\nT-45.00\nPOFFICE DEPOT #1123 SPRINGFIELD\n^\nD12/31/2026\nT-1\nPx\n^\n");
+    QStringList notes;
+    QList<bool> ticked;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        ImportReviewModel* model = dynamic_cast<frmImportReview&>(dialog).model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            notes << model->index(row, ImportReviewModel::Note).data().toString();
+            ticked << model->line(row).included;
+        }
+        dialog.reject();
+    };
+    importFile(f, statement.path);
+    // The transaction typed by hand two days before is the first line; the
+    // second, the same again, is the bank's and new.
+    QCOMPARE(notes,
+        (QStringList{"matches 12/3/2026 Office Depot $45.00 in the book", "twice in this file", ""}));
+    QCOMPARE(ticked, (QList<bool>{false, true, true}));
+}
+
+void ImportWindowTest::anIncomeNeedsItsTaxStatusInSalesTaxMode()
+{
+    MainWindowFixture f(true);
+    bool stayedOpen = false;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& review = dynamic_cast<frmImportReview&>(dialog);
+        ImportReviewModel* model = review.model();
+        QVERIFY(!review.grid->isColumnHidden(ImportReviewModel::Status));
+        for (int row = 0; row < model->rowCount(); ++row)
+            model->setCategory({row}, model->categoriesFor(row).constFirst());
+        review.cmdImport->click();
+        stayedOpen = review.isVisible();
+        // The deposit (line 7) is exempt, by the chooser below the grid.
+        review.grid->selectRow(1);
+        review.cboStatus->setCurrentIndex(3);
+        review.cmdSetStatus->click();
+        review.cmdImport->click();
+    };
+    importFile(f, sample("statement.qif"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(f.env.prompts.messages().constFirst(),
+        QStringLiteral("Please select the Taxed or Exempt.\n\nLine 7 of the file is an income "
+                       "without it."));
+    QCOMPARE(f.env.column("SELECT \"Desc\" || '|' || Tax || Exempt || '|' || Reason FROM Income "
+                          "WHERE IncomeTran = -1"),
+        QVariantList{"Deposit from Main St Bakery|0-1|" + frmExempt::reasons().at(2)});
+}
+
+void ImportWindowTest::aCategoryIsOfferedToTheSamePayeesOtherLines()
+{
+    MainWindowFixture f;
+    const StatementFile statement("post.qif",
+        "!Type:Bank\nD12/15/2026\nT-1.10\nPPOST OFFICE 0455\n^\nD12/16/2026\nT-2.20\n"
+        "PPost Office 0871\n^\nD12/17/2026\nT-3.30\nPStationer\n^\n");
+    f.env.prompts.answerYesNo(true);
+    QStringList categories;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        ImportReviewModel* model = dynamic_cast<frmImportReview&>(dialog).model();
+        model->setData(model->index(0, ImportReviewModel::Category), "Postage", Qt::EditRole);
+        QTRY_COMPARE(model->line(1).category, QStringLiteral("Postage"));
+        for (int row = 0; row < model->rowCount(); ++row)
+            categories << model->line(row).category;
+        dialog.reject();
+    };
+    importFile(f, statement.path);
+    QCOMPARE(categories, (QStringList{"Postage", "Postage", ""}));
+    QCOMPARE(f.env.prompts.shown().constFirst().text,
+        QStringLiteral("Give \"Postage\" to the other line of \"POST OFFICE 0455\" in this file "
+                       "too?"));
+}
+
+void ImportWindowTest::anAccountOfSeveralCanBeLeftOut()
+{
+    MainWindowFixture f;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& review = dynamic_cast<frmImportReview&>(dialog);
+        QVERIFY(!review.grid->isColumnHidden(ImportReviewModel::Account));
+        QCOMPARE(review.model()->accounts(), (QStringList{"546582659855", "21252344525548"}));
+        review.cboAccount->setCurrentIndex(0);
+        review.cmdLeaveOut->click();
+        categorizeAndImport(dialog);
+    };
+    importFile(f, QStringLiteral(QUILLMARK_WORLD_STATEMENTS_DIR
+        "/asgrim-ofx-multiple-accounts-xml.ofx"));
+    QCOMPARE(f.env.column("SELECT \"Desc\" FROM Income"),
+        QVariantList{"INTEREST PAID GROSS FOR PERIOD 4"});
+}
+
+void ImportWindowTest::undoTakesBackTheLastImportWhole()
+{
+    MainWindowFixture f;
+    f.env.clock.set(QDateTime(QDate(2026, 12, 17), QTime(9, 0)));
+    f.env.opener.whileOpen = categorizeAndImport;
+    importFile(f, sample("statement.ofx"));
+    QCOMPARE(f.env.column("SELECT count(*) FROM ImportedIds"), QVariantList{2});
+    QVERIFY(f.window->menu.mmuUndoEntry->isEnabled());
+
+    // A row corrected since: nothing is taken back.
+    f.env.sql("UPDATE Income SET \"Desc\" = 'corrected' WHERE TranAmt < 0");
+    f.env.prompts.clear();
+    f.env.prompts.answerYesNo(true);
+    f.window->menu.mmuUndoEntry->trigger();
+    QCOMPARE(f.env.prompts.shown().constFirst().text,
+        QStringLiteral("Take back the 2 transactions imported from statement.ofx?"));
+    QVERIFY(f.env.prompts.messages().constLast().startsWith(
+        "Some of the 2 transactions imported from statement.ofx were changed or removed since"));
+    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{2});
+
+    // Imported again and taken back: every row and every bank id goes.
+    f.env.sql("DELETE FROM Income");
+    f.env.sql("DELETE FROM ImportedIds");
+    importFile(f, sample("statement.ofx"));
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$1,250.00"));
+    f.env.prompts.answerYesNo(true);
+    f.window->menu.mmuUndoEntry->trigger();
+    QCOMPARE(f.env.column("SELECT count(*) FROM Income"), QVariantList{0});
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$0.0"));
+    QCOMPARE(f.env.column("SELECT count(*) FROM ImportedIds"), QVariantList{0});
+    QVERIFY(!f.window->menu.mmuUndoEntry->isEnabled());
+    // So the statement imports as new once more.
+    int ticked = -1;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        ticked = dynamic_cast<frmImportReview&>(dialog).model()->includedCount();
+        dialog.reject();
+    };
+    importFile(f, sample("statement.ofx"));
+    QCOMPARE(ticked, 2);
+}
+
+void ImportWindowTest::aCsvMappingIsRememberedByItsColumnNames()
+{
+    MainWindowFixture f;
+    const auto month = [](const char* exported, const char* rows) {
+        return QByteArray("Umsatzanzeige;Datei erstellt am: ") + exported
+            + "\n\nIBAN;DE12 3456\n\nBuchung;Valuta;Auftraggeber/Empf\xE4nger;Verwendungszweck;"
+              "Betrag;W\xE4hrung\n"
+            + rows;
+    };
+    const StatementFile november("november.csv",
+        month("01.12.2026 10:00", "03.11.2026;03.11.2026;Stadtwerke;Strom;-45,25;EUR\n"));
+    const StatementFile december("december.csv",
+        month("02.01.2027 09:12", "03.12.2026;03.12.2026;Stadtwerke;Strom Dez;-47,00;EUR\n"));
+    QStringList preview;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
+            QCOMPARE(mapping->spnSkip->value(), 4); // the lines above the header
+            QCOMPARE(mapping->cboEncoding->currentData().toInt(),
+                int(CsvStatement::Encoding::Windows1252));
+            // The user wants the purpose, not the payee.
+            mapping->cboDescription->setCurrentIndex(mapping->cboDescription->findData(3));
+            mapping->accept();
+            return;
+        }
+        dialog.reject();
+    };
+    importFile(f, november.path);
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
+            preview << mapping->tblPreview->item(0, 1)->text()
+                    << mapping->tblPreview->item(0, 2)->text();
+            mapping->reject();
+        }
+    };
+    importFile(f, december.path);
+    QCOMPARE(preview, (QStringList{"Strom Dez", "($47.00)"}));
+}
+
+void ImportWindowTest::qifDatesThatReadTwoWaysAreTheUsersChoice()
+{
+    MainWindowFixture f;
+    const StatementFile statement(
+        "two-ways.qif", "!Type:Bank\nD05/01/2026\nT-1.00\nPa\n^\nD04/02/2026\nT-2.00\nPb\n^\n");
+    QStringList dates;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        ImportReviewModel* model = dynamic_cast<frmImportReview&>(dialog).model();
+        for (int row = 0; row < model->rowCount(); ++row)
+            dates << model->line(row).line.date.toString(Qt::ISODate);
+        dialog.reject();
+    };
+    f.env.prompts.answerYesNo(true); // read them day first
+    importFile(f, statement.path);
+    QCOMPARE(f.env.prompts.shown().constFirst().text,
+        QStringLiteral("The dates of two-ways.qif read both month first and day first. They are "
+                       "read month first, as your region writes them.\n\nRead them day first "
+                       "instead?"));
+    QCOMPARE(dates, (QStringList{"2026-01-05", "2026-02-04"}));
 }
 
 void ImportWindowTest::filesThatCannotBeImportedAreRefusedWithWords_data()
