@@ -283,7 +283,6 @@ Result ImportBook::store(
     QSqlQuery insert(connection);
     QSqlQuery rule(connection);
     QSqlQuery id(connection);
-    QSqlQuery same(connection);
     if (!insert.prepare(QStringLiteral(
             "INSERT INTO \"Income\" (\"Transaction\", \"Desc\", \"TranAmt\", \"TranDate\", "
             "\"IncomeTran\", \"ExpenseTran\", \"Tax\", \"Exempt\", \"Reason\") VALUES (?, ?, ?, "
@@ -293,19 +292,38 @@ Result ImportBook::store(
                                         "ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
                                         "\"Category\" = excluded.\"Category\""))
         || !id.prepare(QStringLiteral(
-            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING"))
-        || !same.prepare(QStringLiteral(
-            "SELECT COUNT(*) FROM \"Income\" WHERE \"TranDate\" = ? AND \"TranAmt\" BETWEEN ? "
-            "AND ? AND \"Desc\" = ? AND \"MileTran\" = 0")))
+            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
         return failed(insert.lastError().isValid() ? insert
                 : rule.lastError().isValid()       ? rule
-                : id.lastError().isValid()         ? id
-                                                   : same,
+                                                   : id,
             nullptr);
 
-    // Rows of a line without an id that another program stored since the
-    // statement was read, by identity: so many of its lines are there already.
+    // The rows the book holds now, inside this transaction, over the dates
+    // of the lines without an id: those another program stored since the
+    // statement was read are there already.
+    QDate first;
+    QDate last;
+    for (const ImportLine& line : lines) {
+        if (!line.included || !line.line.bankId.isEmpty())
+            continue;
+        first = first.isValid() ? std::min(first, line.line.date) : line.line.date;
+        last = last.isValid() ? std::max(last, line.line.date) : line.line.date;
+    }
     QHash<QString, int> storedMeanwhile;
+    if (first.isValid()) {
+        QList<HeldRow> held;
+        QHash<QString, int> now;
+        if (const Result read = readHeld(database, first, last, now, held); read.isError()) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return Result::failure(
+                Texts::tr("Nothing was imported: %1").arg(read.description), read.number);
+        }
+        for (const ImportLine& line : lines) {
+            const QString key = identity(line.line.date, line.line.amount, line.description);
+            if (line.included && line.line.bankId.isEmpty() && !storedMeanwhile.contains(key))
+                storedMeanwhile.insert(key, std::max(0, now.value(key) - line.heldInBook));
+        }
+    }
     for (const ImportLine& line : lines) {
         if (!line.included || !line.canBeStored())
             continue;
@@ -327,17 +345,6 @@ Result ImportBook::store(
             done.bankIds << line.line.bankId;
         } else {
             const QString key = identity(line.line.date, line.line.amount, line.description);
-            if (!storedMeanwhile.contains(key)) {
-                same.addBindValue(line.line.date.toString(Qt::ISODate));
-                same.addBindValue(line.line.amount - 0.005);
-                same.addBindValue(line.line.amount + 0.005);
-                same.addBindValue(line.description.isEmpty() ? QStringLiteral("")
-                                                             : line.description);
-                if (!same.exec() || !same.next())
-                    return failed(same, &line);
-                storedMeanwhile.insert(key, std::max(0, same.value(0).toInt() - line.heldInBook));
-                same.finish();
-            }
             if (storedMeanwhile.value(key) > 0) {
                 --storedMeanwhile[key];
                 ++done.alreadyThere;

@@ -1,8 +1,11 @@
-// libFuzzer target for the bank statements a user imports: the QIF reader
-// and the CSV reader with its mapping. Neither may crash or hang, and every
-// line either reader gives has a real date, a finite amount within what the
-// book keeps, and a line number inside the file.
+// libFuzzer target for the bank statements a user imports: the readers of
+// amounts and dates, the QIF reader and the CSV reader with the mapping it
+// guesses. None may crash or hang; every amount read is finite and within
+// what the book keeps, every date real, and every line a reader gives has
+// a line number inside the file.
 
+#include "common/AmountReader.h"
+#include "common/DateReader.h"
 #include "common/Regional.h"
 #include "import/CsvStatement.h"
 #include "import/QifReader.h"
@@ -13,6 +16,8 @@
 #include <cstdlib>
 
 namespace {
+
+const StatementRegion region{2026, DateReader::Order::MonthDayYear, AmountReader::Mark::Point};
 
 void check(const QList<StatementLine>& lines, const QByteArray& contents)
 {
@@ -25,29 +30,55 @@ void check(const QList<StatementLine>& lines, const QByteArray& contents)
     }
 }
 
+// Each line of the input as an amount under both marks and as a date in
+// every order.
+void readEachLine(const QByteArray& contents)
+{
+    for (const QByteArray& text : contents.split('\n')) {
+        const QString value = QString::fromUtf8(text);
+        for (const AmountReader::Mark mark : {AmountReader::Mark::Point, AmountReader::Mark::Comma}) {
+            const AmountReader::Reading amount = AmountReader::read(value, mark);
+            if (amount.value
+                && (!std::isfinite(*amount.value) || std::abs(*amount.value) > Regional::largestFigure))
+                std::abort();
+            if (!amount.value && amount.why.isEmpty())
+                std::abort();
+        }
+        for (const DateReader::Order order : {DateReader::Order::DayMonthYear,
+                 DateReader::Order::MonthDayYear, DateReader::Order::YearMonthDay}) {
+            const DateReader::Reading date = DateReader::read(value, order, 2026);
+            if (date.date.isValid() == !date.why.isEmpty())
+                std::abort();
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray contents(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    readEachLine(contents);
+
     QList<StatementLine> lines;
-    if (!QifReader::read(contents, 2026, lines).isError())
+    const QifReader::Forms forms = QifReader::decide(contents, region);
+    if (!QifReader::read(contents, region, forms.date.order, forms.amount.mark, lines).isError())
         check(lines, contents);
 
+    const CsvStatement::Mapping guessed = CsvStatement::guessMapping(contents, region);
     QString text;
-    if (CsvStatement::decode(contents, CsvStatement::Encoding::Utf8, text).isError())
+    QList<CsvStatement::Record> records;
+    if (CsvStatement::decode(contents, guessed.encoding, text).isError()
+        || CsvStatement::records(text, guessed.delimiter, records).isError())
         return 0;
-    const QChar delimiter = CsvStatement::guessDelimiter(text);
-    CsvStatement::Mapping signedAmount;
-    signedAmount.delimiter = delimiter;
-    CsvStatement::Mapping apart = signedAmount;
+    CsvStatement::Mapping apart = guessed;
     apart.amountColumn = -1;
     apart.debitColumn = 2;
     apart.creditColumn = 3;
-    apart.dateFormat = QStringLiteral("dd.MM.yyyy");
-    const QList<CsvStatement::Record> records = CsvStatement::records(text, delimiter);
-    for (const CsvStatement::Mapping& mapping : {signedAmount, apart}) {
-        if (!CsvStatement::lines(records, mapping, lines).isError())
+    CsvStatement::Mapping direction = guessed;
+    direction.directionColumn = 3;
+    for (const CsvStatement::Mapping& mapping : {guessed, apart, direction}) {
+        if (!CsvStatement::lines(records, mapping, 2026, lines).isError())
             check(lines, contents);
     }
     return 0;

@@ -10,14 +10,22 @@
 //   restore <backup file>
 //   write-and-hang                     changes every row, then waits to be killed
 //                                      before it commits (prints "writing")
+//   import-statement <file> <go file>  reads an OFX or QIF statement and checks it
+//                                      against the book (prints "read"), waits for
+//                                      the go file, stores every line and prints
+//                                      "stored <n> there <m>"
 
 #include "data/Database.h"
 #include "entry/Recording.h"
+#include "import/ImportBook.h"
+#include "import/OfxReader.h"
+#include "import/QifReader.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/YearMaintenance.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QStringList>
 
 #include <QThread>
@@ -68,6 +76,37 @@ Result run(const QString& path, const QStringList& command)
         std::fflush(stdout);
         for (;;)
             QThread::sleep(1);
+    }
+    if (what == "import-statement") {
+        QList<StatementLine> statement;
+        if (command.at(1).endsWith(".ofx")) {
+            if (const Result read = OfxReader::read(command.at(1), statement); read.isError())
+                return read;
+        } else {
+            QFile file(command.at(1));
+            file.open(QIODevice::ReadOnly);
+            const StatementRegion region{
+                2026, DateReader::Order::MonthDayYear, AmountReader::Mark::Point};
+            if (const Result read = QifReader::read(file.readAll(), region,
+                    DateReader::Order::MonthDayYear, AmountReader::Mark::Point, statement);
+                read.isError())
+                return read;
+        }
+        QList<ImportLine> lines;
+        if (const Result prepared = ImportBook::prepare(database, statement, lines);
+            prepared.isError())
+            return prepared;
+        for (ImportLine& line : lines)
+            line.category = line.isIncome() ? QStringLiteral("Sales") : QStringLiteral("Rent");
+        std::printf("read\n");
+        std::fflush(stdout);
+        for (int wait = 0; wait < 3000 && !QFile::exists(command.at(2)); ++wait)
+            QThread::msleep(10);
+        ImportResult stored;
+        if (const Result done = ImportBook::store(database, lines, false, &stored); done.isError())
+            return done;
+        std::printf("stored %d there %d\n", stored.stored, stored.alreadyThere);
+        return Result::success();
     }
     if (what == "rename-expense") {
         database.execute(

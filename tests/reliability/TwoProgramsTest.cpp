@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void aDeleteNeverTakesAnotherRow();
     void aCategoryRenamedElsewhereIsNotOverwritten();
     void anOpenReportNeverKeepsAnotherProgramFromWriting();
+    void aStatementImportedByTwoProgramsAtOnceIsStoredOnce_data();
+    void aStatementImportedByTwoProgramsAtOnceIsStoredOnce();
 };
 
 void TwoProgramsTest::anEditNeverLandsOnAnotherRow_data()
@@ -148,6 +152,53 @@ void TwoProgramsTest::anOpenReportNeverKeepsAnotherProgramFromWriting()
     // The rest of the report is still there.
     QVERIFY(report.pageCount() > 1);
     QVERIFY(report.pageText(report.pageCount() - 1).join(' ').contains("Total"));
+}
+
+void TwoProgramsTest::aStatementImportedByTwoProgramsAtOnceIsStoredOnce_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("lines with the bank's ids")
+        << QStringLiteral(QUILLMARK_STATEMENTS_DIR "/statement.ofx") << 2;
+    QTest::newRow("lines without, one of them twice")
+        << QStringLiteral(QUILLMARK_STATEMENTS_DIR "/twice.qif") << 3;
+}
+
+void TwoProgramsTest::aStatementImportedByTwoProgramsAtOnceIsStoredOnce()
+{
+    QFETCH(QString, statement);
+    QFETCH(int, lines);
+    TestEnvironment env;
+    QTemporaryDir folder;
+    const QString go = folder.filePath("go");
+    // Two workstations read the same statement and both press Import.
+    QProcess first;
+    QProcess second;
+    for (QProcess* program : {&first, &second}) {
+        program->start(QStringLiteral(QUILLMARK_OTHER_PROGRAM),
+            {env.services.databasePath(), "import-statement", statement, go});
+        QByteArray said;
+        while (!said.contains("read") && program->waitForReadyRead(30000))
+            said += program->readAllStandardOutput();
+        QVERIFY2(said.contains("read"), said.constData());
+    }
+    QFile(go).open(QIODevice::WriteOnly);
+    int stored = 0;
+    int there = 0;
+    for (QProcess* program : {&first, &second}) {
+        QVERIFY(program->waitForFinished(30000));
+        const QString said = QString::fromUtf8(program->readAllStandardOutput());
+        const QRegularExpressionMatch match
+            = QRegularExpression("stored (\\d+) there (\\d+)").match(said);
+        QVERIFY2(match.hasMatch(), qPrintable(said));
+        stored += match.captured(1).toInt();
+        there += match.captured(2).toInt();
+    }
+    // One stored the statement, the other was told its lines were there.
+    QCOMPARE(stored, lines);
+    QCOMPARE(there, lines);
+    QCOMPARE(env.column("SELECT count(*) FROM Income WHERE TranDate >= '2026-11-01'"),
+        QVariantList{lines});
 }
 
 QTEST_MAIN(TwoProgramsTest)
