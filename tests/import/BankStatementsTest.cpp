@@ -113,10 +113,23 @@ void BankStatementsTest::importsAsTheBankMeantIt()
     f.window->menu.mmuImport->trigger();
     for (const QString& message : f.env.prompts.messages())
         result << QStringLiteral("said: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    for (const QVariant& row : f.env.column(
-             "SELECT TranDate || '|' || printf('%.2f', TranAmt) || '|' || \"Desc\" || '|' || "
-             "IncomeTran || ExpenseTran || Tax FROM Income ORDER BY ID"))
-        result << QStringLiteral("stored: ") + row.toString();
+    const auto stored = [&](const char* field) {
+        return f.env.column(QStringLiteral("SELECT \"%1\" FROM \"Income\" ORDER BY \"ID\"")
+                                .arg(QLatin1String(field)));
+    };
+    const QVariantList dates = stored("TranDate");
+    const QVariantList amounts = stored("TranAmt");
+    const QVariantList descriptions = stored("Desc");
+    const QVariantList incomes = stored("IncomeTran");
+    const QVariantList taxed = stored("Tax");
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        result << QStringLiteral("stored: %1|%2|%3|%4")
+                      .arg(dates.at(i).toString())
+                      .arg(amounts.at(i).toDouble(), 0, 'f', 2)
+                      .arg(descriptions.at(i).toString(),
+                          incomes.at(i).toInt() == -1 ? QStringLiteral("income")
+                                                      : QStringLiteral("expense"))
+                      .arg(taxed.at(i).toInt() == -1 ? QStringLiteral("|taxed") : QString());
 
     if (qEnvironmentVariableIsSet("QUILLMARK_REWRITE_EXPECTED")) {
         QFile out(expectedPath(file));
