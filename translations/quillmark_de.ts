@@ -878,8 +878,8 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>der Betrag ist größer als jeder, den Quillmark führt</translation>
     </message>
     <message>
-        <source>%1 is an investment account&apos;s statement. Quillmark imports the statements of bank and credit card accounts.</source>
-        <translation>%1 ist der Auszug eines Depots. Quillmark importiert die Auszüge von Bank- und Kreditkartenkonten.</translation>
+        <source>This is an investment account&apos;s statement. Quillmark imports the statements of bank and credit card accounts.</source>
+        <translation>Dies ist der Auszug eines Depots. Quillmark importiert die Auszüge von Bank- und Kreditkartenkonten.</translation>
     </message>
 </context>
 <context>
