@@ -25,8 +25,8 @@ const QRegularExpression& body(AmountReader::Mark mark)
     // an apostrophe; then the decimal mark and its digits.
     static const QRegularExpression point(QStringLiteral(
         "^(?:\\d{1,3}(?:[,' \\x{00A0}\\x{202F}\\x{2019}]\\d{3})+|\\d*)(?:\\.\\d*)?$"));
-    static const QRegularExpression comma(QStringLiteral(
-        "^(?:\\d{1,3}(?:[.' \\x{00A0}\\x{202F}\\x{2019}]\\d{3})+|\\d*)(?:,\\d*)?$"));
+    static const QRegularExpression comma(
+        QStringLiteral("^(?:\\d{1,3}(?:[.' \\x{00A0}\\x{202F}\\x{2019}]\\d{3})+|\\d*)(?:,\\d*)?$"));
     return mark == AmountReader::Mark::Point ? point : comma;
 }
 

@@ -37,8 +37,8 @@ DateReader::Reading DateReader::read(const QString& text, Order order, int refer
     static const QRegularExpression compact(
         QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:[ T]?\\d{2}:?\\d{2}(?::?\\d{2})?)?$"));
     const QString trimmed = text.trimmed();
-    const Reading none{{},
-        Texts::tr("\"%1\" is not a date written as %2.").arg(trimmed, patternOf(order))};
+    const Reading none{
+        {}, Texts::tr("\"%1\" is not a date written as %2.").arg(trimmed, patternOf(order))};
 
     int year = 0;
     int month = 0;

@@ -59,8 +59,8 @@ CsvColumnNames::Columns CsvColumnNames::find(const QStringList& header)
 
     static const Role date{list({"date", "datum", "buchungstag", "buchung", "buchungsdatum",
                                "transaction date", "posting date", "posted date", "booking date",
-                               "date opération", "date operation", "date de l opération",
-                               "fecha", "fecha operación", "fecha operacion", "transactiedatum"}),
+                               "date opération", "date operation", "date de l opération", "fecha",
+                               "fecha operación", "fecha operacion", "transactiedatum"}),
         list({"date", "datum", "fecha", "posted", "dátuma"}),
         list({"value", "valuta", "valutadatum", "wertstellung", "valor", "valeur", "update"})};
     static const Role description{
@@ -82,11 +82,11 @@ CsvColumnNames::Columns CsvColumnNames::find(const QStringList& header)
     static const Role credit{list({"credit", "credit amount", "haben", "deposit", "deposits",
                                  "money in", "paid in", "crédit", "haber", "abono", "bij"}),
         list({"credit", "deposit", "deposits", "haben", "crédit", "haber"}), {}};
-    static const Role direction{list({"af bij", "bij af", "debit credit", "credit debit",
-                                    "dr cr", "cr dr", "s h", "soll haben", "debet credit"}),
+    static const Role direction{list({"af bij", "bij af", "debit credit", "credit debit", "dr cr",
+                                    "cr dr", "s h", "soll haben", "debet credit"}),
         {}, {}};
-    static const Role id{list({"id", "transaction id", "fitid", "transaktions id",
-                             "transactie id", "reference number", "transaction reference"}),
+    static const Role id{list({"id", "transaction id", "fitid", "transaktions id", "transactie id",
+                             "reference number", "transaction reference"}),
         {}, {}};
 
     Columns columns;

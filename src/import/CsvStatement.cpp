@@ -55,8 +55,7 @@ QString patternFor(DateReader::Order order, const QString& sample)
     const bool compact = separator == QLatin1Char('/') && !sample.contains(QLatin1Char('/'));
     switch (order) {
     case DateReader::Order::YearMonthDay:
-        return compact ? QStringLiteral("yyyyMMdd")
-                       : QStringLiteral("yyyy%1MM%1dd").arg(separator);
+        return compact ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy%1MM%1dd").arg(separator);
     case DateReader::Order::DayMonthYear:
         return separator == QLatin1Char('/') ? QStringLiteral("d/M/yyyy")
                                              : QStringLiteral("dd%1MM%1yyyy").arg(separator);
@@ -75,7 +74,8 @@ qsizetype usualWidth(const QList<CsvStatement::Record>& records, qsizetype from)
         ++widths[records.at(i).fields.size()];
     qsizetype best = 0;
     for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-        if (it.value() > widths.value(best) || (it.value() == widths.value(best) && it.key() > best))
+        if (it.value() > widths.value(best)
+            || (it.value() == widths.value(best) && it.key() > best))
             best = it.key();
     }
     return best;
@@ -145,8 +145,7 @@ QString CsvStatement::Mapping::toText() const
         headerRow ? QStringLiteral("1") : QStringLiteral("0"), QString::number(dateColumn),
         dateFormat, QString::number(descriptionColumn), QString::number(amountColumn),
         QString::number(debitColumn), QString::number(creditColumn), QString::number(skipLines),
-        QString::number(directionColumn), QString::number(idColumn),
-        QString::number(int(mark))}
+        QString::number(directionColumn), QString::number(idColumn), QString::number(int(mark))}
         .join(QChar(0x1F));
 }
 
@@ -171,7 +170,7 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
         mapping.directionColumn = parts.at(10).toInt();
         mapping.idColumn = parts.at(11).toInt();
         mapping.mark = parts.at(12) == QStringLiteral("1") ? AmountReader::Mark::Comma
-                                                            : AmountReader::Mark::Point;
+                                                           : AmountReader::Mark::Point;
     }
     return mapping;
 }
@@ -223,8 +222,8 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
     for (qsizetype i = 0; i < text.size() && !bounded.isError(); ++i) {
         const QChar c = text.at(i);
         if (value.size() > StatementLimits::fieldLength) {
-            bounded = wrongAt(record.lineNumber,
-                Texts::tr("a field is longer than any statement writes."));
+            bounded = wrongAt(
+                record.lineNumber, Texts::tr("a field is longer than any statement writes."));
         } else if (quoted) {
             if (c == QLatin1Char('"')) {
                 if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
@@ -336,8 +335,8 @@ qsizetype CsvStatement::firstLine(const QList<Record>& records, const Mapping& m
     return index + (mapping.headerRow ? 1 : 0);
 }
 
-CsvStatement::Forms CsvStatement::decideForms(const QList<Record>& records,
-    const Mapping& mapping, const StatementRegion& region, qsizetype count)
+CsvStatement::Forms CsvStatement::decideForms(const QList<Record>& records, const Mapping& mapping,
+    const StatementRegion& region, qsizetype count)
 {
     QStringList dates;
     QStringList amounts;
@@ -345,8 +344,7 @@ CsvStatement::Forms CsvStatement::decideForms(const QList<Record>& records,
     const qsizetype end = count < 0 ? records.size() : std::min(records.size(), first + count);
     for (qsizetype i = first; i < end; ++i) {
         dates << field(records.at(i), mapping.dateColumn);
-        for (const int column :
-            {mapping.amountColumn, mapping.debitColumn, mapping.creditColumn})
+        for (const int column : {mapping.amountColumn, mapping.debitColumn, mapping.creditColumn})
             if (column >= 0)
                 amounts << field(records.at(i), column);
     }
@@ -368,8 +366,8 @@ QString CsvStatement::layoutKey(const QList<Record>& records, const Mapping& map
         .arg(mapping.delimiter.unicode());
 }
 
-Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping,
-    int referenceYear, QList<StatementLine>& lines, qsizetype count)
+Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping, int referenceYear,
+    QList<StatementLine>& lines, qsizetype count)
 {
     lines.clear();
     const bool split = mapping.amountColumn < 0;

@@ -78,7 +78,8 @@ Result readHeld(Database& database, const QDate& first, const QDate& last,
         {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
     for (; !held.lastError().isError() && !held.eof(); held.moveNext()) {
         HeldRow row;
-        row.date = QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate);
+        row.date
+            = QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate);
         const double amount = held.value(QStringLiteral("TranAmt")).toDouble();
         row.cents = cents(amount);
         row.description = held.value(QStringLiteral("Desc")).toString();
@@ -153,8 +154,8 @@ Result ImportBook::prepare(
     // What the book holds around the statement's dates, and the ids imported before.
     QHash<QString, int> identities;
     QList<HeldRow> held;
-    if (const Result read = readHeld(
-            database, first.addDays(-matchDays), last.addDays(matchDays), identities, held);
+    if (const Result read
+        = readHeld(database, first.addDays(-matchDays), last.addDays(matchDays), identities, held);
         read.isError())
         return read;
     QSet<QString> imported;
@@ -265,8 +266,8 @@ Result ImportBook::store(
         const bool told = cause.number != Result::Other && cause.number != Result::ValidationRule
             && cause.number != Result::FieldTooSmall;
         if (told || !line)
-            return Result::failure(Texts::tr("Nothing was imported: %1").arg(cause.description),
-                cause.number);
+            return Result::failure(
+                Texts::tr("Nothing was imported: %1").arg(cause.description), cause.number);
         return Result::failure(
             Texts::tr("Nothing was imported: the book did not accept line %1 of the file "
                       "(%2, \"%3\", %4).")

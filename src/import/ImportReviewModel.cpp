@@ -208,9 +208,10 @@ bool ImportReviewModel::setData(const QModelIndex& index, const QVariant& value,
             line.tax = Recording::TaxStatus::Taxed;
         } else {
             const auto& reasons = frmExempt::reasons();
-            const auto reason = std::find_if(reasons.cbegin(), reasons.cend(), [&](const QString& r) {
-                return statusText(Recording::TaxStatus::Exempt, r) == text;
-            });
+            const auto reason
+                = std::find_if(reasons.cbegin(), reasons.cend(), [&](const QString& r) {
+                      return statusText(Recording::TaxStatus::Exempt, r) == text;
+                  });
             if (reason == reasons.cend())
                 return false;
             line.tax = Recording::TaxStatus::Exempt;

@@ -13,7 +13,17 @@ class Regional;
 class ImportReviewModel final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Include, Date, Account, Description, Amount, Category, Status, Note, ColumnCount };
+    enum Column {
+        Include,
+        Date,
+        Account,
+        Description,
+        Amount,
+        Category,
+        Status,
+        Note,
+        ColumnCount
+    };
 
     // The category lists of the book: an income takes a name of the first,
     // an expense of the second.

@@ -21,7 +21,8 @@ QByteArray headerEncoding(const QByteArray& contents)
 {
     const QByteArray head = contents.left(1024);
     static const QRegularExpression xml(QStringLiteral("<\\?xml[^>]*encoding=\"([^\"]+)\""));
-    if (const QRegularExpressionMatch match = xml.match(QString::fromLatin1(head)); match.hasMatch())
+    if (const QRegularExpressionMatch match = xml.match(QString::fromLatin1(head));
+        match.hasMatch())
         return match.captured(1).toLatin1().toUpper();
     QByteArray encoding;
     QByteArray charset;
@@ -62,14 +63,15 @@ Result OfxScan::scan(const QByteArray& contents, Scan& scan)
         if (contents.mid(start, 9) == "<![CDATA[" || contents.mid(start, 4) == "<!--"
             || contents.mid(start, 2) == "<?") {
             const QByteArray end = contents.at(start + 1) == '?' ? QByteArray("?>")
-                : contents.at(start + 2) == '[' ? QByteArray("]]>")
-                                                 : QByteArray("-->");
+                : contents.at(start + 2) == '['                  ? QByteArray("]]>")
+                                                                 : QByteArray("-->");
             const qsizetype stop = contents.indexOf(end, start);
             if (stop < 0)
                 break;
             if (!leaf.isEmpty() && contents.at(start + 2) == '[' && inTransaction
                 && leaf == "FITID")
-                current.fitId = QString::fromUtf8(contents.mid(start + 9, stop - start - 9)).trimmed();
+                current.fitId
+                    = QString::fromUtf8(contents.mid(start + 9, stop - start - 9)).trimmed();
             countLines(start, stop);
             i = stop + end.size();
             continue;

@@ -35,7 +35,8 @@ enum class Section { None, Bank, Account, List };
 Section sectionOf(const QString& header, int line, Result& refused)
 {
     const QString type = header.toLower();
-    for (const char* bank : {"!type:bank", "!type:cash", "!type:ccard", "!type:oth a", "!type:oth l"})
+    for (const char* bank :
+        {"!type:bank", "!type:cash", "!type:ccard", "!type:oth a", "!type:oth l"})
         if (type.startsWith(QLatin1String(bank)))
             return Section::Bank;
     if (type.startsWith(QStringLiteral("!account")))
@@ -121,7 +122,8 @@ Result entries(const QByteArray& contents, QList<Entry>& found)
         } else if (code == QLatin1Char('D')) {
             current.date = value;
             current.dateLine = number;
-        } else if (code == QLatin1Char('T') || (code == QLatin1Char('U') && current.amountLine == 0)) {
+        } else if (code == QLatin1Char('T')
+            || (code == QLatin1Char('U') && current.amountLine == 0)) {
             current.amount = value;
             current.amountLine = number;
         } else if (code == QLatin1Char('P')) {
@@ -181,9 +183,8 @@ Result QifReader::read(const QByteArray& contents, const StatementRegion& region
         line.description = entry.payee.isEmpty() ? entry.memo : entry.payee;
         line.account = entry.account;
         // Quicken starts an account with its balance, "transferred" from itself.
-        line.openingBalance = entry.payee.compare(QStringLiteral("Opening Balance"),
-                                  Qt::CaseInsensitive)
-                == 0
+        line.openingBalance
+            = entry.payee.compare(QStringLiteral("Opening Balance"), Qt::CaseInsensitive) == 0
             && entry.category.startsWith(QLatin1Char('['));
         lines.append(line);
     }

@@ -90,9 +90,8 @@ void StatementImport::import(const QString& path)
     if (suffix == QStringLiteral("ofx") || suffix == QStringLiteral("qfx")) {
         auto lines = std::make_shared<QList<StatementLine>>();
         auto result = std::make_shared<Result>();
-        if (!inBackground(m_window, reading, [path, lines, result] {
-                *result = OfxReader::read(path, *lines);
-            }))
+        if (!inBackground(m_window, reading,
+                [path, lines, result] { *result = OfxReader::read(path, *lines); }))
             return;
         read = *result;
         statement = *lines;
@@ -164,9 +163,8 @@ std::optional<Result> StatementImport::readQif(
     auto read = std::make_shared<QList<StatementLine>>();
     auto result = std::make_shared<Result>();
     const auto readAs = [&](DateReader::Order order, AmountReader::Mark mark) {
-        return inBackground(m_window, tr("Reading %1...").arg(name), [=] {
-            *result = QifReader::read(contents, region, order, mark, *read);
-        });
+        return inBackground(m_window, tr("Reading %1...").arg(name),
+            [=] { *result = QifReader::read(contents, region, order, mark, *read); });
     };
     if (!inBackground(m_window, tr("Reading %1...").arg(name),
             [=] { *forms = QifReader::decide(contents, region); }))

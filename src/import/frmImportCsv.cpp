@@ -159,8 +159,8 @@ frmImportCsv::frmImportCsv(
         fillColumns();
         showPreview();
     });
-    for (QComboBox* box : {cboDate, cboNumbers, cboDescription, cboAmount, cboDirection, cboDebit,
-             cboCredit, cboId})
+    for (QComboBox* box :
+        {cboDate, cboNumbers, cboDescription, cboAmount, cboDirection, cboDebit, cboCredit, cboId})
         connect(box, &QComboBox::currentIndexChanged, this, &frmImportCsv::showPreview);
     connect(cboDateFormat, &QComboBox::currentTextChanged, this, &frmImportCsv::showPreview);
     connect(optSigned, &QRadioButton::toggled, this, &frmImportCsv::showPreview);
@@ -259,8 +259,8 @@ void frmImportCsv::showPreview()
     const CsvStatement::Mapping chosen = mapping();
     // Only the first lines: a large file shows at once.
     QList<StatementLine> lines;
-    const Result read = CsvStatement::lines(
-        m_records, chosen, m_region.referenceYear, lines, previewLines);
+    const Result read
+        = CsvStatement::lines(m_records, chosen, m_region.referenceYear, lines, previewLines);
     tblPreview->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < lines.size(); ++row) {
         const StatementLine& line = lines.at(row);
@@ -277,8 +277,7 @@ void frmImportCsv::showPreview()
 
 void frmImportCsv::accept()
 {
-    const Result read
-        = CsvStatement::lines(m_records, mapping(), m_region.referenceYear, m_lines);
+    const Result read = CsvStatement::lines(m_records, mapping(), m_region.referenceYear, m_lines);
     if (read.isError()) {
         m_services.prompts->message(
             read.description, Prompts::programTitle(), Prompts::Icon::Warning);

@@ -88,11 +88,11 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
         | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     grid->setItemDelegateForColumn(ImportReviewModel::Category,
-        new ListCell([this](int row) { return m_model->categoriesFor(row); }, tr("Category"),
-            this));
+        new ListCell(
+            [this](int row) { return m_model->categoriesFor(row); }, tr("Category"), this));
     grid->setItemDelegateForColumn(ImportReviewModel::Status,
-        new ListCell([](int) { return ImportReviewModel::statusChoices(); }, tr("Sales tax"),
-            this));
+        new ListCell(
+            [](int) { return ImportReviewModel::statusChoices(); }, tr("Sales tax"), this));
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setColumnWidth(ImportReviewModel::Include, 60);
     grid->setColumnWidth(ImportReviewModel::Date, 90);
@@ -245,8 +245,8 @@ void frmImportReview::setStatusOfSelected()
 {
     const QList<int> rows = selectedRows();
     for (const int row : rows)
-        m_model->setData(m_model->index(row, ImportReviewModel::Status), cboStatus->currentText(),
-            Qt::EditRole);
+        m_model->setData(
+            m_model->index(row, ImportReviewModel::Status), cboStatus->currentText(), Qt::EditRole);
 }
 
 void frmImportReview::showRow(int row, int column)

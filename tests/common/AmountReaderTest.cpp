@@ -70,8 +70,7 @@ void AmountReaderTest::refusesEverythingElse_data()
     QTest::newRow("a word") << "twelve" << point << "is not an amount";
     QTest::newRow("letters after the figure") << "45.25 USD" << point << "is not an amount";
     QTest::newRow("an IBAN") << "DE12 3456 7890 1234 5678 90" << comma << "is not an amount";
-    QTest::newRow("an account number") << "12345678901234567" << point
-                                       << "larger than any amount";
+    QTest::newRow("an account number") << "12345678901234567" << point << "larger than any amount";
     QTest::newRow("a decimal comma read with a point") << "12,50" << point << "is not an amount";
     QTest::newRow("groups of two") << "1,23,456.00" << point << "is not an amount";
     QTest::newRow("two decimal marks") << "1.2.3" << point << "is not an amount";

@@ -24,9 +24,9 @@ void TextDecodingTest::guessesAndReadsEachEncoding_data()
         << QByteArray("\xEF\xBB\xBF") + mueller.toUtf8() << int(Encoding::Utf8) << mueller;
     QTest::newRow("Latin-1 letters") << mueller.toLatin1() << int(Encoding::Windows1252) << mueller;
     // Where Latin-1 has control characters, Windows-1252 has letters.
-    QTest::newRow("the euro and quotes of Windows-1252")
-        << QByteArray("\x80 12,50 \x93" "Caf\xE9\x94 \x8A") << int(Encoding::Windows1252)
-        << QString::fromUtf8("€ 12,50 “Café” Š");
+    QTest::newRow("the euro and quotes of Windows-1252") << QByteArray(
+        "\x80 12,50 \x93"
+        "Caf\xE9\x94 \x8A") << int(Encoding::Windows1252) << QString::fromUtf8("€ 12,50 “Café” Š");
     QByteArray utf16("\xFF\xFE");
     for (const QChar c : mueller)
         utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);

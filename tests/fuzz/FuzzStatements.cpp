@@ -36,10 +36,12 @@ void readEachLine(const QByteArray& contents)
 {
     for (const QByteArray& text : contents.split('\n')) {
         const QString value = QString::fromUtf8(text);
-        for (const AmountReader::Mark mark : {AmountReader::Mark::Point, AmountReader::Mark::Comma}) {
+        for (const AmountReader::Mark mark :
+            {AmountReader::Mark::Point, AmountReader::Mark::Comma}) {
             const AmountReader::Reading amount = AmountReader::read(value, mark);
             if (amount.value
-                && (!std::isfinite(*amount.value) || std::abs(*amount.value) > Regional::largestFigure))
+                && (!std::isfinite(*amount.value)
+                    || std::abs(*amount.value) > Regional::largestFigure))
                 std::abort();
             if (!amount.value && amount.why.isEmpty())
                 std::abort();

@@ -47,12 +47,12 @@ QStringList reviewed(const ImportReviewModel& model)
         lines << (accounts ? cell(ImportReviewModel::Account) + QLatin1Char('|') : QString())
                 + QStringLiteral("%1|%2|%3|%4|%5|%6")
                       .arg(model.line(row).line.lineNumber)
-                     .arg(model.line(row).line.date.toString(Qt::ISODate))
-                     .arg(model.line(row).line.amount, 0, 'f', 2)
-                     .arg(cell(ImportReviewModel::Description),
-                         model.line(row).included ? QStringLiteral("ticked")
-                                                  : QStringLiteral("left out"),
-                         cell(ImportReviewModel::Note));
+                      .arg(model.line(row).line.date.toString(Qt::ISODate))
+                      .arg(model.line(row).line.amount, 0, 'f', 2)
+                      .arg(cell(ImportReviewModel::Description),
+                          model.line(row).included ? QStringLiteral("ticked")
+                                                   : QStringLiteral("left out"),
+                          cell(ImportReviewModel::Note));
     }
     return lines;
 }
@@ -112,7 +112,8 @@ void BankStatementsTest::importsAsTheBankMeantIt()
     f.window->findChild<StatementImport*>()->chooseFile = [&](QWidget*) { return worlds(file); };
     f.window->menu.mmuImport->trigger();
     for (const QString& message : f.env.prompts.messages())
-        result << QStringLiteral("said: ") + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        result << QStringLiteral("said: ")
+                + QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const auto stored = [&](const char* field) {
         return f.env.column(QStringLiteral("SELECT \"%1\" FROM \"Income\" ORDER BY \"ID\"")
                                 .arg(QLatin1String(field)));

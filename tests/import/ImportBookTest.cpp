@@ -89,14 +89,16 @@ void ImportBookTest::proposesFromRulesAndEarlierTransactions()
 
 void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
 {
-    QVERIFY(m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                         "IncomeTran, Tax, Exempt, Reason) VALUES "
-                         "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
-                         "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
-                         "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')"));
+    QVERIFY(
+        m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                     "IncomeTran, Tax, Exempt, Reason) VALUES "
+                     "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
+                     "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
+                     "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')"));
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
-        {line(1, "2026-11-03", 310, "Wholesale Co"), line(2, "2026-11-04", 22, "Someone at the till"),
+        {line(1, "2026-11-03", 310, "Wholesale Co"),
+            line(2, "2026-11-04", 22, "Someone at the till"),
             line(3, "2026-11-05", 1.5, "Bank interest"), line(4, "2026-11-06", 9, "Stranger")},
         lines)
                  .isError());
@@ -160,7 +162,8 @@ void ImportBookTest::matchesATransactionTypedByHandAFewDaysApart()
     QCOMPARE(lines.at(0).match.amount, -40.0);
     QCOMPARE(lines.at(1).duplicate, ImportLine::Duplicate::None);
     QCOMPARE(lines.at(2).duplicate, ImportLine::Duplicate::None); // the sale is 35 days off
-    QVERIFY(!ImportBook::prepare(m_db, {line(1, "2026-10-07", -40, "City Power")}, lines).isError());
+    QVERIFY(
+        !ImportBook::prepare(m_db, {line(1, "2026-10-07", -40, "City Power")}, lines).isError());
     QCOMPARE(lines.at(0).duplicate, ImportLine::Duplicate::None); // four days apart
 }
 

@@ -1,7 +1,7 @@
+#include "entry/frmExempt.h"
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
 #include "import/ImportReviewModel.h"
-#include "entry/frmExempt.h"
 #include "import/StatementImport.h"
 #include "support/MainWindowFixture.h"
 
@@ -190,7 +190,8 @@ void ImportWindowTest::aLineLikeOneTypedByHandStartsUntickedAndNamesIt()
     // The transaction typed by hand two days before is the first line; the
     // second, the same again, is the bank's and new.
     QCOMPARE(notes,
-        (QStringList{"matches 12/3/2026 Office Depot $45.00 in the book", "twice in this file", ""}));
+        (QStringList{
+            "matches 12/3/2026 Office Depot $45.00 in the book", "twice in this file", ""}));
     QCOMPARE(ticked, (QList<bool>{false, true, true}));
 }
 
@@ -256,8 +257,8 @@ void ImportWindowTest::anAccountOfSeveralCanBeLeftOut()
         review.cmdLeaveOut->click();
         categorizeAndImport(dialog);
     };
-    importFile(f, QStringLiteral(QUILLMARK_WORLD_STATEMENTS_DIR
-        "/asgrim-ofx-multiple-accounts-xml.ofx"));
+    importFile(
+        f, QStringLiteral(QUILLMARK_WORLD_STATEMENTS_DIR "/asgrim-ofx-multiple-accounts-xml.ofx"));
     QCOMPARE(f.env.column("SELECT \"Desc\" FROM Income"),
         QVariantList{"INTEREST PAID GROSS FOR PERIOD 4"});
 }

@@ -60,14 +60,16 @@ Result readOfx(const QByteArray& bytes, QList<StatementLine>& lines)
 }
 
 // A QIF file read in the forms decided from it.
-Result readQif(const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
+Result readQif(
+    const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
 {
     const QifReader::Forms forms = QifReader::decide(bytes, region);
     return QifReader::read(bytes, region, forms.date.order, forms.amount.mark, lines);
 }
 
 // A CSV file read under the mapping guessed from it.
-Result readCsv(const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
+Result readCsv(
+    const QByteArray& bytes, QList<StatementLine>& lines, const StatementRegion& region = us)
 {
     const CsvStatement::Mapping mapping = CsvStatement::guessMapping(bytes, region);
     QString text;
@@ -140,9 +142,8 @@ void StatementReadersTest::anOfxDayIsTheBanksWhateverTheZone()
     QFETCH(QByteArray, posted);
     QFETCH(QDate, day);
     QList<StatementLine> lines;
-    const Result read = readOfx(
-        ofx("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>" + posted
-            + "<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n"),
+    const Result read = readOfx(ofx("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>" + posted
+                                    + "<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n"),
         lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(lines.size(), 1);
@@ -169,8 +170,8 @@ void StatementReadersTest::refusesOfxThatIsNoBankStatement_data()
     QTest::addColumn<QString>("file"); // a statement of the world's, or empty for the contents
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a 401(k) statement") << "beangulp-example.qfx" << QByteArray()
-                                        << "is an investment account's statement";
+    QTest::newRow("a 401(k) statement")
+        << "beangulp-example.qfx" << QByteArray() << "is an investment account's statement";
     QTest::newRow("an investment statement of cash lines alone")
         << "ofxparse-investment_medium.ofx" << QByteArray()
         << "is an investment account's statement";
@@ -179,8 +180,8 @@ void StatementReadersTest::refusesOfxThatIsNoBankStatement_data()
     QTest::newRow("a line without a date")
         << QString() << ofx("<STMTTRN><TRNTYPE>DEBIT<TRNAMT>-5.00<FITID>1<NAME>Fee</STMTTRN>\n")
         << "Line 9 of the file cannot be read: the transaction has no date";
-    QTest::newRow("a text called OFX") << QString() << QByteArray("Dear customer,\n")
-                                       << "is not an OFX or QFX";
+    QTest::newRow("a text called OFX")
+        << QString() << QByteArray("Dear customer,\n") << "is not an OFX or QFX";
     QTest::newRow("an OFX without transactions")
         << QString() << QByteArray("OFXHEADER:100\nDATA:OFXSGML\nVERSION:102\n\n<OFX></OFX>\n")
         << "holds no transactions";
@@ -214,12 +215,12 @@ void StatementReadersTest::readsQifBankSections()
 void StatementReadersTest::readsQifAccountsAndOpeningBalances()
 {
     QList<StatementLine> lines;
-    const Result read = readQif(
-        "!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
-        "!Type:Bank\nD1/2/2026\nT5,762.36\nPOpening Balance\nL[Checking]\n^\n"
-        "D1/3/2026\nT-12.50\nPPost Office\n^\n"
-        "!Account\nNSavings\nTBank\n^\n!Type:Bank\nD1/4/2026\nT1.00\nMInterest\n^\n",
-        lines);
+    const Result read
+        = readQif("!Option:AutoSwitch\n!Account\nNChecking\nTBank\n^\n!Clear:AutoSwitch\n"
+                  "!Type:Bank\nD1/2/2026\nT5,762.36\nPOpening Balance\nL[Checking]\n^\n"
+                  "D1/3/2026\nT-12.50\nPPost Office\n^\n"
+                  "!Account\nNSavings\nTBank\n^\n!Type:Bank\nD1/4/2026\nT1.00\nMInterest\n^\n",
+            lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.at(0).account, QStringLiteral("Checking"));
@@ -264,8 +265,8 @@ void StatementReadersTest::readsQifAmountsAndDatesInTheFilesForms()
 void StatementReadersTest::readsCsvWithDebitAndCreditAndTheDayFirst()
 {
     QString text;
-    QVERIFY(!CsvStatement::decode(contents(sample("day-first-debit-credit.csv")),
-        CsvStatement::Encoding::Windows1252, text)
+    QVERIFY(!CsvStatement::decode(
+        contents(sample("day-first-debit-credit.csv")), CsvStatement::Encoding::Windows1252, text)
                  .isError()); // the byte order mark says UTF-8 whatever was chosen
     QCOMPARE(CsvStatement::guessDelimiter(text), QLatin1Char(','));
     CsvStatement::Mapping mapping;
@@ -299,11 +300,10 @@ void StatementReadersTest::readsCsvWithOneSignedAmountInAnotherRegion()
 void StatementReadersTest::readsCsvWithADirectionColumnAndTheBanksIds()
 {
     QList<StatementLine> lines;
-    const Result read
-        = readCsv("Datum;Omschrijving;Af Bij;Bedrag;Transaction ID\n"
-                  "13-03-2026;Huur;Af;1.250,00;A1\n13-03-2026;Rente;Bij;0,42;A2\n"
-                  "14-03-2026;Kosten;af;2,50;A3\n",
-            lines);
+    const Result read = readCsv("Datum;Omschrijving;Af Bij;Bedrag;Transaction ID\n"
+                                "13-03-2026;Huur;Af;1.250,00;A1\n13-03-2026;Rente;Bij;0,42;A2\n"
+                                "14-03-2026;Kosten;af;2,50;A3\n",
+        lines);
     QVERIFY2(!read.isError(), qPrintable(read.description));
     QCOMPARE(described(lines),
         (QStringList{"2|2026-03-13|-1250.00|Huur|A1", "3|2026-03-13|0.42|Rente|A2",
@@ -321,9 +321,8 @@ void StatementReadersTest::refusesWhatCannotBeRead_data()
     QTest::newRow("a QIF year of three digits")
         << "qif" << contents(worlds("gnucash-web.qif"))
         << "Line 2 of the file cannot be read: \"03/25/099Share Withdrawal\" is not a date";
-    QTest::newRow("a QIF of investments")
-        << "qif" << contents(worlds("gnucash-swipe.qif"))
-        << "This is an investment account's statement";
+    QTest::newRow("a QIF of investments") << "qif" << contents(worlds("gnucash-swipe.qif"))
+                                          << "This is an investment account's statement";
     QTest::newRow("a QIF amount with an exponent")
         << "qif" << QByteArray("!Type:Bank\nD1/1/26\nT-1.5E+03\n^\n")
         << "Line 3 of the file cannot be read: \"-1.5E+03\" is not an amount.";
@@ -379,13 +378,15 @@ void StatementReadersTest::refusesHostileFilesAtABound_data()
         << "ofx" << ofx("<STMTTRN><NAME>" + QByteArray(10 << 20, 'x') + "</STMTTRN>")
         << "a value is longer than any statement writes";
     QTest::newRow("a CSV header of a million columns")
-        << "csv" << QByteArray(1000000, ',') + "\n1/1/2026,x,1\n" << "more than 200 columns";
+        << "csv" << QByteArray(1000000, ',') + "\n1/1/2026,x,1\n"
+        << "more than 200 columns";
     QTest::newRow("a CSV line of 10 MB")
-        << "csv" << "Date,Description,Amount\n1/1/2026," + QByteArray(10 << 20, 'x') + ",1\n"
+        << "csv"
+        << "Date,Description,Amount\n1/1/2026," + QByteArray(10 << 20, 'x') + ",1\n"
         << "a field is longer than any statement writes";
-    QTest::newRow("a QIF line of 10 MB")
-        << "qif" << "!Type:Bank\nP" + QByteArray(10 << 20, 'x') + "\n^\n"
-        << "longer than any statement writes";
+    QTest::newRow("a QIF line of 10 MB") << "qif"
+                                         << "!Type:Bank\nP" + QByteArray(10 << 20, 'x') + "\n^\n"
+                                         << "longer than any statement writes";
 }
 
 void StatementReadersTest::refusesHostileFilesAtABound()
@@ -454,22 +455,18 @@ void StatementReadersTest::guessesTheMappingFromTheFile_data()
         << sample("day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0";
     QTest::newRow("one amount, ISO dates, decimal commas")
         << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1";
-    QTest::newRow("German ING: a preamble, Latin-1, the payee")
-        << worlds("ofxst-de-ing-test_with_saldo_1.csv") << mdy
-        << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1";
+    QTest::newRow("German ING: a preamble, Latin-1, the payee") << worlds(
+        "ofxst-de-ing-test_with_saldo_1.csv") << mdy << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1";
     QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates")
         << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1";
-    QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance")
-        << worlds("ofxst-lloyds-sample-statement.csv") << mdy
-        << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0";
+    QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance") << worlds(
+        "ofxst-lloyds-sample-statement.csv") << mdy << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0";
     QTest::newRow("Chase: Description before Details")
         << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0";
     QTest::newRow("Austrian ING-DiBa: Soll and Haben")
-        << worlds("ofxst-austrian-ing-diba.csv") << mdy
-        << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1";
-    QTest::newRow("Austrian easybank: no header, by what the columns hold")
-        << worlds("ofxst-austrian-easybank-giro.csv") << mdy
-        << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1";
+        << worlds("ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1";
+    QTest::newRow("Austrian easybank: no header, by what the columns hold") << worlds(
+        "ofxst-austrian-easybank-giro.csv") << mdy << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1";
     QTest::newRow("Hungarian OTP: a byte order mark, year first with points")
         << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0";
 }
