@@ -197,11 +197,16 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
     int line = 1;
     record.lineNumber = 1;
     Result bounded = Result::success();
+    qsizetype fields = 0;
     const auto endField = [&] {
         record.fields << value;
         value.clear();
         fieldStarted = false;
-        if (record.fields.size() > StatementLimits::columns)
+        if (++fields > StatementLimits::fields)
+            bounded = wrongAt(line,
+                Texts::tr("the file holds more than %1 values, more than any statement.")
+                    .arg(StatementLimits::fields));
+        else if (record.fields.size() > StatementLimits::columns)
             bounded = wrongAt(record.lineNumber,
                 Texts::tr("it has more than %1 columns, more than any statement.")
                     .arg(StatementLimits::columns));

@@ -148,6 +148,9 @@ QVariant ImportReviewModel::data(const QModelIndex& index, int role) const
         return line.included ? Qt::Checked : Qt::Unchecked;
     if (role == Qt::TextAlignmentRole && index.column() == Amount)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    // A long note is cut in its cell; it shows whole when the mouse rests on it.
+    if (role == Qt::ToolTipRole && index.column() == Note)
+        return note(line);
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     switch (index.column()) {

@@ -3,7 +3,6 @@
 #include "import/StatementLine.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace {
 
@@ -17,31 +16,11 @@ Result wrongAt(int line, const QString& why)
     return Result::failure(Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
 }
 
-QByteArray headerEncoding(const QByteArray& contents)
-{
-    const QByteArray head = contents.left(1024);
-    static const QRegularExpression xml(QStringLiteral("<\\?xml[^>]*encoding=\"([^\"]+)\""));
-    if (const QRegularExpressionMatch match = xml.match(QString::fromLatin1(head));
-        match.hasMatch())
-        return match.captured(1).toLatin1().toUpper();
-    QByteArray encoding;
-    QByteArray charset;
-    for (const QByteArray& line : head.split('\n')) {
-        const QByteArray trimmed = line.trimmed().toUpper();
-        if (trimmed.startsWith("ENCODING:"))
-            encoding = trimmed.mid(9);
-        else if (trimmed.startsWith("CHARSET:"))
-            charset = trimmed.mid(8);
-    }
-    return encoding == "UTF-8" ? encoding : charset;
-}
-
 } // namespace
 
 Result OfxScan::scan(const QByteArray& contents, Scan& scan)
 {
     scan = {};
-    scan.encoding = headerEncoding(contents);
     QList<QByteArray> open; // the aggregates the scan is in
     int line = 1;
     bool inTransaction = false;
@@ -103,7 +82,7 @@ Result OfxScan::scan(const QByteArray& contents, Scan& scan)
             }
             continue;
         }
-        if (!value.isEmpty() && !value.startsWith("<![CDATA[")) {
+        if (!value.isEmpty()) {
             // An element with a value opens nothing.
             leaf = tag;
             if (inTransaction && tag == "DTPOSTED") {

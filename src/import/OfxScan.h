@@ -9,9 +9,10 @@
 
 // A first look through an OFX file before libofx reads it: the shape of the
 // file within bounds (nesting, number of transactions, length of a value),
-// whether it holds a bank's or an investment account's statement, its
-// character set, and each bank transaction's line and posting day as the
-// bank wrote it (the day part of DTPOSTED, in the statement's own time).
+// whether it holds a bank's or an investment account's statement, and each
+// bank transaction's line and posting day as the bank wrote it (the day
+// part of DTPOSTED, in the statement's own time). libofx reads the text in
+// the character set the header names.
 namespace OfxScan {
 
 struct Transaction {
@@ -25,7 +26,6 @@ struct Scan {
     QList<Transaction> transactions; // of bank and credit card statements, in the file's order
     bool bankStatement = false; // STMTRS or CCSTMTRS
     bool investmentStatement = false; // INVSTMTRS
-    QByteArray encoding; // as the header says: the ENCODING, CHARSET or XML encoding
 };
 
 Result scan(const QByteArray& contents, Scan& scan);

@@ -162,10 +162,6 @@ std::optional<Result> StatementImport::readQif(
     auto forms = std::make_shared<QifReader::Forms>();
     auto read = std::make_shared<QList<StatementLine>>();
     auto result = std::make_shared<Result>();
-    const auto readAs = [&](DateReader::Order order, AmountReader::Mark mark) {
-        return inBackground(m_window, tr("Reading %1...").arg(name),
-            [=] { *result = QifReader::read(contents, region, order, mark, *read); });
-    };
     if (!inBackground(m_window, tr("Reading %1...").arg(name),
             [=] { *forms = QifReader::decide(contents, region); }))
         return std::nullopt;
@@ -198,7 +194,8 @@ std::optional<Result> StatementImport::readQif(
         if (other)
             mark = comma ? AmountReader::Mark::Point : AmountReader::Mark::Comma;
     }
-    if (!readAs(order, mark))
+    if (!inBackground(m_window, tr("Reading %1...").arg(name),
+            [=] { *result = QifReader::read(contents, region, order, mark, *read); }))
         return std::nullopt;
     lines = *read;
     return *result;

@@ -39,6 +39,7 @@ struct StatementRegion {
 namespace StatementLimits {
 constexpr int lines = 200000;
 constexpr int columns = 200;
+constexpr int fields = 4000000; // of all lines together
 constexpr int fieldLength = 10000;
 constexpr int nesting = 64;
 } // namespace StatementLimits

@@ -94,13 +94,13 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
         new ListCell(
             [](int) { return ImportReviewModel::statusChoices(); }, tr("Sales tax"), this));
     grid->horizontalHeader()->setStretchLastSection(true);
-    grid->setColumnWidth(ImportReviewModel::Include, 60);
-    grid->setColumnWidth(ImportReviewModel::Date, 90);
-    grid->setColumnWidth(ImportReviewModel::Account, 120);
-    grid->setColumnWidth(ImportReviewModel::Description, 300);
-    grid->setColumnWidth(ImportReviewModel::Amount, 100);
-    grid->setColumnWidth(ImportReviewModel::Category, 170);
-    grid->setColumnWidth(ImportReviewModel::Status, 170);
+    grid->setColumnWidth(ImportReviewModel::Include, 55);
+    grid->setColumnWidth(ImportReviewModel::Date, 85);
+    grid->setColumnWidth(ImportReviewModel::Account, 110);
+    grid->setColumnWidth(ImportReviewModel::Description, 270);
+    grid->setColumnWidth(ImportReviewModel::Amount, 90);
+    grid->setColumnWidth(ImportReviewModel::Category, 150);
+    grid->setColumnWidth(ImportReviewModel::Status, 150);
     const QStringList accounts = m_model->accounts();
     grid->setColumnHidden(ImportReviewModel::Account, accounts.size() < 2);
     grid->setColumnHidden(ImportReviewModel::Status, !salesTax);
@@ -192,7 +192,7 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
     for (QWidget* part : {static_cast<QWidget*>(accountLabel), static_cast<QWidget*>(cboAccount),
              static_cast<QWidget*>(cmdLeaveOut)})
         part->setVisible(accounts.size() > 1);
-    resize(1000, 580);
+    resize(1120, 600);
     showCounts();
 }
 

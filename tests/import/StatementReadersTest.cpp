@@ -380,6 +380,8 @@ void StatementReadersTest::refusesHostileFilesAtABound_data()
     QTest::newRow("a CSV header of a million columns")
         << "csv" << QByteArray(1000000, ',') + "\n1/1/2026,x,1\n"
         << "more than 200 columns";
+    QTest::newRow("a CSV of more values than any statement")
+        << "csv" << QByteArray(40, ',').append('\n').repeated(110000) << "more than 4000000 values";
     QTest::newRow("a CSV line of 10 MB")
         << "csv"
         << "Date,Description,Amount\n1/1/2026," + QByteArray(10 << 20, 'x') + ",1\n"
