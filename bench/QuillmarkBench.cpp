@@ -411,7 +411,12 @@ void Bench::measureImport(qint64 bookRows, int statementLines)
         QString payee = payees.at(i % payees.size());
         if (payee.contains(QStringLiteral("%1")))
             payee = payee.arg(i % 997);
-        statement.append({i + 2, first.addDays(i % 365), amount, payee, QString()});
+        StatementLine line;
+        line.lineNumber = i + 2;
+        line.date = first.addDays(i % 365);
+        line.amount = amount;
+        line.description = payee;
+        statement.append(line);
     }
     QList<ImportLine> proposed;
     {

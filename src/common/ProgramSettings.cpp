@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 
 // The context of this file's texts for the translators.
@@ -38,4 +40,13 @@ Result ProgramSettings::setServerBook(const QString& booksFolder, const QString&
         return Result::failure(
             Texts::tr("The settings could not be written to %1.").arg(settingsPath(booksFolder)));
     return Result::success();
+}
+
+int ProgramSettings::importMatchDays(const QString& booksFolder)
+{
+    bool ok = false;
+    const int days = QSettings(settingsPath(booksFolder), QSettings::IniFormat)
+                         .value(QStringLiteral("Import/MatchDays"), 3)
+                         .toInt(&ok);
+    return ok ? std::clamp(days, 0, 31) : 3;
 }

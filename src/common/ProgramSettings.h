@@ -12,4 +12,9 @@ namespace ProgramSettings {
 QString serverBook(const QString& booksFolder);
 Result setServerBook(const QString& booksFolder, const QString& location);
 
+// How many days apart an imported line and a transaction of the book of
+// the same amount may be and still be taken for one (Import/MatchDays):
+// 3 unless the user set another, from 0 to 31.
+int importMatchDays(const QString& booksFolder);
+
 } // namespace ProgramSettings

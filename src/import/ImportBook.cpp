@@ -68,9 +68,12 @@ Proposal proposalOf(Recordset& row)
     return proposal;
 }
 
+// The book's rows by their amount in cents, for matching.
+using HeldRows = QHash<qint64, QList<HeldRow>>;
+
 // Reads the book's rows between two dates, by identity and for matching.
 Result readHeld(Database& database, const QDate& first, const QDate& last,
-    QHash<QString, int>& identities, QList<HeldRow>& rows)
+    QHash<QString, int>& identities, HeldRows& rows)
 {
     Recordset held = database.openQuery(
         QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
@@ -84,7 +87,7 @@ Result readHeld(Database& database, const QDate& first, const QDate& last,
         row.cents = cents(amount);
         row.description = held.value(QStringLiteral("Desc")).toString();
         ++identities[identity(row.date, amount, row.description)];
-        rows.append(row);
+        rows[row.cents].append(row);
     }
     return held.lastError();
 }
@@ -92,13 +95,15 @@ Result readHeld(Database& database, const QDate& first, const QDate& last,
 // The unmatched row of the book a line is: the same date, amount and
 // description (exact), or else the same amount nearest in date within the
 // days allowed.
-HeldRow* matchOf(QList<HeldRow>& rows, const ImportLine& line, bool exact)
+HeldRow* matchOf(HeldRows& rows, const ImportLine& line, bool exact, int matchDays)
 {
     HeldRow* best = nullptr;
-    qint64 bestDays = ImportBook::matchDays + 1;
-    const qint64 amount = cents(line.line.amount);
-    for (HeldRow& row : rows) {
-        if (row.taken || row.cents != amount)
+    qint64 bestDays = matchDays + 1;
+    const auto sameAmount = rows.find(cents(line.line.amount));
+    if (sameAmount == rows.end())
+        return nullptr;
+    for (HeldRow& row : *sameAmount) {
+        if (row.taken)
             continue;
         if (exact) {
             if (row.date == line.line.date && row.description == line.description)
@@ -138,8 +143,8 @@ QString ImportBook::fitted(const QString& description, bool* cut)
     return kept.trimmed() + QChar(0x2026);
 }
 
-Result ImportBook::prepare(
-    Database& database, const QList<StatementLine>& statement, QList<ImportLine>& lines)
+Result ImportBook::prepare(Database& database, const QList<StatementLine>& statement,
+    QList<ImportLine>& lines, int matchDays)
 {
     lines.clear();
     if (!database.isOpen())
@@ -153,7 +158,7 @@ Result ImportBook::prepare(
 
     // What the book holds around the statement's dates, and the ids imported before.
     QHash<QString, int> identities;
-    QList<HeldRow> held;
+    HeldRows held;
     if (const Result read
         = readHeld(database, first.addDays(-matchDays), last.addDays(matchDays), identities, held);
         read.isError())
@@ -195,7 +200,7 @@ Result ImportBook::prepare(
         for (ImportLine& line : lines) {
             if (line.duplicate != ImportLine::Duplicate::None || !line.canBeStored())
                 continue;
-            if (HeldRow* row = matchOf(held, line, exact)) {
+            if (HeldRow* row = matchOf(held, line, exact, matchDays)) {
                 row->taken = true;
                 line.duplicate
                     = exact ? ImportLine::Duplicate::InBook : ImportLine::Duplicate::LikeInBook;
@@ -312,7 +317,7 @@ Result ImportBook::store(
     }
     QHash<QString, int> storedMeanwhile;
     if (first.isValid()) {
-        QList<HeldRow> held;
+        HeldRows held;
         QHash<QString, int> now;
         if (const Result read = readHeld(database, first, last, now, held); read.isError()) {
             query.exec(QStringLiteral("ROLLBACK"));

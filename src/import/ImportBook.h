@@ -59,10 +59,6 @@ struct ImportResult {
 // stores a statement.
 namespace ImportBook {
 
-// How many days apart a line and a transaction of the same amount may be
-// and still be taken for one.
-constexpr int matchDays = 3;
-
 // The rule key of a description: its words in lower case, without digits
 // and punctuation, so "CITY POWER 11/03 #4411" and "City Power 12/02 #4502"
 // are one payee. Empty for a description without letters.
@@ -79,7 +75,8 @@ QString fitted(const QString& description, bool* cut = nullptr);
 // lines whose bank id was imported before or came earlier in the file,
 // marked and left out. Lines without ids that repeat in the file are kept
 // and marked: a bank does charge the same fee twice a day.
-Result prepare(Database& database, const QList<StatementLine>& statement, QList<ImportLine>& lines);
+Result prepare(Database& database, const QList<StatementLine>& statement, QList<ImportLine>& lines,
+    int matchDays = 3);
 
 // Stores the included lines in one transaction, as the main window records
 // them (income with its tax status when the sales tax is on), learns each
