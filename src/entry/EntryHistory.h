@@ -32,13 +32,12 @@ public:
     // "the 42 transactions imported from march.ofx".
     QString describeLast() const;
     bool lastIsImport() const { return !isEmpty() && !m_entries.constLast().file.isEmpty(); }
-    // How many transactions the newest entry holds.
-    int lastSize() const { return isEmpty() ? 0 : int(m_entries.constLast().rows.size()); }
 
     enum class Removal { Removed, ChangedSince, NotRead };
-    // Removes the newest entry's row from the book. ChangedSince: the row
-    // was changed or deleted since; it stays as it is and the entry is
-    // forgotten. NotRead: the book could not be written; the entry is kept.
+    // Removes the newest entry's rows from the book, in one transaction.
+    // ChangedSince: a row was changed or deleted since; every row stays as it
+    // is and the entry is forgotten. NotRead: the book could not be written;
+    // the entry is kept.
     Removal removeLast(Database& database, Result* failure = nullptr);
 
 Q_SIGNALS:

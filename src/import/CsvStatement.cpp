@@ -67,10 +67,10 @@ QString patternFor(DateReader::Order order, const QString& sample)
 }
 
 // The most common number of fields among the first records.
-qsizetype usualWidth(const QList<CsvStatement::Record>& records, qsizetype from)
+qsizetype usualWidth(const QList<CsvStatement::Record>& records)
 {
     QHash<qsizetype, int> widths;
-    for (qsizetype i = from; i < records.size() && i < from + sampleRecords; ++i)
+    for (qsizetype i = 0; i < records.size() && i < sampleRecords; ++i)
         ++widths[records.at(i).fields.size()];
     qsizetype best = 0;
     for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
@@ -87,7 +87,7 @@ qsizetype usualWidth(const QList<CsvStatement::Record>& records, qsizetype from)
 void guessByContents(const QList<CsvStatement::Record>& records, CsvStatement::Mapping& mapping,
     const StatementRegion& region)
 {
-    const qsizetype width = usualWidth(records, 0);
+    const qsizetype width = usualWidth(records);
     const qsizetype rows = std::min<qsizetype>(records.size(), sampleRecords);
     const auto column = [&](int index) {
         QStringList values;

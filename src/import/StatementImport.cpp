@@ -122,8 +122,8 @@ void StatementImport::import(const QString& path)
     if (!database.open(m_services.databasePath()))
         return refuse(tr("%1 was not imported.\n\n%2").arg(name, database.lastError().description));
     QList<ImportLine> lines;
-    if (const Result prepared = ImportBook::prepare(database, statement, lines,
-            ProgramSettings::importMatchDays(m_services.booksFolder()));
+    if (const Result prepared = ImportBook::prepare(
+            database, statement, lines, ProgramSettings::importMatchDays(m_services.booksFolder()));
         prepared.isError())
         return refuse(tr("%1 was not imported.\n\n%2").arg(name, prepared.description));
     const CategoryNames categories = CategoryNames::read(database);
