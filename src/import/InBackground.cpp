@@ -12,7 +12,9 @@ bool inBackground(QWidget* window, const QString& label, std::function<void()> w
     QProgressDialog progress(label, QProgressDialog::tr("Cancel"), 0, 0, window);
     progress.setObjectName(QStringLiteral("progress"));
     progress.setWindowModality(Qt::WindowModal);
+    // Shown only when the work takes longer than a moment; the count starts now.
     progress.setMinimumDuration(300);
+    progress.setValue(0);
     QEventLoop loop;
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);

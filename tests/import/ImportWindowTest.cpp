@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void anAccountOfSeveralCanBeLeftOut();
     void undoTakesBackTheLastImportWhole();
     void aCsvMappingIsRememberedByItsColumnNames();
+    void theCsvWindowSaysWhenDatesOrAmountsReadTwoWays();
     void qifDatesThatReadTwoWaysAreTheUsersChoice();
     void filesThatCannotBeImportedAreRefusedWithWords_data();
     void filesThatCannotBeImportedAreRefusedWithWords();
@@ -340,6 +342,33 @@ void ImportWindowTest::aCsvMappingIsRememberedByItsColumnNames()
     };
     importFile(f, december.path);
     QCOMPARE(preview, (QStringList{"Strom Dez", "($47.00)"}));
+}
+
+void ImportWindowTest::theCsvWindowSaysWhenDatesOrAmountsReadTwoWays()
+{
+    MainWindowFixture f;
+    const StatementFile statement(
+        "two-ways.csv", "Date,Description,Amount\n05/01/2026,Deposit,\"1,250\"\n");
+    QString note;
+    QString shown;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& mapping = dynamic_cast<frmImportCsv&>(dialog);
+        note = mapping.lblForms->text();
+        // The user's bank means the day first and a decimal comma.
+        mapping.cboDateFormat->setCurrentText("dd/MM/yyyy");
+        mapping.cboNumbers->setCurrentIndex(1);
+        shown
+            = mapping.tblPreview->item(0, 0)->text() + " " + mapping.tblPreview->item(0, 2)->text();
+        mapping.reject();
+    };
+    importFile(f, statement.path);
+    QVERIFY2(note.contains("The dates read both day first and month first; they are read as "
+                           "M/d/yyyy."),
+        qPrintable(note));
+    QVERIFY2(note.contains("The amounts read with a decimal point and with a decimal comma; they "
+                           "are read as 1,234.56 (decimal point)."),
+        qPrintable(note));
+    QCOMPARE(shown, QStringLiteral("1/5/2026 $1.25"));
 }
 
 void ImportWindowTest::qifDatesThatReadTwoWaysAreTheUsersChoice()
