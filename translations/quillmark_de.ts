@@ -1744,7 +1744,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Select Drive to restore from</source>
-        <translation>Laufwerk wählen, von dem wiederhergestellt wird</translation>
+        <translation>Quelllaufwerk wählen</translation>
     </message>
     <message>
         <source>Select Drive to backup to</source>

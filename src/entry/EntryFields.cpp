@@ -78,7 +78,7 @@ void EntryFields::enterInAmount()
         m_controls.date->setFocus(Qt::TabFocusReason);
 }
 
-void EntryFields::reset()
+void EntryFields::clearTaxStatus()
 {
     for (QRadioButton* option : m_controls.taxStatus) {
         // Exclusive buttons cannot all be cleared while they are exclusive.
@@ -86,6 +86,11 @@ void EntryFields::reset()
         option->setChecked(false);
         option->setAutoExclusive(true);
     }
+}
+
+void EntryFields::reset()
+{
+    clearTaxStatus();
     m_controls.amount->setFocus(Qt::OtherFocusReason);
     m_controls.amount->setText(Regional::zeroAmountText());
     m_controls.date->setDate(m_services.clock->today());

@@ -38,6 +38,8 @@ public:
     // Back to the state for a new transaction: "$0.00" selected in the
     // focused amount box, today's date, no description, no tax status.
     void reset();
+    // Neither Taxed nor Exempt: the next income asks for one.
+    void clearTaxStatus();
 
     // Focus and whole-text selection in a field.
     void focusAndSelect(QLineEdit* field);

@@ -5,6 +5,7 @@
 #include "common/WindowPlacement.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -59,16 +60,20 @@ frmExempt::frmExempt(const Services& services, ExemptionReason& chosen, QWidget*
 
 bool frmExempt::eventFilter(QObject* watched, QEvent* event)
 {
-    // Only a press of the left mouse button chooses a reason; the keyboard
-    // and the other buttons choose nothing.
-    if (event->type() == QEvent::MouseButtonPress
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int i = 0; i < reasonCount; ++i) {
-            if (watched == optReason.at(i)) {
-                m_chosen.RetVal = reasons().at(i);
-                accept();
-                return true;
-            }
+    // A press of the left mouse button chooses a reason, and so do Space
+    // and Enter on the reason the arrow keys moved to; the arrows only move,
+    // and the other mouse buttons choose nothing.
+    bool chooses = false;
+    if (event->type() == QEvent::MouseButtonPress)
+        chooses = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+    else if (event->type() == QEvent::KeyPress)
+        chooses = QList<int>{Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}.contains(
+            static_cast<QKeyEvent*>(event)->key());
+    for (int i = 0; chooses && i < reasonCount; ++i) {
+        if (watched == optReason.at(i)) {
+            m_chosen.RetVal = reasons().at(i);
+            accept();
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

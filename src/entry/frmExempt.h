@@ -16,8 +16,9 @@ struct ExemptionReason {
 };
 
 // "Reasons for Tax Exemptions": the user presses the left mouse button on
-// one of fifteen reasons; it is kept in the chosen reason's RetVal and the
-// window closes.
+// one of fifteen reasons, or moves to one with the arrow keys and presses
+// Space or Enter; it is kept in the chosen reason's RetVal and the window
+// closes (accepted). Closed any other way (Esc), no reason was chosen.
 class frmExempt final : public QDialog {
     Q_OBJECT
 public:

@@ -331,7 +331,14 @@ void frmMain::showBackupWindow()
     // blnRestore tells the window which way to copy.
     frmBackup window(m_services,
         blnRestore ? frmBackup::Direction::Restore : frmBackup::Direction::Backup, this);
-    m_services.opener->showModal(window);
+    // A book restored is the book from now on: its lists and totals show at
+    // once, so nothing is recorded into a category the window no longer has.
+    if (m_services.opener->showModal(window) == QDialog::Accepted && blnRestore) {
+        lstIncome->clear();
+        lstExpenses->clear();
+        LoadList();
+        GetAmount();
+    }
 }
 
 void frmMain::showCategoryWindow(QDialog& window)
@@ -348,7 +355,11 @@ void frmMain::showExemptionReasons()
     if (!optTax[1]->isChecked())
         return;
     frmExempt reasons(m_services, exemption, this);
-    m_services.opener->showModal(reasons);
+    // Closed without a reason chosen for this sale: a reason chosen for an
+    // earlier one must not be stored with it, so Exempt is cleared and the
+    // next income asks again.
+    if (m_services.opener->showModal(reasons) != QDialog::Accepted)
+        m_entryFields->clearTaxStatus();
 }
 
 bool frmMain::startUp()
@@ -473,13 +484,17 @@ bool frmMain::LoadList(Database& database)
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // A text box would take Ctrl+X as Cut and Ctrl+E as End of line; the
-    // menu's shortcuts win wherever the focus is.
+    // A text box would take Ctrl+E as End of line; the menu's shortcuts win
+    // wherever the focus is, except where the text box has work of its own.
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        // Ctrl+Z undoes the typing of a text box first, then the last entry.
         const auto* field = qobject_cast<const QLineEdit*>(watched);
+        // Ctrl+Z undoes the typing of a text box first, then the last entry.
         if (pressed == menu.mmuUndoEntry->shortcut() && field && field->isUndoAvailable())
+            return false;
+        // Ctrl+X cuts selected text; elsewhere it is Exit.
+        if (QKeySequence::keyBindings(QKeySequence::Cut).contains(pressed) && field
+            && field->hasSelectedText())
             return false;
         for (const QAction* item : menuBar()->findChildren<QAction*>()) {
             if (item->isEnabled() && item->shortcut() == pressed)

@@ -114,7 +114,6 @@ void frmBackup::copy()
     if (m_direction == Direction::Backup) {
         if (const Result copied = BookCopy::backup(m_services.databasePath(), copyPath());
             copied.isError()) {
-            logFailure(logMaintenance(), "the restore", copied);
             logFailure(logMaintenance(), "the backup", copied);
             m_services.prompts->message(
                 tr("Backup unsuccessfull! Please try again.\n\n%1").arg(copied.description));
@@ -127,6 +126,7 @@ void frmBackup::copy()
     // Only a healthy Quillmark database replaces the program's own.
     if (const Result copied = BookCopy::restore(copyPath(), m_services.databasePath());
         copied.isError()) {
+        logFailure(logMaintenance(), "the restore", copied);
         m_services.prompts->message(
             tr("Restore unsuccessfull! Please try again.\n\n%1").arg(copied.description));
         return;

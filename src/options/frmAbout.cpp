@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "data/BookLocation.h"
 #include "data/Database.h"
 #include "options/ContactLinks.h"
 #include "options/OptionsRecord.h"
@@ -112,9 +113,16 @@ void frmAbout::buildControls()
             i == 0 ? QStringLiteral("background: #808080") : QStringLiteral("background: white"));
     }
 
-    // Where the books are: beside the program, or in the user's data folder.
+    // Where the books are: beside the program, in the user's data folder,
+    // or in a database on a server.
+    const std::optional<ServerBook> server = BookLocation::server(m_services.serverBook);
     lblBooks = place<QLabel>(this, "lblBooks",
-        tr("Your books are kept in %1").arg(QDir::toNativeSeparators(m_services.booksFolder())),
+        server ? tr("Your books are kept in the database %1 on the server %2, port %3, as user %4.")
+                     .arg(server->database, server->host)
+                     .arg(server->port)
+                     .arg(server->user)
+               : tr("Your books are kept in %1")
+                     .arg(QDir::toNativeSeparators(m_services.booksFolder())),
         {360, 4440, 5175, 600});
     lblBooks->setWordWrap(true);
     lblBooks->setTextInteractionFlags(Qt::TextSelectableByMouse);

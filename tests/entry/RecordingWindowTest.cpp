@@ -10,6 +10,19 @@
 #include <QRadioButton>
 #include <QTest>
 
+namespace {
+
+// A modal window opened by the program takes the keyboard, as it does on a
+// desktop.
+void activate(QWidget& window)
+{
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        qFatal("the window did not become active");
+}
+
+} // namespace
+
 // Recording by selecting a category in the main window.
 class RecordingWindowTest : public QObject {
     Q_OBJECT
@@ -24,7 +37,10 @@ private Q_SLOTS:
     void salesTaxModeAsksForATaxStatusAfterTheAmount();
     void taxedIncome();
     void exemptIncomeTakesTheReasonPressedWithTheLeftButton();
-    void otherButtonsAndTheCloseBoxKeepTheEarlierReason();
+    void theKeyboardChoosesAReasonAsTheLeftButtonDoes_data();
+    void theKeyboardChoosesAReasonAsTheLeftButtonDoes();
+    void closingTheReasonsWithoutAChoiceClearsExempt();
+    void anExemptSaleByKeyboardAlone();
     void theKeyboardRecordsButTheFocusDoesNot();
     void anUnstorableRowIsReportedAndTheFieldsKept();
     void aDatabaseGoneBeforeRecordingEndsTheProgram();
@@ -191,24 +207,93 @@ void RecordingWindowTest::exemptIncomeTakesTheReasonPressedWithTheLeftButton()
     QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Bad Debts")); // kept for the run
 }
 
-void RecordingWindowTest::otherButtonsAndTheCloseBoxKeepTheEarlierReason()
+void RecordingWindowTest::theKeyboardChoosesAReasonAsTheLeftButtonDoes_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+}
+
+void RecordingWindowTest::theKeyboardChoosesAReasonAsTheLeftButtonDoes()
+{
+    QFETCH(int, key);
     MainWindowFixture f(true);
-    f.window->exemption.RetVal = QStringLiteral("Sales for Resale");
-    f.env.opener.whileOpen = [](QDialog& window) {
+    bool stayedOpen = false;
+    f.env.opener.whileOpen = [&](QDialog& window) {
         auto& reasons = static_cast<frmExempt&>(window);
+        activate(reasons);
+        // The other mouse buttons and the arrows choose nothing.
         QTest::mousePress(reasons.optReason[3], Qt::RightButton);
         QTest::mouseRelease(reasons.optReason[3], Qt::RightButton);
-        reasons.optReason[4]->setFocus();
-        QTest::keyClick(reasons.optReason[4], Qt::Key_Space);
-        QVERIFY(reasons.isVisible()); // only the close box is left
+        reasons.optReason[2]->setFocus();
+        QTest::keyClick(reasons.optReason[2], Qt::Key_Down);
+        QTest::keyClick(reasons.focusWidget(), Qt::Key_Down);
+        stayedOpen = reasons.isVisible() && reasons.focusWidget() == reasons.optReason[4];
+        QTest::keyClick(reasons.focusWidget(), Qt::Key(key));
     };
     f.typeEntry(QStringLiteral("20"), QString());
     QTest::mouseClick(f.window->optTax[1], Qt::LeftButton);
-    QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Sales for Resale"));
+    QVERIFY(stayedOpen);
+    QCOMPARE(f.window->exemption.RetVal, QStringLiteral("Returned Goods"));
     f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));
-    QCOMPARE(f.env.column(QStringLiteral("SELECT Reason FROM Income")),
-        QVariantList{QStringLiteral("Sales for Resale")});
+    QCOMPARE(f.env.column(QStringLiteral("SELECT Exempt || '|' || Reason FROM Income")),
+        QVariantList{QStringLiteral("-1|Returned Goods")});
+}
+
+void RecordingWindowTest::closingTheReasonsWithoutAChoiceClearsExempt()
+{
+    MainWindowFixture f(true);
+    // A reason chosen for an earlier sale is not this sale's.
+    f.window->exemption.RetVal = QStringLiteral("Sales for Resale");
+    f.env.opener.whileOpen = [](QDialog& window) {
+        activate(window);
+        QTest::keyClick(static_cast<frmExempt&>(window).optReason[0], Qt::Key_Escape);
+    };
+    f.typeEntry(QStringLiteral("20"), QString());
+    QTest::mouseClick(f.window->optTax[1], Qt::LeftButton);
+    QVERIFY(!f.window->optTax[0]->isChecked());
+    QVERIFY(!f.window->optTax[1]->isChecked());
+    f.clickItem(f.window->lstIncome, QStringLiteral("Sales"));
+    QCOMPARE(f.env.prompts.messages(), QStringList{"Please select the Taxed or Exempt."});
+    QCOMPARE(f.rowCount(), 0);
+}
+
+void RecordingWindowTest::anExemptSaleByKeyboardAlone()
+{
+    MainWindowFixture f(true);
+    f.env.opener.whileOpen = [](QDialog& window) {
+        auto& reasons = static_cast<frmExempt&>(window);
+        activate(reasons);
+        // The first reason has the focus; two arrows down, then Space.
+        QCOMPARE(reasons.focusWidget(), reasons.optReason[0]);
+        QTest::keyClick(reasons.optReason[0], Qt::Key_Down);
+        QTest::keyClick(reasons.focusWidget(), Qt::Key_Down);
+        QTest::keyClick(reasons.focusWidget(), Qt::Key_Space);
+    };
+    f.typeEntry(QStringLiteral("20"), QStringLiteral("pallets to a dealer"));
+    // Tab past the lists to the tax options, an arrow to Exempt, Space.
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.window->optTax[0]);
+    QTest::keyClick(f.window->optTax[0], Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), f.window->optTax[1]);
+    QTest::keyClick(f.window->optTax[1], Qt::Key_Space);
+    QCOMPARE(f.env.opener.opened, QStringList{QStringLiteral("frmExempt")});
+    QVERIFY(f.window->optTax[1]->isChecked());
+    // Back to the income list, and the first Down chooses its first category.
+    activate(*f.window);
+    QCOMPARE(QApplication::focusWidget(), f.window->optTax[1]);
+    QTest::keyClick(f.window->optTax[1], Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), f.window->lstIncome);
+    QTest::keyClick(f.window->lstIncome, Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.env.column(QStringLiteral(
+                 "SELECT \"Transaction\" || '|' || \"Desc\" || '|' || Tax || Exempt || '|' || "
+                 "Reason FROM Income")),
+        QVariantList{f.window->lstIncome->item(0)->text()
+            + QStringLiteral("|pallets to a dealer|0-1|Sales for Resale")});
 }
 
 void RecordingWindowTest::theKeyboardRecordsButTheFocusDoesNot()

@@ -225,7 +225,7 @@ bool sameOnPurpose(const QString& text)
 {
     static const QStringList same{QStringLiteral("Quillmark"), QStringLiteral("Index"),
         QStringLiteral("Import"), QStringLiteral("Zoom"), QStringLiteral("OK"),
-        QStringLiteral("UTF-8"), QStringLiteral("Latin-1 (ISO 8859-1)"), QStringLiteral("April"),
+        QStringLiteral("UTF-8"), QStringLiteral("April"),
         QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("November"),
         QStringLiteral("Server"), QStringLiteral("&Server:"), QStringLiteral("Port"),
         QStringLiteral("P&ort:"), ContactLinks::supportAddress(), ContactLinks::websiteText()};

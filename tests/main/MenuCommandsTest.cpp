@@ -3,6 +3,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -16,6 +18,7 @@ private Q_SLOTS:
     void helpCommandsOpenTheHelpAtTheirTab();
     void f1OpensTheIndexAnywhere();
     void ctrlXEndsTheProgramFromATextBox();
+    void ctrlXCutsTheTextSelected();
     void shortcutsWinOverTheTextBoxes();
 };
 
@@ -85,10 +88,26 @@ void MenuCommandsTest::ctrlXEndsTheProgramFromATextBox()
 {
     MainWindowFixture f;
     QTest::keyClicks(f.window->txtAmt, "12");
-    f.window->txtAmt->selectAll();
+    f.window->txtAmt->deselect(); // nothing to cut: Ctrl+X is Exit
     QTest::keyClick(f.window->txtAmt, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(f.env.programEnd.requests, 1);
     QVERIFY(!f.window->isVisible());
+}
+
+void MenuCommandsTest::ctrlXCutsTheTextSelected()
+{
+    MainWindowFixture f;
+    f.window->txtDesc->setFocus();
+    QTest::keyClicks(f.window->txtDesc, "paper for the printer");
+    f.window->txtDesc->setSelection(0, 6);
+    QTest::keyClick(f.window->txtDesc, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.env.programEnd.requests, 0);
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.window->txtDesc->text(), QStringLiteral("for the printer"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("paper "));
+    // With nothing selected any more, the next Ctrl+X is Exit.
+    QTest::keyClick(f.window->txtDesc, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(f.env.programEnd.requests, 1);
 }
 
 void MenuCommandsTest::shortcutsWinOverTheTextBoxes()

@@ -5,6 +5,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void restoreTakesOnlyAHealthyQuillmarkFile_data();
     void restoreTakesOnlyAHealthyQuillmarkFile();
     void aRestoreReplacesTheDatabase();
+    void theMainWindowShowsTheRestoredBookAtOnce();
     void aFailedCopyLeavesBothFiles();
 };
 
@@ -330,6 +332,35 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
         QStringList{"Backup unsuccessfull! Please try again.\n\nThe folder "
             + drive.filePath("notafolder") + " does not exist."});
     QVERIFY(backup.isVisible() || !backup.result()); // stays open for another try
+}
+
+void MaintenanceTest::theMainWindowShowsTheRestoredBookAtOnce()
+{
+    MainWindowFixture f;
+    TestEnvironment backupSide;
+    backupSide.sql("INSERT INTO IncomeTran (IncTran) VALUES ('From the backup')");
+    backupSide.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
+                   "VALUES ('From the backup', 'old sale', 99, '2008-02-01', -1)");
+    f.env.opener.whileOpen = [&](QDialog& window) {
+        auto& restore = dynamic_cast<frmBackup&>(window);
+        restore.cboDrives->setEditText(backupSide.folder());
+        restore.cmdBackup->click();
+    };
+    f.window->menu.mmuRestore->trigger();
+    // The description's message, and the window shows the restored book.
+    QCOMPARE(f.env.prompts.messages(),
+        QStringList{
+            "Restore completed successfully.  Please exit the program to use restored data."});
+    QVERIFY(!f.window->lstIncome->findItems("From the backup", Qt::MatchExactly).isEmpty());
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$99.00"));
+    // What is recorded now goes into the book the window shows.
+    QApplication::setActiveWindow(f.window.get());
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    f.typeEntry("5", "new sale");
+    f.clickItem(f.window->lstIncome, "From the backup");
+    QCOMPARE(f.env.column("SELECT count(*) FROM Income WHERE \"Transaction\" = 'From the backup'"),
+        QVariantList{2});
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$104.00"));
 }
 
 QTEST_MAIN(MaintenanceTest)

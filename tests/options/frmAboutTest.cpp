@@ -1,9 +1,11 @@
 #include "options/frmAbout.h"
+#include "data/BookLocation.h"
 #include "main/frmMain.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -26,6 +28,7 @@ class frmAboutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheVersionAndTheContactLinks();
+    void namesTheRealBook();
     void closingWithoutAChangeStoresThePeriodAndAppliesTheStoredMode();
     void selectsTheStoredPeriod_data();
     void selectsTheStoredPeriod();
@@ -79,6 +82,25 @@ void frmAboutTest::showsTheVersionAndTheContactLinks()
     QCOMPARE(about.fmSelect->title(), QStringLiteral("Program Selection"));
     QCOMPARE(about.frmType->title(), QStringLiteral("Tax Type"));
     QVERIFY(about.cmdOK->isDefault());
+}
+
+void frmAboutTest::namesTheRealBook()
+{
+    // The book file's folder; on the test server (a run of its own), the
+    // server book's database, server, port and user.
+    TestEnvironment env;
+    frmMain main(env.services);
+    frmAbout about(env.services, &main);
+    const std::optional<ServerBook> server = BookLocation::server(env.services.serverBook);
+    QCOMPARE(about.lblBooks->text(),
+        server ? QStringLiteral("Your books are kept in the database %1 on the server %2, port %3, "
+                                "as user %4.")
+                     .arg(server->database, server->host)
+                     .arg(server->port)
+                     .arg(server->user)
+               : QStringLiteral("Your books are kept in %1")
+                     .arg(QDir::toNativeSeparators(env.services.booksFolder())));
+    QVERIFY(about.lblBooks->text().contains(server ? server->database : env.folder()));
 }
 
 void frmAboutTest::closingWithoutAChangeStoresThePeriodAndAppliesTheStoredMode()
