@@ -71,6 +71,10 @@
         <source>&quot;%1&quot; says neither money out nor money in.</source>
         <translation>„%1“ sagt weder Abgang noch Zugang.</translation>
     </message>
+    <message>
+        <source>the file holds more than %1 values, more than any statement.</source>
+        <translation>die Datei hat mehr als %1 Werte, mehr als jeder Kontoauszug.</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -1080,6 +1084,10 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>All others</source>
         <translation>Alle übrigen</translation>
     </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Fahrten</translation>
+    </message>
 </context>
 <context>
     <name>ReportComponent</name>
@@ -1681,7 +1689,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Tax Type</source>
-        <translation>Steuerzeitraum</translation>
+        <translation>Zeitraum</translation>
     </message>
     <message>
         <source>Monthly</source>
@@ -1711,6 +1719,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <source>for questions, help and news about Quillmark.</source>
         <translation>bei Fragen, für Hilfe und Neues über Quillmark.</translation>
     </message>
+    <message>
+        <source>Your books are kept in the database %1 on the server %2, port %3, as user %4.</source>
+        <translation>Ihre Bücher liegen in der Datenbank %1 auf dem Server %2, Port %3, als Benutzer %4.</translation>
+    </message>
 </context>
 <context>
     <name>frmBackup</name>
@@ -1736,7 +1748,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation>Wiederherstellen</translation>
+        <translation>Rücksichern</translation>
     </message>
     <message>
         <source>Backup</source>
@@ -2193,7 +2205,7 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
     </message>
     <message>
         <source>Tax Status</source>
-        <translation>Steuerstatus</translation>
+        <translation>USt-Status</translation>
     </message>
     <message>
         <source>Taxed</source>

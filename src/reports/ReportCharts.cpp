@@ -241,7 +241,7 @@ Result ReportDocument::chartLine(int index, Line& chart) const
         break;
     case Section::Chart::Categories:
         sql = QStringLiteral(
-            "SELECT \"Transaction\" AS label, -Sum(\"TranAmt\") AS a, NULL AS b "
+            "SELECT \"Transaction\" AS label, -Sum(\"TranAmt\") AS a, Min(\"MileTran\") AS b "
             "FROM %1 WHERE %2 GROUP BY 1 ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST")
                   .arg(table, where);
         break;
@@ -269,8 +269,10 @@ Result ReportDocument::chartLine(int index, Line& chart) const
                 chart.labels << Texts::tr("All others");
                 chart.first << 0.0;
             }
+            // Mileage is stored under its English name; the chart names it
+            // in the user's language.
             if (chart.labels.size() <= mostCategories)
-                chart.labels << label.toString();
+                chart.labels << (b == -1 ? Texts::tr("Mileage") : label.toString());
             if (chart.first.size() < chart.labels.size())
                 chart.first << 0.0;
             chart.first.last() += a;

@@ -2,6 +2,7 @@
 #include "entry/frmExempt.h"
 #include "main/HelpWindow.h"
 #include "options/ContactLinks.h"
+#include "reports/ReportDocument.h"
 #include "support/EveryWindow.h"
 #include "support/MainWindowFixture.h"
 
@@ -147,6 +148,12 @@ QStringList cutCaptions(const QString& windowName, QWidget* window)
                     <= room.width();
             if (!fits)
                 cut << where + QStringLiteral(": ") + plain(label->text());
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget);
+                   frame && !frame->title().isEmpty()) {
+            // A frame's caption is drawn across its top edge.
+            if (QFontMetrics(frame->font()).horizontalAdvance(drawn(frame->title())) + 16
+                > frame->width())
+                cut << where + QStringLiteral(": ") + frame->title();
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget);
                    button && !button->text().isEmpty()) {
             // A push button's size hint asks for more room than its text needs.
@@ -225,13 +232,14 @@ bool sameOnPurpose(const QString& text)
 {
     static const QStringList same{QStringLiteral("Quillmark"), QStringLiteral("Index"),
         QStringLiteral("Import"), QStringLiteral("Zoom"), QStringLiteral("OK"),
-        QStringLiteral("UTF-8"), QStringLiteral("April"),
-        QStringLiteral("August"), QStringLiteral("September"), QStringLiteral("November"),
-        QStringLiteral("Server"), QStringLiteral("&Server:"), QStringLiteral("Port"),
-        QStringLiteral("P&ort:"), ContactLinks::supportAddress(), ContactLinks::websiteText()};
+        QStringLiteral("UTF-8"), QStringLiteral("April"), QStringLiteral("August"),
+        QStringLiteral("September"), QStringLiteral("November"), QStringLiteral("Server"),
+        QStringLiteral("&Server:"), QStringLiteral("Port"), QStringLiteral("P&ort:"),
+        ContactLinks::supportAddress(), ContactLinks::websiteText()};
     static const QRegularExpression notWords(
         QStringLiteral("^([^A-Za-z]*|/.*|[dMy./-]+|Version [0-9.]+)$"));
-    return same.contains(text) || notWords.match(text).hasMatch();
+    return same.contains(text) || notWords.match(text).hasMatch()
+        || text.startsWith(QStringLiteral("<program folder>"));
 }
 
 } // namespace
@@ -245,6 +253,7 @@ private Q_SLOTS:
     void germanLeavesNoEnglishCaption();
     void germanCaptionsFitTheirControls();
     void theGermanHelpHasEveryTopicAndItsOwnMainOnes();
+    void germanChartsNameMileageInGerman();
 
 private:
     static void installGerman();
@@ -350,6 +359,26 @@ void LanguageTest::theGermanHelpHasEveryTopicAndItsOwnMainOnes()
         QVERIFY2(germanHelp.fileData(url).contains("<html lang=\"de\">"), page);
         QVERIFY(!englishHelp.fileData(url).contains("lang=\"de\""));
     }
+}
+
+void LanguageTest::germanChartsNameMileageInGerman()
+{
+    // Mileage is stored under its English name; the chart of expenses by
+    // category names it in the user's language.
+    installGerman();
+    {
+        MainWindowFixture f(false, german);
+        f.env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, MileTran, "
+                  "Miles, Rate) VALUES ('Mileage', 'trip', -48.5, '2008-02-02', -1, 100, 0.485)");
+        f.window->menu.mmuSumRep->trigger();
+        ReportDocument& report = *f.env.reportViewer.shown.back();
+        QCOMPARE(report.pageCount(), 2);
+        const QStringList charts = report.pageText(1).filter(QStringLiteral("Fahrten"));
+        QCOMPARE(charts.size(), 1);
+        QVERIFY2(!charts.constFirst().contains(QStringLiteral("Mileage")),
+            qPrintable(charts.constFirst()));
+    }
+    removeTranslations();
 }
 
 QTEST_MAIN(LanguageTest)

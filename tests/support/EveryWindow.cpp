@@ -36,6 +36,8 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmMonth>(services, *main->CryRep, main);
     if (name == "frmBackup")
         return std::make_unique<frmBackup>(services, frmBackup::Direction::Backup, main);
+    if (name == "frmBackup restoring")
+        return std::make_unique<frmBackup>(services, frmBackup::Direction::Restore, main);
     if (name == "frmBookLocation")
         return std::make_unique<frmBookLocation>(services, main);
     if (name == "frmAbout")
@@ -73,10 +75,10 @@ void showActive(QWidget* window)
         qFatal("the window did not become active");
 }
 
-const WindowAndTopic windowsAndTopics[13]
-    = {{"frmMilage", "mileage.html"}, {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"},
-        {"frmIncome", "categories.html"}, {"frmExpense", "categories.html"},
-        {"frmExempt", "salestax.html"}, {"frmMonth", "report-salestax.html"},
-        {"frmBackup", "backup.html"}, {"frmAbout", "options.html"},
-        {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
-        {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"}};
+const WindowAndTopic windowsAndTopics[14] = {{"frmMilage", "mileage.html"},
+    {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
+    {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
+    {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
+    {"frmBackup restoring", "backup.html"}, {"frmAbout", "options.html"},
+    {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
+    {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"}};
