@@ -820,7 +820,7 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <translation>&amp;Rücksichern</translation>
     </message>
     <message>
         <source>&amp;Change Tax Option</source>
