@@ -3,11 +3,9 @@
 #include "common/Logging.h"
 #include "common/Regional.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
-#include "data/Schema.h"
+#include "data/IncomeRows.h"
 
 #include <QCoreApplication>
-#include <QSet>
 
 #include <cmath>
 
@@ -28,15 +26,12 @@ EntryHistory::EntryHistory(const Regional& regional, QObject* parent)
 
 void EntryHistory::keepLastAdded(Database& database)
 {
-    // The id is read once, before the row is looked up by it.
-    Recordset row
-        = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = (SELECT %1)")
-                                 .arg(Dialect::lastInsertedIdSql(database)));
-    if (row.lastError().isError() || row.eof()) {
-        logFailure(logEntry(), "reading the row just stored", row.lastError());
+    QSqlRecord row;
+    if (const Result read = IncomeRows::lastAdded(database, row); read.isError()) {
+        logFailure(logEntry(), "reading the row just stored", read);
         return;
     }
-    keep(Entry{{row.currentRow()}, {}, {}});
+    keep(Entry{{row}, {}, {}});
 }
 
 void EntryHistory::keepImport(Database& database, const QList<qint64>& rowIds,
@@ -44,18 +39,9 @@ void EntryHistory::keepImport(Database& database, const QList<qint64>& rowIds,
 {
     if (rowIds.isEmpty())
         return;
-    const auto [lowest, highest] = std::minmax_element(rowIds.cbegin(), rowIds.cend());
-    const QSet<qint64> wanted(rowIds.cbegin(), rowIds.cend());
     Entry entry{{}, bankIds, fileName};
-    Recordset rows = database.openQuery(
-        QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" BETWEEN ? AND ? ORDER BY \"ID\""),
-        {*lowest, *highest});
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
-        if (wanted.contains(rows.value(QStringLiteral("ID")).toLongLong()))
-            entry.rows.append(rows.currentRow());
-    }
-    if (rows.lastError().isError() || entry.rows.size() != rowIds.size()) {
-        logFailure(logEntry(), "reading the rows just imported", rows.lastError());
+    if (const Result read = IncomeRows::byIds(database, rowIds, entry.rows); read.isError()) {
+        logFailure(logEntry(), "reading the rows just imported", read);
         return;
     }
     keep(entry);
@@ -106,41 +92,15 @@ EntryHistory::Removal EntryHistory::removeLast(Database& database, Result* failu
     if (m_entries.isEmpty())
         return Removal::ChangedSince;
     const Entry& entry = m_entries.constLast();
-    const auto notRead = [&] {
+    bool removed = false;
+    if (const Result done
+        = IncomeRows::removeUnchanged(database, entry.rows, entry.bankIds, removed);
+        done.isError()) {
         if (failure)
-            *failure = database.lastError();
-        logFailure(logEntry(), "removing the last entry", database.lastError());
-        static_cast<void>(database.execute(QStringLiteral("ROLLBACK")));
+            *failure = done;
+        logFailure(logEntry(), "removing the last entry", done);
         return Removal::NotRead;
-    };
-    if (!database.isOpen() || !Dialect::beginWrite(database))
-        return notRead();
-    // Each row, only while every field still holds what was stored.
-    bool removed = true;
-    for (const QSqlRecord& stored : entry.rows) {
-        QStringList conditions;
-        QVariantList values;
-        for (int i = 0; i < stored.count(); ++i) {
-            conditions << QStringLiteral("%1 IS NOT DISTINCT FROM ?")
-                              .arg(Schema::quoted(stored.fieldName(i)));
-            values << stored.value(i);
-        }
-        if (!database.execute(QStringLiteral("DELETE FROM \"Income\" WHERE %1")
-                                  .arg(conditions.join(QStringLiteral(" AND "))),
-                values))
-            return notRead();
-        if (database.rowsAffected() != 1) {
-            removed = false;
-            break;
-        }
     }
-    for (qsizetype i = 0; removed && i < entry.bankIds.size(); ++i) {
-        if (!database.execute(QStringLiteral("DELETE FROM \"ImportedIds\" WHERE \"BankId\" = ?"),
-                {entry.bankIds.at(i)}))
-            return notRead();
-    }
-    if (!database.execute(removed ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")))
-        return notRead();
     m_entries.removeLast();
     Q_EMIT changed();
     return removed ? Removal::Removed : Removal::ChangedSince;

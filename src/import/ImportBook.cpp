@@ -2,15 +2,13 @@
 
 #include "common/Logging.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
+#include "data/ImportStore.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <cmath>
 
@@ -53,19 +51,14 @@ struct Proposal {
     QString reason;
 };
 
-Proposal proposalOf(Recordset& row)
+Proposal proposalOf(const std::optional<ImportStore::Earlier>& row)
 {
-    Proposal proposal;
-    if (row.eof())
-        return proposal;
-    proposal.category = row.value(QStringLiteral("Transaction")).toString();
-    if (row.value(QStringLiteral("Exempt")).toInt() == -1) {
-        proposal.tax = Recording::TaxStatus::Exempt;
-        proposal.reason = row.value(QStringLiteral("Reason")).toString();
-    } else if (row.value(QStringLiteral("Tax")).toInt() == -1) {
-        proposal.tax = Recording::TaxStatus::Taxed;
-    }
-    return proposal;
+    if (!row)
+        return {};
+    if (row->exempt)
+        return {row->category, Recording::TaxStatus::Exempt, row->reason};
+    return {
+        row->category, row->taxed ? Recording::TaxStatus::Taxed : Recording::TaxStatus::None, {}};
 }
 
 // The book's rows by their amount in cents, for matching.
@@ -75,21 +68,13 @@ using HeldRows = QHash<qint64, QList<HeldRow>>;
 Result readHeld(Database& database, const QDate& first, const QDate& last,
     QHash<QString, int>& identities, HeldRows& rows)
 {
-    Recordset held = database.openQuery(
-        QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
-                       "WHERE \"TranDate\" BETWEEN ? AND ? AND \"MileTran\" = 0"),
-        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
-    for (; !held.lastError().isError() && !held.eof(); held.moveNext()) {
-        HeldRow row;
-        row.date
-            = QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate);
-        const double amount = held.value(QStringLiteral("TranAmt")).toDouble();
-        row.cents = cents(amount);
-        row.description = held.value(QStringLiteral("Desc")).toString();
-        ++identities[identity(row.date, amount, row.description)];
-        rows[row.cents].append(row);
+    QList<ImportStore::HeldRow> held;
+    const Result read = ImportStore::heldRows(database, first, last, held);
+    for (const ImportStore::HeldRow& each : std::as_const(held)) {
+        ++identities[identity(each.date, each.amount, each.description)];
+        rows[cents(each.amount)].append(HeldRow{each.date, cents(each.amount), each.description});
     }
-    return held.lastError();
+    return read;
 }
 
 // The unmatched row of the book a line is: the same date, amount and
@@ -164,16 +149,12 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
         read.isError())
         return read;
     QSet<QString> imported;
-    Recordset ids = database.openQuery(QStringLiteral("SELECT \"BankId\" FROM \"ImportedIds\""));
-    for (; !ids.lastError().isError() && !ids.eof(); ids.moveNext())
-        imported.insert(ids.value(QStringLiteral("BankId")).toString());
+    static_cast<void>(ImportStore::importedIds(database, imported));
+    QList<ImportStore::Rule> learnt;
+    static_cast<void>(ImportStore::rules(database, learnt));
     QHash<QString, QString> rules;
-    Recordset learnt = database.openQuery(
-        QStringLiteral("SELECT \"Pattern\", \"IncomeRule\", \"Category\" FROM \"ImportRules\""));
-    for (; !learnt.lastError().isError() && !learnt.eof(); learnt.moveNext())
-        rules.insert(kindKey(learnt.value(QStringLiteral("Pattern")).toString(),
-                         learnt.value(QStringLiteral("IncomeRule")).toInt() == -1),
-            learnt.value(QStringLiteral("Category")).toString());
+    for (const ImportStore::Rule& rule : std::as_const(learnt))
+        rules.insert(kindKey(rule.pattern, rule.income), rule.category);
 
     QSet<QString> idsInFile;
     QSet<QString> inFile;
@@ -216,17 +197,9 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
             && !line.line.openingBalance;
         const bool income = line.isIncome();
         const QString asked = kindKey(line.description, income);
-        if (!earlier.contains(asked)) {
-            Recordset same = database.openQuery(
-                QStringLiteral(
-                    "SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" FROM \"Income\" "
-                    "WHERE \"Desc\" = ? COLLATE NOCASE AND \"Archive\" = 0 AND %1 = -1 "
-                    "ORDER BY \"ID\" DESC LIMIT 1")
-                    .arg(income ? QStringLiteral("\"IncomeTran\"")
-                                : QStringLiteral("\"ExpenseTran\"")),
-                {line.description});
-            earlier.insert(asked, proposalOf(same));
-        }
+        if (!earlier.contains(asked))
+            earlier.insert(asked,
+                proposalOf(ImportStore::newestWithDescription(database, line.description, income)));
         Proposal proposal = earlier.value(asked);
         const QString ruled = rules.value(kindKey(pattern(line.description), income));
         if (!ruled.isEmpty() && ruled != proposal.category)
@@ -235,14 +208,9 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
         if (!income || line.category.isEmpty())
             continue;
         if (proposal.tax == Recording::TaxStatus::None) {
-            if (!ofCategory.contains(line.category)) {
-                Recordset newest = database.openQuery(
-                    QStringLiteral("SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" "
-                                   "FROM \"Income\" WHERE \"Transaction\" = ? AND "
-                                   "\"IncomeTran\" = -1 ORDER BY \"ID\" DESC LIMIT 1"),
-                    {line.category});
-                ofCategory.insert(line.category, proposalOf(newest));
-            }
+            if (!ofCategory.contains(line.category))
+                ofCategory.insert(line.category,
+                    proposalOf(ImportStore::newestIncomeIn(database, line.category)));
             proposal.tax = ofCategory.value(line.category).tax;
             proposal.reason = ofCategory.value(line.category).reason;
         }
@@ -258,14 +226,10 @@ Result ImportBook::store(
     ImportResult done;
     if (result)
         *result = done;
-    if (!database.isOpen())
-        return database.lastError();
-    QSqlDatabase connection = database.connection();
-    QSqlQuery query(connection);
-    const auto failed = [&](const QSqlQuery& at, const ImportLine* line) {
-        const Result cause = Database::translate(at.lastError(), database.path());
+    ImportStore::Writer writer(database);
+    const auto failed = [&](const Result& cause, const ImportLine* line) {
         logFailure(logImport(), "storing a statement", cause);
-        query.exec(QStringLiteral("ROLLBACK"));
+        writer.rollback();
         // The book's own words where they tell the user something (a full
         // disk, a file in use); else which line it refused.
         const bool told = cause.number != Result::Other && cause.number != Result::ValidationRule
@@ -281,28 +245,9 @@ Result ImportBook::store(
                 .arg(line->line.amount, 0, 'f', 2),
             cause.number);
     };
-    if (!Dialect::beginExclusiveWrite(database))
+    if (const Result begun = writer.begin(); begun.isError())
         return Result::failure(
-            Texts::tr("Nothing was imported: %1").arg(database.lastError().description),
-            database.lastError().number);
-
-    QSqlQuery insert(connection);
-    QSqlQuery rule(connection);
-    QSqlQuery id(connection);
-    if (!insert.prepare(QStringLiteral(
-            "INSERT INTO \"Income\" (\"Transaction\", \"Desc\", \"TranAmt\", \"TranDate\", "
-            "\"IncomeTran\", \"ExpenseTran\", \"Tax\", \"Exempt\", \"Reason\") VALUES (?, ?, ?, "
-            "?, ?, ?, ?, ?, ?) RETURNING \"ID\""))
-        || !rule.prepare(QStringLiteral("INSERT INTO \"ImportRules\" (\"Pattern\", \"IncomeRule\", "
-                                        "\"Category\") VALUES (?, ?, ?) "
-                                        "ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
-                                        "\"Category\" = excluded.\"Category\""))
-        || !id.prepare(QStringLiteral(
-            "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING")))
-        return failed(insert.lastError().isValid() ? insert
-                : rule.lastError().isValid()       ? rule
-                                                   : id,
-            nullptr);
+            Texts::tr("Nothing was imported: %1").arg(begun.description), begun.number);
 
     // The rows the book holds now, inside this transaction, over the dates
     // of the lines without an id: those another program stored since the
@@ -319,11 +264,8 @@ Result ImportBook::store(
     if (first.isValid()) {
         HeldRows held;
         QHash<QString, int> now;
-        if (const Result read = readHeld(database, first, last, now, held); read.isError()) {
-            query.exec(QStringLiteral("ROLLBACK"));
-            return Result::failure(
-                Texts::tr("Nothing was imported: %1").arg(read.description), read.number);
-        }
+        if (const Result read = readHeld(database, first, last, now, held); read.isError())
+            return failed(read, nullptr);
         for (const ImportLine& line : lines) {
             const QString key = identity(line.line.date, line.line.amount, line.description);
             if (line.included && line.line.bankId.isEmpty() && !storedMeanwhile.contains(key))
@@ -335,16 +277,16 @@ Result ImportBook::store(
             continue;
         const bool income = line.isIncome();
         if (line.category.isEmpty()) {
-            query.exec(QStringLiteral("ROLLBACK"));
+            writer.rollback();
             return Result::failure(
                 Texts::tr("Nothing was imported: line %1 of the file has no category.")
                     .arg(line.line.lineNumber));
         }
         if (!line.line.bankId.isEmpty()) {
-            id.addBindValue(line.line.bankId);
-            if (!id.exec())
-                return failed(id, &line);
-            if (id.numRowsAffected() == 0) {
+            bool isNew = true;
+            if (const Result kept = writer.rememberId(line.line.bankId, isNew); kept.isError())
+                return failed(kept, &line);
+            if (!isNew) {
                 ++done.alreadyThere;
                 continue;
             }
@@ -359,33 +301,24 @@ Result ImportBook::store(
         }
         const bool taxed = income && salesTax && line.tax == Recording::TaxStatus::Taxed;
         const bool exempt = income && salesTax && line.tax == Recording::TaxStatus::Exempt;
-        insert.addBindValue(line.category);
-        insert.addBindValue(line.description.isEmpty() ? QStringLiteral("") : line.description);
-        insert.addBindValue(line.line.amount);
-        insert.addBindValue(line.line.date.toString(Qt::ISODate));
-        insert.addBindValue(income ? -1 : 0);
-        insert.addBindValue(income ? 0 : -1);
-        insert.addBindValue(taxed ? -1 : 0);
-        insert.addBindValue(exempt ? -1 : 0);
-        insert.addBindValue(!income ? QVariant()
-                : exempt            ? QVariant(line.reason)
-                                    : QVariant(Recording::taxableSales()));
-        if (!insert.exec() || !insert.next())
-            return failed(insert, &line);
-        done.rowIds << insert.value(0).toLongLong();
-        insert.finish();
+        const ImportStore::NewRow row{line.category, line.description, line.line.amount,
+            line.line.date, income, taxed, exempt,
+            !income      ? QVariant()
+                : exempt ? QVariant(line.reason)
+                         : QVariant(Recording::taxableSales())};
+        qint64 id = 0;
+        if (const Result inserted = writer.insert(row, id); inserted.isError())
+            return failed(inserted, &line);
+        done.rowIds << id;
         // A description without letters names no payee to learn.
         if (const QString payee = pattern(line.description); !payee.isEmpty()) {
-            rule.addBindValue(payee);
-            rule.addBindValue(income ? -1 : 0);
-            rule.addBindValue(line.category);
-            if (!rule.exec())
-                return failed(rule, &line);
+            if (const Result learnt = writer.learn(payee, income, line.category); learnt.isError())
+                return failed(learnt, &line);
         }
         ++done.stored;
     }
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(query, nullptr);
+    if (const Result committed = writer.commit(); committed.isError())
+        return failed(committed, nullptr);
     if (result)
         *result = done;
     return Result::success();

@@ -1,8 +1,8 @@
 #include "ReportCharts.h"
 
 #include "common/Regional.h"
+#include "data/ChartSums.h"
 #include "data/Database.h"
-#include "data/Schema.h"
 #include "reports/PageGeometry.h"
 #include "reports/ReportText.h"
 
@@ -220,39 +220,17 @@ Result ReportDocument::chartLine(int index, Line& chart) const
     if (Result usable = whereClause(section, years ? Years::Both : Years::Selected, where, values);
         usable.isError())
         return usable;
-    const QString table = Schema::quoted(m_template.table);
-    QString sql;
-    switch (section.chart) {
-    case Section::Chart::Months:
-        sql = QStringLiteral(
-            "SELECT CAST(substr(\"TranDate\", 6, 2) AS INTEGER) AS label, "
-            "Sum(CASE WHEN \"IncomeTran\" = -1 THEN \"TranAmt\" END) AS a, "
-            "-Sum(CASE WHEN \"ExpenseTran\" = -1 OR \"MileTran\" = -1 THEN \"TranAmt\" END) "
-            "AS b FROM %1 WHERE %2 GROUP BY 1")
-                  .arg(table, where);
-        break;
-    case Section::Chart::Years:
-        sql = QStringLiteral("SELECT CAST(substr(\"TranDate\", 6, 2) AS INTEGER) AS label, "
-                             "Sum(CASE WHEN (%1) THEN \"TranAmt\" END) AS a, "
-                             "Sum(CASE WHEN (%2) THEN \"TranAmt\" END) AS b "
-                             "FROM %3 WHERE %4 GROUP BY 1")
-                  .arg(m_selection.sql, m_lastYear.sql, table, where);
-        values = m_selection.values + m_lastYear.values + values;
-        break;
-    case Section::Chart::Categories:
-        sql = QStringLiteral(
-            "SELECT \"Transaction\" AS label, -Sum(\"TranAmt\") AS a, Min(\"MileTran\") AS b "
-            "FROM %1 WHERE %2 GROUP BY 1 ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST")
-                  .arg(table, where);
-        break;
-    }
-
+    const ChartSums::Kind kind = section.chart == Section::Chart::Months ? ChartSums::Kind::Months
+        : years                                                          ? ChartSums::Kind::Years
+                : ChartSums::Kind::Categories;
     Database database;
     if (!database.open(m_databasePath)) {
         return Result::failure(Texts::tr("The report could not read its rows.\n\n%1")
                                    .arg(database.lastError().description));
     }
-    Recordset rows = database.openQuery(sql, values);
+    QList<ChartSums::Row> rows;
+    const Result read = ChartSums::read(database, kind, m_template.table, {where, values},
+        {m_selection.sql, m_selection.values}, {m_lastYear.sql, m_lastYear.values}, rows);
     chart = makeLine(Line::Kind::Chart, index, {section.heading});
     const bool byMonth = section.chart != Section::Chart::Categories;
     if (byMonth) {
@@ -260,10 +238,7 @@ Result ReportDocument::chartLine(int index, Line& chart) const
         for (int month = 1; month <= 12; ++month)
             chart.labels << m_regional.locale().standaloneMonthName(month, QLocale::ShortFormat);
     }
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
-        const QVariant label = rows.value(QStringLiteral("label"));
-        const double a = rows.value(QStringLiteral("a")).toDouble();
-        const double b = rows.value(QStringLiteral("b")).toDouble();
+    for (const auto& [label, a, b] : std::as_const(rows)) {
         if (!byMonth) {
             if (chart.labels.size() == mostCategories) {
                 chart.labels << Texts::tr("All others");
@@ -284,10 +259,9 @@ Result ReportDocument::chartLine(int index, Line& chart) const
             chart.second[month - 1] = b;
         }
     }
-    if (rows.lastError().isError()) {
-        return Result::failure(Texts::tr("The report could not read its rows.\n\n%1")
-                                   .arg(rows.lastError().description));
-    }
+    if (read.isError())
+        return Result::failure(
+            Texts::tr("The report could not read its rows.\n\n%1").arg(read.description));
     // Three charts share a page of either paper.
     chart.height = byMonth
         ? 180

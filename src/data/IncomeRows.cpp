@@ -1,0 +1,94 @@
+#include "IncomeRows.h"
+
+#include "data/Database.h"
+#include "data/Dialect.h"
+#include "data/Schema.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(IncomeRows)
+};
+
+} // namespace
+
+Result IncomeRows::lastAdded(Database& database, QSqlRecord& row)
+{
+    // The id is read once, before the row is looked up by it.
+    Recordset found
+        = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = (SELECT %1)")
+                                 .arg(Dialect::lastInsertedIdSql(database)));
+    if (found.lastError().isError())
+        return found.lastError();
+    if (found.eof())
+        return Result::failure(Texts::tr("The row just stored could not be read."));
+    row = found.currentRow();
+    return Result::success();
+}
+
+Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<QSqlRecord>& rows)
+{
+    rows.clear();
+    if (ids.isEmpty())
+        return Result::success();
+    const auto [lowest, highest] = std::minmax_element(ids.cbegin(), ids.cend());
+    const QSet<qint64> wanted(ids.cbegin(), ids.cend());
+    Recordset found = database.openQuery(
+        QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" BETWEEN ? AND ? ORDER BY \"ID\""),
+        {*lowest, *highest});
+    for (; !found.lastError().isError() && !found.eof(); found.moveNext()) {
+        if (wanted.contains(found.value(QStringLiteral("ID")).toLongLong()))
+            rows.append(found.currentRow());
+    }
+    if (found.lastError().isError())
+        return found.lastError();
+    if (rows.size() != ids.size())
+        return Result::failure(Texts::tr("The rows just stored could not be read."));
+    return Result::success();
+}
+
+Result IncomeRows::removeUnchanged(
+    Database& database, const QList<QSqlRecord>& rows, const QStringList& bankIds, bool& removed)
+{
+    removed = false;
+    const auto failed = [&] {
+        const Result cause = database.lastError();
+        static_cast<void>(database.execute(QStringLiteral("ROLLBACK")));
+        return cause;
+    };
+    if (!database.isOpen() || !Dialect::beginWrite(database))
+        return failed();
+    // Each row, only while every field still holds what was stored.
+    removed = true;
+    for (const QSqlRecord& stored : rows) {
+        QStringList conditions;
+        QVariantList values;
+        for (int i = 0; i < stored.count(); ++i) {
+            conditions << QStringLiteral("%1 IS NOT DISTINCT FROM ?")
+                              .arg(Schema::quoted(stored.fieldName(i)));
+            values << stored.value(i);
+        }
+        if (!database.execute(QStringLiteral("DELETE FROM \"Income\" WHERE %1")
+                                  .arg(conditions.join(QStringLiteral(" AND "))),
+                values))
+            return failed();
+        if (database.rowsAffected() != 1) {
+            removed = false;
+            break;
+        }
+    }
+    for (qsizetype i = 0; removed && i < bankIds.size(); ++i) {
+        if (!database.execute(QStringLiteral("DELETE FROM \"ImportedIds\" WHERE \"BankId\" = ?"),
+                {bankIds.at(i)}))
+            return failed();
+    }
+    if (!database.execute(removed ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")))
+        return failed();
+    return Result::success();
+}
