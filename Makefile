@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what is missing, build, start Quillmark from the build folder
 # make test  - install what is missing, build with sanitizers, run the whole suite
 # make bench - build optimised and print the timings against plain SQLite

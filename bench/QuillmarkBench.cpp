@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program's database work against the same SQL run straight
 // through SQLite, or through libpq on a server book, at growing numbers of
 // rows, and prints the ratios.

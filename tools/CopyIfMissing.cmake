@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=... -DTARGET=... -P CopyIfMissing.cmake
 if(NOT EXISTS "${TARGET}")
   get_filename_component(folder "${TARGET}" DIRECTORY)

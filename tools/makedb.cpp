@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the database file delivered with the program.
 // Usage: quillmark-makedb <path of the new Quillmark.mdb>
 

@@ -24,6 +24,14 @@
     </message>
 </context>
 <context>
+    <name>BookLocation</name>
+    <message>
+        <source>%1 on %2:%3</source>
+        <extracomment>A server book: its database, the server&apos;s name and its port.</extracomment>
+        <translation>%1 auf %2:%3</translation>
+    </message>
+</context>
+<context>
     <name>CategoryDelegate</name>
     <message>
         <source>Category</source>
@@ -56,14 +64,6 @@
         <translation>Die Datei enthält keine Zeilen zum Importieren.</translation>
     </message>
     <message>
-        <source>it has more than %1 columns, more than any statement.</source>
-        <translation>sie hat mehr als %1 Spalten, mehr als jeder Kontoauszug.</translation>
-    </message>
-    <message>
-        <source>the file holds more than %1 lines, more than any statement.</source>
-        <translation>die Datei hat mehr als %1 Zeilen, mehr als jeder Kontoauszug.</translation>
-    </message>
-    <message>
         <source>a field is longer than any statement writes.</source>
         <translation>ein Feld ist länger als in jedem Kontoauszug.</translation>
     </message>
@@ -71,9 +71,26 @@
         <source>&quot;%1&quot; says neither money out nor money in.</source>
         <translation>„%1“ sagt weder Abgang noch Zugang.</translation>
     </message>
-    <message>
-        <source>the file holds more than %1 values, more than any statement.</source>
-        <translation>die Datei hat mehr als %1 Werte, mehr als jeder Kontoauszug.</translation>
+    <message numerus="yes">
+        <source>the file holds more than %n values, more than any statement.</source>
+        <translation>
+            <numerusform>die Datei enthält mehr als %n Wert, mehr als jeder Kontoauszug.</numerusform>
+            <numerusform>die Datei enthält mehr als %n Werte, mehr als jeder Kontoauszug.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>it has more than %n columns, more than any statement.</source>
+        <translation>
+            <numerusform>sie hat mehr als %n Spalte, mehr als jeder Kontoauszug.</numerusform>
+            <numerusform>sie hat mehr als %n Spalten, mehr als jeder Kontoauszug.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>the file holds more than %n lines, more than any statement.</source>
+        <translation>
+            <numerusform>die Datei enthält mehr als %n Zeile, mehr als jeder Kontoauszug.</numerusform>
+            <numerusform>die Datei enthält mehr als %n Zeilen, mehr als jeder Kontoauszug.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -194,6 +211,25 @@
     <message>
         <source>&quot;%1&quot; is not a date written as %2.</source>
         <translation>„%1“ ist kein Datum in der Form %2.</translation>
+    </message>
+</context>
+<context>
+    <name>DeliveredDatabase</name>
+    <message>
+        <source>The new book %1 could not be made: %2</source>
+        <translation>Das neue Buch %1 konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The starting categories could not be stored in the book: %1</source>
+        <translation>Die Anfangskategorien konnten nicht im Buch gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.</source>
+        <translation>Die Datei %1 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -355,7 +391,7 @@
     </message>
     <message>
         <source>t&amp;o:</source>
-        <translation>&amp;bis:</translation>
+        <translation>b&amp;is:</translation>
     </message>
     <message>
         <source>&amp;Amounts from:</source>
@@ -371,7 +407,7 @@
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation>&amp;Leeren</translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a date; type it as %2.</source>
@@ -399,10 +435,6 @@
     <message>
         <source>This name was changed or removed elsewhere; the list is read again.</source>
         <translation>Dieser Name wurde anderswo geändert oder entfernt; die Liste wird neu gelesen.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is too long: it can hold at most %2 characters.</source>
-        <translation>„%1“ ist zu lang: Es fasst höchstens %2 Zeichen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is larger than any figure Quillmark keeps (at most %2).</source>
@@ -438,6 +470,13 @@ Die Zeile behält ihren alten Wert.</translation>
 
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is too long: it can hold at most %n characters.</source>
+        <translation>
+            <numerusform>„%1“ ist zu lang: es fasst höchstens %n Zeichen.</numerusform>
+            <numerusform>„%1“ ist zu lang: es fasst höchstens %n Zeichen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GridView</name>
@@ -461,20 +500,19 @@ Die Zeile behält ihren alten Wert.</translation>
         <translation>Löscht die gewählte Zeile nach einer Rückfrage (auch mit der Entf-Taste).</translation>
     </message>
     <message>
-        <source>1 row, total %1</source>
-        <translation>1 Zeile, Summe %1</translation>
-    </message>
-    <message>
-        <source>%1 rows, total %2</source>
-        <translation>%1 Zeilen, Summe %2</translation>
-    </message>
-    <message>
         <source>The rows could not be read.
 
 %1</source>
         <translation>Die Zeilen konnten nicht gelesen werden.
 
 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln rows, total %1</source>
+        <translation>
+            <numerusform>%Ln Zeile, Summe %1</numerusform>
+            <numerusform>%Ln Zeilen, Summe %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -678,6 +716,17 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
 </context>
 <context>
+    <name>IncomeRows</name>
+    <message>
+        <source>The row just stored could not be read.</source>
+        <translation>Die soeben gespeicherte Zeile konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The rows just stored could not be read.</source>
+        <translation>Die soeben gespeicherten Zeilen konnten nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
     <name>LastEntry</name>
     <message>
         <source>Stored: %1</source>
@@ -824,7 +873,7 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
     <message>
         <source>&amp;Change Tax Option</source>
-        <translation>&amp;Steueroption ändern</translation>
+        <translation>S&amp;teueroption ändern</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -900,9 +949,12 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>the file is nested more than %1 deep, deeper than any statement.</source>
         <translation>die Datei ist mehr als %1 Ebenen tief verschachtelt, tiefer als jeder Kontoauszug.</translation>
     </message>
-    <message>
-        <source>the file holds more than %1 transactions, more than any statement.</source>
-        <translation>die Datei hat mehr als %1 Buchungen, mehr als jeder Kontoauszug.</translation>
+    <message numerus="yes">
+        <source>the file holds more than %n transactions, more than any statement.</source>
+        <translation>
+            <numerusform>die Datei enthält mehr als %n Buchung, mehr als jeder Kontoauszug.</numerusform>
+            <numerusform>die Datei enthält mehr als %n Buchungen, mehr als jeder Kontoauszug.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1014,9 +1066,12 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>the entry does not end with &quot;^&quot;.</source>
         <translation>der Eintrag endet nicht mit „^“.</translation>
     </message>
-    <message>
-        <source>the file holds more than %1 entries, more than any statement.</source>
-        <translation>die Datei hat mehr als %1 Einträge, mehr als jeder Kontoauszug.</translation>
+    <message numerus="yes">
+        <source>the file holds more than %n entries, more than any statement.</source>
+        <translation>
+            <numerusform>die Datei enthält mehr als %n Eintrag, mehr als jeder Kontoauszug.</numerusform>
+            <numerusform>die Datei enthält mehr als %n Einträge, mehr als jeder Kontoauszug.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1203,7 +1258,7 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
     <message>
         <source>Save as P&amp;DF...</source>
-        <translation>Als P&amp;DF speichern...</translation>
+        <translation>Als &amp;PDF speichern...</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -1353,6 +1408,13 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
 </context>
 <context>
+    <name>Schema</name>
+    <message>
+        <source>The tables of the book could not be made: %1</source>
+        <translation>Die Tabellen des Buchs konnten nicht angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SchemaUpgrade</name>
     <message>
         <source>&apos;%1&apos; was written by an older version of Quillmark and could not be brought up to date: %2</source>
@@ -1413,24 +1475,8 @@ Diesmal stattdessen mit der Buchdatei dieses Computers arbeiten?</translation>
 %2</translation>
     </message>
     <message>
-        <source>1 transaction was imported from %1.</source>
-        <translation>1 Buchung wurde aus %1 importiert.</translation>
-    </message>
-    <message>
-        <source>%1 transactions were imported from %2.</source>
-        <translation>%1 Buchungen wurden aus %2 importiert.</translation>
-    </message>
-    <message>
         <source>Reading %1...</source>
         <translation>%1 wird gelesen...</translation>
-    </message>
-    <message>
-        <source>1 line was in the book already: another program stored it while you reviewed the statement.</source>
-        <translation>1 Zeile war schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Auszug geprüft haben.</translation>
-    </message>
-    <message>
-        <source>%1 lines were in the book already: another program stored them while you reviewed the statement.</source>
-        <translation>%1 Zeilen waren schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Auszug geprüft haben.</translation>
     </message>
     <message>
         <source>The dates of %1 read both day first and month first. They are read day first, as your region writes them.
@@ -1463,6 +1509,20 @@ Read them with a decimal comma instead?</source>
         <translation>Die Beträge in %1 lassen sich mit Dezimalpunkt und mit Dezimalkomma lesen. Sie werden mit Dezimalpunkt gelesen, wie in Ihrer Region üblich.
 
 Stattdessen mit Dezimalkomma lesen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transactions were imported from %1.</source>
+        <translation>
+            <numerusform>%Ln Buchung wurde aus %1 importiert.</numerusform>
+            <numerusform>%Ln Buchungen wurden aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines were in the book already: another program stored them while you reviewed the statement.</source>
+        <translation>
+            <numerusform>%Ln Zeile war schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Kontoauszug geprüft haben.</numerusform>
+            <numerusform>%Ln Zeilen waren schon im Buch: Ein anderes Programm hat sie gespeichert, während Sie den Kontoauszug geprüft haben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1739,14 +1799,6 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <translation>kein Quillmark-Buch</translation>
     </message>
     <message>
-        <source>1 transaction</source>
-        <translation>1 Buchung</translation>
-    </message>
-    <message>
-        <source>%1 transactions</source>
-        <translation>%1 Buchungen</translation>
-    </message>
-    <message>
         <source>Restore</source>
         <translation>Rücksichern</translation>
     </message>
@@ -1789,6 +1841,13 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>Restore completed successfully.  Please exit the program to use restored data.</source>
         <translation>Die Wiederherstellung ist gelungen.  Bitte beenden Sie das Programm, um die wiederhergestellten Daten zu nutzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln transactions</source>
+        <translation>
+            <numerusform>%Ln Buchung</numerusform>
+            <numerusform>%Ln Buchungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1847,7 +1906,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>&amp;Test Connection</source>
-        <translation>Verbindung &amp;prüfen</translation>
+        <translation>Verbindung &amp;testen</translation>
     </message>
     <message>
         <source>Fill in the server, the database and the user of the server book.</source>
@@ -1964,7 +2023,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Da&amp;te column:</source>
-        <translation>Da&amp;tumsspalte:</translation>
+        <translation>&amp;Datumsspalte:</translation>
     </message>
     <message>
         <source>Date &amp;written as:</source>
@@ -1972,7 +2031,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Desc&amp;ription column:</source>
-        <translation>Beschreibungs&amp;spalte:</translation>
+        <translation>B&amp;eschreibungsspalte:</translation>
     </message>
     <message>
         <source>A&amp;mount column:</source>
@@ -1980,11 +2039,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     </message>
     <message>
         <source>Money o&amp;ut column:</source>
-        <translation>Spalte der Ab&amp;gänge:</translation>
-    </message>
-    <message>
-        <source>Money i&amp;n column:</source>
-        <translation>Spalte der &amp;Zugänge:</translation>
+        <translation>Spalte de&amp;r Abgänge:</translation>
     </message>
     <message>
         <source>The first lines as they will be stored</source>
@@ -2054,6 +2109,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <source>The dates read both day first and month first; they are read as %1. Change &quot;Date written as&quot; if the bank means the other.</source>
         <translation>Die Daten lassen sich mit dem Tag zuerst und mit dem Monat zuerst lesen; sie werden als %1 gelesen. Ändern Sie „Datum geschrieben als“, wenn die Bank es anders meint.</translation>
     </message>
+    <message>
+        <source>Money in co&amp;lumn:</source>
+        <translation>Spalte der &amp;Zugänge:</translation>
+    </message>
 </context>
 <context>
     <name>frmImportReview</name>
@@ -2080,18 +2139,6 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>%1 of %2 lines to import</source>
-        <translation>%1 von %2 Zeilen zum Importieren</translation>
-    </message>
-    <message>
-        <source>, %1 left out</source>
-        <translation>, %1 ausgelassen</translation>
-    </message>
-    <message>
-        <source>; %1 without a category</source>
-        <translation>; %1 ohne Kategorie</translation>
     </message>
     <message>
         <source>Select the lines that take the category first.</source>
@@ -2134,20 +2181,40 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <translation>Seine Zeilen &amp;weglassen</translation>
     </message>
     <message>
-        <source>Give &quot;%1&quot; to the other line of &quot;%2&quot; in this file too?</source>
-        <translation>„%1“ auch der anderen Zeile von „%2“ in dieser Datei geben?</translation>
-    </message>
-    <message>
-        <source>Give &quot;%1&quot; to the other %2 lines of &quot;%3&quot; in this file too?</source>
-        <translation>„%1“ auch den anderen %2 Zeilen von „%3“ in dieser Datei geben?</translation>
-    </message>
-    <message>
         <source>Please select the Taxed or Exempt.
 
 Line %1 of the file is an income without it.</source>
         <translation>Bitte „Mit USt“ oder „Steuerfrei“ wählen.
 
 Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Give &quot;%1&quot; to the other %n lines of &quot;%2&quot; in this file too?</source>
+        <translation>
+            <numerusform>„%1“ auch der anderen Zeile von „%2“ in dieser Datei geben?</numerusform>
+            <numerusform>„%1“ auch den anderen %n Zeilen von „%2“ in dieser Datei geben?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln lines will be imported.</source>
+        <translation>
+            <numerusform>%1 von %Ln Zeile wird importiert.</numerusform>
+            <numerusform>%1 von %Ln Zeilen werden importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines are left out.</source>
+        <translation>
+            <numerusform>%Ln Zeile wird ausgelassen.</numerusform>
+            <numerusform>%Ln Zeilen werden ausgelassen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines have no category.</source>
+        <translation>
+            <numerusform>%Ln Zeile hat keine Kategorie.</numerusform>
+            <numerusform>%Ln Zeilen haben keine Kategorie.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

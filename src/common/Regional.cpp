@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Regional.h"
 
 #include <cmath>
@@ -69,10 +70,26 @@ QLocale Regional::systemLocale()
     return QLocale::system();
 }
 
+QString Regional::zeroAmountText() const
+{
+    if (m_locale.territory() == QLocale::UnitedStates)
+        return QStringLiteral("$0.00");
+    return m_locale.toCurrencyString(0.0, QString(), 2);
+}
+
+QString Regional::emptySumText() const
+{
+    if (m_locale.territory() == QLocale::UnitedStates)
+        return QStringLiteral("$0.0");
+    return m_locale.toCurrencyString(0.0, QString(), 1);
+}
+
 std::optional<double> Regional::toNumber(const QString& text) const
 {
-    // The program's own fixed texts for "nothing" read back as zero everywhere.
-    if (text == zeroAmountText() || text == emptySumText())
+    // The program's texts for "nothing" read back as zero everywhere, the
+    // dollar's ones too (a box may still show them when the region changes).
+    if (text == zeroAmountText() || text == emptySumText() || text == QStringLiteral("$0.00")
+        || text == QStringLiteral("$0.0"))
         return 0.0;
 
     bool negative = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QDate>
@@ -15,16 +16,18 @@ public:
 
     static QLocale systemLocale();
 
-    // Fixed texts that stay as they are whatever the locale.
-    static QString zeroAmountText() { return QStringLiteral("$0.00"); }
-    static QString emptySumText() { return QStringLiteral("$0.0"); }
+    // Zero in the empty amount box and in an empty totals box: "$0.00" and
+    // "$0.0" in the United States, the region's own currency form of zero
+    // with two and one decimals elsewhere ("0,00 €" and "0,0 €" in Germany).
+    QString zeroAmountText() const;
+    QString emptySumText() const;
 
     const QLocale& locale() const { return m_locale; }
 
     // A typed amount read as a finite number: the locale's digits, decimal
     // separator and grouping, the currency symbol before or after the figure,
     // and a negative amount written with a minus sign or in parentheses.
-    // The fixed texts above read as zero.
+    // The texts of zero above read as zero, the dollar's too.
     std::optional<double> toNumber(const QString& text) const;
 
     // The largest figure a user may type as an amount, a rate or miles: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Translations.h"
 
 #include "common/Logging.h"
@@ -17,7 +18,11 @@ int Translations::install(
     for (const auto& [name, where] : wanted) {
         auto* translator = new QTranslator(&application);
         // quillmark_de_DE, then quillmark_de: the closest that is there.
-        if (translator->load(locale, name, QStringLiteral("_"), where)) {
+        // Where Quillmark does not speak the language, it speaks English,
+        // whose counts need their forms too ("1 row", "2 rows").
+        if (translator->load(locale, name, QStringLiteral("_"), where)
+            || (name == QStringLiteral("quillmark")
+                && translator->load(QStringLiteral("quillmark_en"), where))) {
             QCoreApplication::installTranslator(translator);
             ++installed;
         } else {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QLocale>
@@ -9,9 +10,10 @@ class QCoreApplication;
 // user's language, when a translation of it is there; English otherwise.
 namespace Translations {
 
-// Loads quillmark_<language>.qm from folder and Qt's translations of the
-// same language (its widgets and its help search), and installs them; the
-// number of translations installed.
+// Loads quillmark_<language>.qm from folder (quillmark_en.qm, English's
+// forms of counts, for a language Quillmark does not speak) and Qt's
+// translations of the same language (its widgets and its help search), and
+// installs them; the number of translations installed.
 int install(QCoreApplication& application, const QLocale& locale, const QString& folder);
 
 // The file name of the help collection in folder closest to the locale's

@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookLocation.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QMutex>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(BookLocation)
+};
 
 const QString scheme = QStringLiteral("postgresql");
 
@@ -75,7 +81,8 @@ QString BookLocation::describe(const QString& location)
     const std::optional<ServerBook> book = server(location);
     if (!book)
         return location;
-    return QStringLiteral("%1 on %2:%3").arg(book->database, book->host).arg(book->port);
+    //: A server book: its database, the server's name and its port.
+    return Texts::tr("%1 on %2:%3").arg(book->database, book->host).arg(book->port);
 }
 
 namespace {

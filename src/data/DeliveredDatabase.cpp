@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeliveredDatabase.h"
 
 #include "data/Schema.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -29,17 +32,30 @@ QStringList DeliveredDatabase::expenseCategories()
 
 namespace {
 
-Result fill(QSqlDatabase& db)
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DeliveredDatabase)
+};
+
+// A failure of the engine while a new book is made, in the user's words
+// with the engine's own after them.
+Result notMade(const QString& path, const QSqlError& error)
+{
+    return Result::failure(Texts::tr("The new book %1 could not be made: %2")
+                               .arg(QDir::toNativeSeparators(path), error.text()));
+}
+
+// The tables and starting rows of a new book, written to db for path.
+Result fill(QSqlDatabase& db, const QString& path)
 {
     if (Result created = Schema::create(db); created.isError())
         return created;
     if (!db.transaction())
-        return Result::failure(db.lastError().text());
+        return notMade(path, db.lastError());
     if (Result filled = DeliveredDatabase::addStartingRows(db); filled.isError()) {
         db.rollback();
         return filled;
     }
-    return db.commit() ? Result::success() : Result::failure(db.lastError().text());
+    return db.commit() ? Result::success() : notMade(path, db.lastError());
 }
 
 } // namespace
@@ -64,13 +80,17 @@ Result DeliveredDatabase::addStartingRows(QSqlDatabase& db)
         && query.exec(
             QStringLiteral("INSERT INTO \"Type\" (\"Show\", \"With\", \"Monthly\", \"Qrtly\", "
                            "\"BiAnn\", \"Ann\") VALUES (0, 0, -1, 0, 0, 0)"));
-    return filled ? Result::success() : Result::failure(query.lastError().text());
+    return filled
+        ? Result::success()
+        : Result::failure(Texts::tr("The starting categories could not be stored in the book: %1")
+                              .arg(query.lastError().text()));
 }
 
 Result DeliveredDatabase::create(const QString& path)
 {
     if (QFile::exists(path))
-        return Result::failure(QStringLiteral("'%1' already exists.").arg(path));
+        return Result::failure(
+            Texts::tr("The file %1 already exists.").arg(QDir::toNativeSeparators(path)));
 
     const QString partial = path + QStringLiteral(".partial");
     QFile::remove(partial);
@@ -79,13 +99,14 @@ Result DeliveredDatabase::create(const QString& path)
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName);
         db.setDatabaseName(partial);
-        made = db.open() ? fill(db) : Result::failure(db.lastError().text());
+        made = db.open() ? fill(db, path) : notMade(path, db.lastError());
         db.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
 
     if (!made.isError() && !QFile::rename(partial, path))
-        made = Result::failure(QStringLiteral("Cannot write '%1'.").arg(path));
+        made = Result::failure(
+            Texts::tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
     if (made.isError())
         QFile::remove(partial);
     return made;

@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schema.h"
 
 #include "data/DaySums.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
+
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(Schema)
+};
 
 QString yesNo(const char* name)
 {
@@ -188,7 +194,8 @@ Result Schema::create(QSqlDatabase& connection)
     statements += importTableStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))
-            return Result::failure(query.lastError().text());
+            return Result::failure(Texts::tr("The tables of the book could not be made: %1")
+                                       .arg(query.lastError().text()));
     }
     return Result::success();
 }

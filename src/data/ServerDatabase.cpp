@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The book on a PostgreSQL server: opening it, its tables made or checked,
 // and the server's failures in words.
 #include "Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "EntryFields.h"
 
 #include "common/Clock.h"
@@ -63,8 +64,8 @@ bool EntryFields::checkAmount()
         FieldRefusal::notNumeric(amount, *m_services.prompts, m_checking);
         return false;
     }
-    // "$0.00" is a fixed text, not the locale's form of zero.
-    if (text != Regional::zeroAmountText())
+    // The empty box's zero stays as it is, to be typed over.
+    if (text != m_services.regional->zeroAmountText())
         amount->setText(m_services.regional->currency(*number));
     return true;
 }
@@ -72,7 +73,7 @@ bool EntryFields::checkAmount()
 void EntryFields::enterInAmount()
 {
     // Until an amount is typed, Enter leads nowhere.
-    if (m_controls.amount->text() == Regional::zeroAmountText())
+    if (m_controls.amount->text() == m_services.regional->zeroAmountText())
         return;
     if (checkAmount())
         m_controls.date->setFocus(Qt::TabFocusReason);
@@ -92,7 +93,7 @@ void EntryFields::reset()
 {
     clearTaxStatus();
     m_controls.amount->setFocus(Qt::OtherFocusReason);
-    m_controls.amount->setText(Regional::zeroAmountText());
+    m_controls.amount->setText(m_services.regional->zeroAmountText());
     m_controls.date->setDate(m_services.clock->today());
     m_controls.description->clear();
     m_controls.amount->selectAll();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridModel.h"
 
 #include "common/DisplayFormat.h"
@@ -193,9 +194,9 @@ std::optional<QVariant> GridModel::toStored(
     case Column::Kind::Text:
     case Column::Kind::Category:
         if (column.longest > 0 && text.toUcs4().size() > column.longest) {
-            problem = tr("\"%1\" is too long: it can hold at most %2 characters.")
-                          .arg(column.caption)
-                          .arg(column.longest);
+            problem = tr(
+                "\"%1\" is too long: it can hold at most %n characters.", nullptr, column.longest)
+                          .arg(column.caption);
             return std::nullopt;
         }
         return QVariant(text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridWindows.h"
 
 #include "common/Clock.h"
@@ -123,10 +124,7 @@ void GridWindow::showSummary()
     }
     const GridModel::Summary& summary = m_model->summary();
     const QString total = m_services.regional->currency(summary.total);
-    lblSummary->setText(summary.rows == 1
-            ? tr("1 row, total %1").arg(total)
-            : tr("%1 rows, total %2")
-                  .arg(m_services.regional->locale().toString(summary.rows), total));
+    lblSummary->setText(tr("%Ln rows, total %1", nullptr, summary.rows).arg(total));
 }
 
 void GridWindow::done(int result)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvStatement.h"
 
 #include "import/CsvColumnNames.h"
@@ -204,12 +205,12 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
         fieldStarted = false;
         if (++fields > StatementLimits::fields)
             bounded = wrongAt(line,
-                Texts::tr("the file holds more than %1 values, more than any statement.")
-                    .arg(StatementLimits::fields));
+                Texts::tr("the file holds more than %n values, more than any statement.", nullptr,
+                    StatementLimits::fields));
         else if (record.fields.size() > StatementLimits::columns)
             bounded = wrongAt(record.lineNumber,
-                Texts::tr("it has more than %1 columns, more than any statement.")
-                    .arg(StatementLimits::columns));
+                Texts::tr("it has more than %n columns, more than any statement.", nullptr,
+                    StatementLimits::columns));
     };
     const auto endRecord = [&] {
         endField();
@@ -219,8 +220,8 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
             result.append(record);
         if (result.size() > StatementLimits::lines)
             bounded = wrongAt(line,
-                Texts::tr("the file holds more than %1 lines, more than any statement.")
-                    .arg(StatementLimits::lines));
+                Texts::tr("the file holds more than %n lines, more than any statement.", nullptr,
+                    StatementLimits::lines));
         record = {};
         record.lineNumber = line;
     };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "OfxScan.h"
 
 #include "import/StatementLine.h"
@@ -106,9 +107,9 @@ Result OfxScan::scan(const QByteArray& contents, Scan& scan)
         else if (tag == "STMTTRN" && !inInvestment) {
             if (scan.transactions.size() >= StatementLimits::lines)
                 return wrongAt(line,
-                    Texts::tr("the file holds more than %1 transactions, more than any "
-                              "statement.")
-                        .arg(StatementLimits::lines));
+                    Texts::tr("the file holds more than %n transactions, more than any "
+                              "statement.",
+                        nullptr, StatementLimits::lines));
             inTransaction = true;
             current = {};
             current.lineNumber = line;

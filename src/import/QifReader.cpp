@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QifReader.h"
 
 #include "common/TextDecoding.h"
@@ -115,8 +116,8 @@ Result entries(const QByteArray& contents, QList<Entry>& found)
                 return wrongAt(current.start, Texts::tr("the entry has no amount (T)."));
             if (found.size() == StatementLimits::lines)
                 return wrongAt(number,
-                    Texts::tr("the file holds more than %1 entries, more than any statement.")
-                        .arg(StatementLimits::lines));
+                    Texts::tr("the file holds more than %n entries, more than any statement.",
+                        nullptr, StatementLimits::lines));
             found.append(current);
             current = {};
         } else if (code == QLatin1Char('D')) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatementImport.h"
 
 #include "common/Clock.h"
@@ -144,17 +145,12 @@ void StatementImport::import(const QString& path)
     m_recomputeTotals();
     if (done.isError())
         return refuse(done.description);
-    QString told = stored.stored == 1
-        ? tr("1 transaction was imported from %1.").arg(name)
-        : tr("%1 transactions were imported from %2.").arg(stored.stored).arg(name);
+    QString told = tr("%Ln transactions were imported from %1.", nullptr, stored.stored).arg(name);
     if (stored.alreadyThere > 0)
         told += QStringLiteral("\n\n")
-            + (stored.alreadyThere == 1
-                    ? tr("1 line was in the book already: another program stored it while you "
-                         "reviewed the statement.")
-                    : tr("%1 lines were in the book already: another program stored them while "
-                         "you reviewed the statement.")
-                          .arg(stored.alreadyThere));
+            + tr("%Ln lines were in the book already: another program stored them while you "
+                 "reviewed the statement.",
+                nullptr, stored.alreadyThere);
     m_services.prompts->message(told);
 }
 

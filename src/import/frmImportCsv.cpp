@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmImportCsv.h"
 
 #include "common/CaptionName.h"
@@ -96,7 +97,7 @@ frmImportCsv::frmImportCsv(
     row(tr("Out or in &from column:"), cboDirection);
     form->addRow(QString(), optSplit);
     row(tr("Money o&ut column:"), cboDebit);
-    row(tr("Money i&n column:"), cboCredit);
+    row(tr("Money in co&lumn:"), cboCredit);
     row(tr("The bank's &id column:"), cboId);
 
     tblPreview = new QTableWidget(0, 3, this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmImportReview.h"
 
 #include "common/CaptionName.h"
@@ -150,13 +151,10 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
             QMetaObject::invokeMethod(
                 this,
                 [this, rows, category, payee] {
-                    const QString question = rows.size() == 1
-                        ? tr("Give \"%1\" to the other line of \"%2\" in this file too?")
-                              .arg(category, payee)
-                        : tr("Give \"%1\" to the other %2 lines of \"%3\" in this file too?")
-                              .arg(category)
-                              .arg(rows.size())
-                              .arg(payee);
+                    const QString question
+                        = tr("Give \"%1\" to the other %n lines of \"%2\" in this file too?",
+                            nullptr, int(rows.size()))
+                              .arg(category, payee);
                     if (m_services.prompts->askYesNo(question))
                         m_model->setCategory(rows, category);
                 },
@@ -208,12 +206,14 @@ void frmImportReview::showCounts()
     int uncategorized = 0;
     for (const ImportLine& line : m_model->lines())
         uncategorized += line.included && line.category.isEmpty() ? 1 : 0;
-    QString text = tr("%1 of %2 lines to import").arg(included).arg(m_model->rowCount());
+    // Each count is a sentence of its own, so that each language can say it whole.
+    QStringList sentences{
+        tr("%1 of %Ln lines will be imported.", nullptr, m_model->rowCount()).arg(included)};
     if (left > 0)
-        text += tr(", %1 left out").arg(left);
+        sentences << tr("%Ln lines are left out.", nullptr, left);
     if (uncategorized > 0)
-        text += tr("; %1 without a category").arg(uncategorized);
-    lblCounts->setText(text + QLatin1Char('.'));
+        sentences << tr("%Ln lines have no category.", nullptr, uncategorized);
+    lblCounts->setText(sentences.join(QLatin1Char(' ')));
 }
 
 QList<int> frmImportReview::selectedRows() const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "YearTotals.h"
 
 #include "common/Regional.h"
@@ -41,7 +42,7 @@ YearTotals::Figures YearTotals::apply(const Regional& regional, const Sums& sums
         if (sum.read)
             box = sum.value ? regional.currency(*sum.value) : QString();
         if (box.isEmpty())
-            box = Regional::emptySumText();
+            box = regional.emptySumText();
     };
     setFromSum(shown.income, sums.income);
     setFromSum(shown.expenses, sums.expenses);

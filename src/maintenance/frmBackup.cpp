@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmBackup.h"
 
 #include "common/CaptionName.h"
@@ -80,10 +81,9 @@ void frmBackup::listCopies()
     const QLocale& locale = m_services.regional->locale();
     for (const BookCopy::FoundCopy& copy :
         BookCopy::copiesIn(Drives::expandHome(cboDrives->currentText()))) {
-        const QString count = copy.transactions < 0 ? tr("not a Quillmark book")
-            : copy.transactions == 1
-            ? tr("1 transaction")
-            : tr("%1 transactions").arg(locale.toString(copy.transactions));
+        const QString count = copy.transactions < 0
+            ? tr("not a Quillmark book")
+            : tr("%Ln transactions", nullptr, copy.transactions);
         auto* item = new QListWidgetItem(
             QStringLiteral("%1   %2, %3")
                 .arg(QFileInfo(copy.path).fileName(),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalesTaxPeriod.h"
 
 QString SalesTaxPeriod::formula(int year, int firstMonth, int lastMonth)

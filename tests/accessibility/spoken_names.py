@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads Quillmark's windows through AT-SPI, as a screen reader does.
 
 Started by scripts/check-accessibility inside a private D-Bus session and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Regional.h"
 
 #include <QTest>
@@ -12,6 +13,8 @@ private Q_SLOTS:
     void readsBackItsOwnCurrencyText_data();
     void readsBackItsOwnCurrencyText();
     void treatsTheCLocaleAsUnitedStates();
+    void zeroIsShownInTheRegionsCurrency_data();
+    void zeroIsShownInTheRegionsCurrency();
     void datePickerFormatHasAFourDigitYear();
 };
 
@@ -113,6 +116,43 @@ void RegionalTest::treatsTheCLocaleAsUnitedStates()
     const Regional regional{QLocale::c()};
     QCOMPARE(regional.currency(-20), QStringLiteral("($20.00)"));
     QCOMPARE(regional.toNumber(QStringLiteral("$1,234.50")), std::optional<double>(1234.5));
+}
+
+void RegionalTest::zeroIsShownInTheRegionsCurrency_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("emptyAmount");
+    QTest::addColumn<QString>("emptySum");
+    QTest::newRow("United States") << "en_US"
+                                   << "$0.00"
+                                   << "$0.0";
+    QTest::newRow("no region") << "C"
+                               << "$0.00"
+                               << "$0.0";
+    QTest::newRow("Germany") << "de_DE"
+                             << "0,00 €"
+                             << "0,0 €";
+    QTest::newRow("United Kingdom") << "en_GB"
+                                    << "£0.00"
+                                    << "£0.0";
+    QTest::newRow("Switzerland") << "de_CH"
+                                 << "0.00 CHF"
+                                 << "0.0 CHF";
+}
+
+void RegionalTest::zeroIsShownInTheRegionsCurrency()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, emptyAmount);
+    QFETCH(QString, emptySum);
+    const Regional regional{QLocale(locale)};
+    QCOMPARE(regional.zeroAmountText().replace(QChar(0x00A0), QLatin1Char(' ')), emptyAmount);
+    QCOMPARE(regional.emptySumText().replace(QChar(0x00A0), QLatin1Char(' ')), emptySum);
+    // Both read back as zero, and so do the dollar's (a box may still show
+    // them when the region changed).
+    for (const QString& zero : {regional.zeroAmountText(), regional.emptySumText(),
+             QStringLiteral("$0.00"), QStringLiteral("$0.0")})
+        QCOMPARE(regional.toNumber(zero), std::optional<double>(0.0));
 }
 
 void RegionalTest::datePickerFormatHasAFourDigitYear()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Translations.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void cleanup();
     void germanIsLoadedForTheProgramAndQt();
     void englishNeedsNoTranslation();
+    void countsTakeTheirLanguagesForms_data();
+    void countsTakeTheirLanguagesForms();
     void theHelpIsTheClosestLanguagesCollection_data();
     void theHelpIsTheClosestLanguagesCollection();
 
@@ -48,6 +51,35 @@ void TranslationsTest::englishNeedsNoTranslation()
     Translations::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates),
         QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations"));
     QCOMPARE(cancelText(), QStringLiteral("Cancel"));
+}
+
+void TranslationsTest::countsTakeTheirLanguagesForms_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("English, one") << "en_US" << 1 << "1 row, total $5.00";
+    QTest::newRow("English, none") << "en_US" << 0 << "0 rows, total $5.00";
+    QTest::newRow("English, many") << "en_US" << 1234 << "1,234 rows, total $5.00";
+    // Quillmark does not speak French: it speaks English, counts too.
+    QTest::newRow("no French, one") << "fr_FR" << 1 << "1 row, total $5.00";
+    QTest::newRow("German, one") << "de_DE" << 1 << "1 Zeile, Summe $5.00";
+    QTest::newRow("German, many") << "de_DE" << 1234 << "1.234 Zeilen, Summe $5.00";
+}
+
+void TranslationsTest::countsTakeTheirLanguagesForms()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QLocale::setDefault(QLocale(locale));
+    Translations::install(
+        *qApp, QLocale(locale), QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations"));
+    const QString text
+        = QCoreApplication::translate("GridWindow", "%Ln rows, total %1", nullptr, count)
+              .arg(QStringLiteral("$5.00"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QCOMPARE(text, shown);
 }
 
 void TranslationsTest::theHelpIsTheClosestLanguagesCollection_data()

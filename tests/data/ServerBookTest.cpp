@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
 #include "data/Database.h"

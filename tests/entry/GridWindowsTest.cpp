@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/GridWindows.h"
 #include "common/Twips.h"
 #include "entry/GridModel.h"

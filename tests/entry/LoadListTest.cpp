@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/frmMain.h"
 #include "support/TestEnvironment.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for what users and templates type: the amount reader and
 // the selection-formula compiler. Neither may crash or hang, the amount
 // reader never gives a number that is not finite, and a compiled formula

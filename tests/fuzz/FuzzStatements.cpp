@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the bank statements a user imports: the readers of
 // amounts and dates, the QIF reader and the CSV reader with the mapping it
 // guesses. None may crash or hang; every amount read is finite and within

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/frmExempt.h"
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"

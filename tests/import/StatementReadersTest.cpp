@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "import/CsvStatement.h"
 #include "import/OfxReader.h"
 #include "import/QifReader.h"

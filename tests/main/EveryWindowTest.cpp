@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/EveryWindow.h"
 #include "main/frmMain.h"
 #include "support/Accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/HelpWindow.h"
 #include "common/WindowOpener.h"
 #include "support/Accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Translations.h"
 #include "entry/frmExempt.h"
 #include "main/HelpWindow.h"
@@ -17,8 +18,12 @@
 #include <QHelpEngineCore>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,6 +172,112 @@ QStringList cutCaptions(const QString& windowName, QWidget* window)
     return cut;
 }
 
+// The access key of a caption: the letter after a single '&', in lower
+// case; none when the caption has none ("&&" is an ampersand).
+QChar accessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            continue;
+        if (caption.at(i + 1) != QLatin1Char('&'))
+            return caption.at(i + 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// A caption with an access key, and where it is.
+struct Keyed {
+    QString where;
+    QString caption;
+};
+
+// The captions with access keys that a user reaches at the same time: the
+// window's shown controls together with its menu bar's titles, and the
+// items of each menu on their own.
+QList<QList<Keyed>> keyedCaptions(const QString& windowName, QWidget* window)
+{
+    QList<QList<Keyed>> groups(1);
+    const auto keep = [](QList<Keyed>& group, const QString& where, const QString& caption) {
+        if (!accessKey(caption).isNull())
+            group.append({where, caption});
+    };
+    const QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (int i = 0; i < widgets.size(); ++i) {
+        const QWidget* widget = widgets.at(i);
+        if (!widget->isVisibleTo(window))
+            continue;
+        const QString where = windowName + QLatin1Char('/') + nameOf(widget, i);
+        // A label's key moves to its buddy; a label without one has none.
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            keep(groups[0], where, label->text());
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            keep(groups[0], where, button->text());
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(widget))
+            keep(groups[0], where, frame->title());
+        else if (const auto* tabs = qobject_cast<const QTabBar*>(widget))
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                keep(groups[0], where + QStringLiteral(" tab"), tabs->tabText(tab));
+    }
+    QList<const QMenu*> menus;
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        for (QAction* title : main->menuBar()->actions()) {
+            if (!title->isVisible())
+                continue;
+            keep(groups[0], windowName + QStringLiteral("/menu bar"), title->text());
+            if (title->menu())
+                menus << title->menu();
+        }
+    }
+    // Context menus and submenus, and menus a window keeps of its own.
+    for (const QMenu* menu : window->findChildren<QMenu*>())
+        if (!menus.contains(menu))
+            menus << menu;
+    for (qsizetype m = 0; m < menus.size(); ++m) {
+        QList<Keyed>& group = groups.emplace_back();
+        const QString where = windowName + QStringLiteral("/menu ") + drawn(menus.at(m)->title());
+        for (QAction* item : menus.at(m)->actions()) {
+            if (!item->isVisible() || item->isSeparator())
+                continue;
+            keep(group, where, item->text());
+            if (item->menu() && !menus.contains(item->menu()))
+                menus << item->menu();
+        }
+    }
+    return groups;
+}
+
+// The pairs of captions reached at the same time that share a key, as
+// "window/control "caption" and window/control "caption": Alt+K".
+QStringList sharedKeys(const QList<QList<Keyed>>& groups)
+{
+    // The English menus' own keys, as the program has always had them: the
+    // menu bar's two M's, the reports' T's and the lists' E's. Pressing the
+    // letter again moves on to the next item of that letter.
+    const QStringList keptAsTheyAre{QStringLiteral("&Mileage"), QStringLiteral("&Maintenance"),
+        QStringLiteral("&Total Income"), QStringLiteral("&Total Expenses"),
+        QStringLiteral("&Total Milage"), QStringLiteral("&Total Mileage"),
+        QStringLiteral("&Edit Income List"), QStringLiteral("&Edit Expense List")};
+    QStringList shared;
+    for (const QList<Keyed>& group : groups) {
+        for (qsizetype a = 0; a < group.size(); ++a) {
+            for (qsizetype b = a + 1; b < group.size(); ++b) {
+                const Keyed& one = group.at(a);
+                const Keyed& other = group.at(b);
+                if (accessKey(one.caption) != accessKey(other.caption))
+                    continue;
+                if (keptAsTheyAre.contains(one.caption) && keptAsTheyAre.contains(other.caption)
+                    && one.caption != other.caption)
+                    continue;
+                shared << QStringLiteral("%1 \"%2\" and %3 \"%4\": Alt+%5")
+                              .arg(one.where, one.caption, other.where, other.caption,
+                                  accessKey(one.caption).toUpper());
+            }
+        }
+    }
+    return shared;
+}
+
 QStringList windowNames()
 {
     QStringList names{QStringLiteral("frmMain"), QStringLiteral("HelpWindow")};
@@ -254,6 +365,8 @@ private Q_SLOTS:
     void germanCaptionsFitTheirControls();
     void theGermanHelpHasEveryTopicAndItsOwnMainOnes();
     void germanChartsNameMileageInGerman();
+    void noTwoCaptionsReachedTogetherShareAnAccessKey_data();
+    void noTwoCaptionsReachedTogetherShareAnAccessKey();
 
 private:
     static void installGerman();
@@ -273,6 +386,8 @@ void LanguageTest::removeTranslations()
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
+    // Back to English as the program starts in it, with its forms of counts.
+    Translations::install(*qApp, english, QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations"));
 }
 
 void LanguageTest::englishTextsAreUnchanged()
@@ -379,6 +494,27 @@ void LanguageTest::germanChartsNameMileageInGerman()
             qPrintable(charts.constFirst()));
     }
     removeTranslations();
+}
+
+void LanguageTest::noTwoCaptionsReachedTogetherShareAnAccessKey_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("English") << english;
+    QTest::newRow("German") << german;
+}
+
+void LanguageTest::noTwoCaptionsReachedTogetherShareAnAccessKey()
+{
+    QFETCH(QLocale, locale);
+    if (locale == german)
+        installGerman();
+    QStringList shared;
+    forEveryWindow(locale, [&](const QString& name, QWidget* window, const QString&) {
+        shared += sharedKeys(keyedCaptions(name, window));
+    });
+    removeTranslations();
+    QVERIFY2(shared.isEmpty(),
+        qPrintable(locale.name() + QStringLiteral(":\n") + shared.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(LanguageTest)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/KeyedStatusBar.h"
 #include "common/Twips.h"
 #include "main/frmMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/MainWindowFixture.h"
 #include "support/TestBook.h"
 
@@ -13,6 +14,7 @@ class TotalsPanelTest : public QObject {
 private Q_SLOTS:
     void startUpShowsBothHalves();
     void noRowsShowTheFixedTexts();
+    void anotherRegionShowsZeroInItsOwnCurrency();
     void aLossIsRedAndAProfitIsNot();
     void getAmountRecomputesOnlyTheCurrentYear();
     void aLargeFigureIsShownWhole_data();
@@ -89,6 +91,23 @@ void TotalsPanelTest::noRowsShowTheFixedTexts()
         QCOMPARE(box->text(), QStringLiteral("$0.00"));
     QCOMPARE(f.window->txtCYProfit->palette().color(QPalette::Text),
         QApplication::palette().color(QPalette::Text));
+}
+
+void TotalsPanelTest::anotherRegionShowsZeroInItsOwnCurrency()
+{
+    // A euro book shows no dollar sign anywhere, not even in empty boxes.
+    MainWindowFixture f(false, QLocale(QLocale::German, QLocale::Germany));
+    const auto shown
+        = [](QLineEdit* box) { return box->text().replace(QChar(0x00A0), QLatin1Char(' ')); };
+    QCOMPARE(shown(f.window->txtAmt), QStringLiteral("0,00 €"));
+    for (QLineEdit* box : {f.window->txtCYIncome, f.window->txtLYIncome})
+        QCOMPARE(shown(box), QStringLiteral("0,0 €"));
+    for (QLineEdit* box : {f.window->txtCYExpenses, f.window->txtCYProfit, f.window->txtLYExpenses,
+             f.window->txtLYProfit})
+        QCOMPARE(shown(box), QStringLiteral("0,00 €"));
+    // Typing over the empty box's zero records the amount typed.
+    f.typeEntry(QStringLiteral("12,50"), QStringLiteral("Stamps"));
+    QCOMPARE(shown(f.window->txtAmt), QStringLiteral("12,50 €"));
 }
 
 void TotalsPanelTest::aLossIsRedAndAProfitIsNot()

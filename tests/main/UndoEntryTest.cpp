@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/KeyedStatusBar.h"
 #include "main/LastEntry.h"
 #include "mileage/frmMilage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/YearTotals.h"
 #include "common/Regional.h"
 #include "data/Database.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/GridWindows.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/SafeCopy.h"

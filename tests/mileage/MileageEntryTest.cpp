@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mileage/MileageEntry.h"
 #include "common/Regional.h"
 #include "mileage/DefaultRateFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mileage/frmMilage.h"
 #include "common/KeyedStatusBar.h"
 #include "mileage/DefaultRateFile.h"

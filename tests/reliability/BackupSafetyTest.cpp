@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "maintenance/BookCopy.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second program on the same book, doing one thing through the program's
 // own code and then ending. Prints "done" when it succeeded.
 // Usage: quillmark-other-program <database path> <command> <arguments>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records expenses in a loop until it is killed, and says which were stored.
 // Usage: quillmark-powercut-child <database path> <first number>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
 #include "reports/ReportDocument.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/Clock.h"
 #include "common/Regional.h"
 #include "data/Database.h"

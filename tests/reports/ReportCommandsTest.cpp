@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/frmMonth.h"
 #include "reports/ReportComponent.h"
 #include "support/MainWindowFixture.h"

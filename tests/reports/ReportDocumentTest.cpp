@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ReportDocument.h"
 #include "common/Clock.h"
 #include "common/Regional.h"

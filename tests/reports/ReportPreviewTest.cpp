@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "reports/ReportPreview.h"
 #include "reports/ReportDocument.h"
 #include "reports/YearReports.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the cells of the first sheet of an .xlsx file, one per line:
 reference, tab, "formula" / "number" / "text", tab, the value."""
 import sys

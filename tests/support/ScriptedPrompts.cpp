@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ScriptedPrompts.h"
 
 void ScriptedPrompts::message(const QString& text, const QString& title, Icon icon)
