@@ -1233,6 +1233,37 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>Chart %1: %2</source>
         <translation>Diagramm %1: %2</translation>
     </message>
+    <message>
+        <source>Section</source>
+        <translation>Abschnitt</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Posten</translation>
+    </message>
+    <message>
+        <source>Rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>Totals</source>
+        <translation>Summen</translation>
+    </message>
+    <message numerus="yes">
+        <source>a sheet holds at most %n rows</source>
+        <translation>
+            <numerusform>ein Tabellenblatt fasst höchstens %n Zeile</numerusform>
+            <numerusform>ein Tabellenblatt fasst höchstens %n Zeilen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the workbook could not be started</source>
+        <translation>die Arbeitsmappe konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the sheet %1 could not be added</source>
+        <translation>das Tabellenblatt %1 konnte nicht hinzugefügt werden</translation>
+    </message>
 </context>
 <context>
     <name>ReportPreview</name>
@@ -1291,6 +1322,18 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>The report could not be printed.</source>
         <translation>Der Bericht konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Export &amp;Spreadsheet (.xlsx)...</source>
+        <translation>Als &amp;Tabelle exportieren (.xlsx)...</translation>
+    </message>
+    <message>
+        <source>Export Spreadsheet</source>
+        <translation>Als Tabelle exportieren</translation>
+    </message>
+    <message>
+        <source>Spreadsheet (*.xlsx)</source>
+        <translation>Tabelle (*.xlsx)</translation>
     </message>
 </context>
 <context>

@@ -66,6 +66,16 @@
     </message>
 </context>
 <context>
+    <name>ReportDocument</name>
+    <message numerus="yes">
+        <source>a sheet holds at most %n rows</source>
+        <translation>
+            <numerusform>a sheet holds at most %n row</numerusform>
+            <numerusform>a sheet holds at most %n rows</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>StatementImport</name>
     <message numerus="yes">
         <source>%Ln transactions were imported from %1.</source>

@@ -69,6 +69,11 @@ bool ColumnFormat::isDatePattern() const
     return m_pattern.contains(QLatin1String("yyyy"));
 }
 
+int ColumnFormat::decimals() const
+{
+    return m_kind == Kind::Pattern ? decimalsOf(m_pattern) : 2;
+}
+
 QString ColumnFormat::display(const QVariant& value, const Regional& regional) const
 {
     if (value.isNull())

@@ -29,6 +29,15 @@ public:
             || (m_kind == Kind::Pattern && !isDatePattern());
     }
 
+    // Dates, as a spreadsheet keeps them; figures (amounts and numbers); and
+    // the decimals a figure is rounded to.
+    bool isDate() const
+    {
+        return m_kind == Kind::ShortDate || (m_kind == Kind::Pattern && isDatePattern());
+    }
+    bool isFigure() const { return alignsRight(); }
+    int decimals() const;
+
     // As the report prints it, in the user's regional format.
     QString display(const QVariant& value, const Regional& regional) const;
     // As a spreadsheet reads it whatever its language: ISO dates, numbers

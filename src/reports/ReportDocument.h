@@ -16,12 +16,14 @@
 
 class QPainter;
 class Regional;
+class TableOut;
+struct SumsTable;
 
 // A report made from a template and a selection formula: its rows are read
 // in short queries (ReportRows) and laid out on pages as they are asked for,
 // so the first page of a long report shows at once and no open preview holds
 // the file. Pages are drawn in points on the report's paper, to a screen, a
-// printer or a PDF file; the rows can also be written as CSV files.
+// printer or a PDF file; the rows can also be written for a spreadsheet.
 class ReportDocument {
     Q_DECLARE_TR_FUNCTIONS(ReportDocument)
 
@@ -61,6 +63,9 @@ public:
     // own (only sums) writes its sums to path. written lists the files.
     Result writeCsv(const QString& path, QStringList* written = nullptr);
     static QString totalsCsvPath(const QString& path);
+    // The same tables as sheets of one workbook: the rows on the first
+    // sheet, the sums on the next.
+    Result writeXlsx(const QString& path);
     Result writePdf(const QString& path);
 
     // One line of a page, and a page.
@@ -85,6 +90,9 @@ public:
     const Page& page(int index) const { return m_pages.at(index); }
 
 private:
+    bool hasRows() const; // a section of rows, not only sums
+    // Every row of the detail sections to rowsOut, every sum into sums.
+    Result writeTables(TableOut* rowsOut, SumsTable& sums);
     Result startSection(int index);
     // The query of a section's rows: the group, then the columns c0, c1, ...
     Result sectionQuery(int index, ReportRows::Query& query) const;

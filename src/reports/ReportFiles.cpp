@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportDocument.h"
 
+#include "common/Regional.h"
+#include "reports/SpreadsheetFiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
 
 // Writing the whole report to files: its pages as PDF, its rows and sums as
-// CSV tables a spreadsheet can read.
+// tables a spreadsheet reads (CSV files or an .xlsx workbook).
 
 using Section = ReportTemplate::Section;
 using Column = ReportTemplate::Column;
@@ -41,107 +43,51 @@ Result ReportDocument::writePdf(const QString& path)
     return Result::success();
 }
 
-namespace {
-
-// A CSV file of RFC 4180 in UTF-8, with the byte order mark by which
-// spreadsheets know the encoding.
-class CsvFile {
-public:
-    explicit CsvFile(const QString& path)
-        : m_file(path)
-    {
-    }
-
-    Result open()
-    {
-        if (!m_file.open(QIODevice::WriteOnly))
-            return Result::failure(ReportDocument::tr("The file %1 could not be written: %2.")
-                                       .arg(m_file.fileName(), m_file.errorString()));
-        m_file.write("\xEF\xBB\xBF");
-        return Result::success();
-    }
-
-    // A cell of text: one that a spreadsheet would take for a formula
-    // (=, +, -, @, a tab or a return first) is written behind an apostrophe,
-    // so it is shown as text and never run.
-    static QString text(const QString& value)
-    {
-        static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-        const bool formula = !value.isEmpty() && formulaStarts.contains(value.at(0));
-        return quoted(formula ? QStringLiteral("'") + value : value, formula);
-    }
-
-    void row(const QStringList& cells)
-    {
-        m_file.write(cells.join(QLatin1Char(',')).toUtf8());
-        m_file.write("\r\n");
-    }
-
-    Result commit()
-    {
-        if (!m_file.commit())
-            return Result::failure(ReportDocument::tr("The file %1 could not be written: %2.")
-                                       .arg(m_file.fileName(), m_file.errorString()));
-        return Result::success();
-    }
-
-private:
-    static QString quoted(QString cell, bool always)
-    {
-        if (always || cell.contains(QLatin1Char(',')) || cell.contains(QLatin1Char('"'))
-            || cell.contains(QLatin1Char('\n')) || cell.contains(QLatin1Char('\r'))) {
-            cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-            cell = QLatin1Char('"') + cell + QLatin1Char('"');
-        }
-        return cell;
-    }
-
-    QSaveFile m_file;
-};
-
 // The sums of a report, one line per group, subtotal and total, with a
 // column per summed caption of any section.
 struct SumsTable {
     QStringList captions;
-    QList<QStringList> lines;
+    QList<TableRow> lines;
 
     void add(const QString& section, const QString& item, const QList<Column>& columns,
         const QList<double>& sums)
     {
-        QStringList line{CsvFile::text(section), CsvFile::text(item)};
+        TableRow line{TableCell::text(section), TableCell::text(item)};
         for (int i = 0; i < columns.size(); ++i) {
             if (!columns.at(i).summed)
                 continue;
             const qsizetype at = captions.indexOf(columns.at(i).caption);
             while (line.size() < 2 + at + 1)
-                line << QString();
-            line[2 + at] = columns.at(i).format.plain(sums.at(i));
+                line << TableCell{};
+            line[2 + at] = {sums.at(i), columns.at(i).format};
         }
         lines << line;
     }
+
+    void writeTo(TableOut& out) const
+    {
+        TableRow header{TableCell::text(ReportDocument::tr("Section")),
+            TableCell::text(ReportDocument::tr("Item"))};
+        for (const QString& caption : captions)
+            header << TableCell::text(caption);
+        out.row(header);
+        for (TableRow line : lines) {
+            while (line.size() < header.size())
+                line << TableCell{};
+            out.row(line);
+        }
+    }
 };
 
-} // namespace
-
-QString ReportDocument::totalsCsvPath(const QString& path)
+bool ReportDocument::hasRows() const
 {
-    const QFileInfo file(path);
-    return file.dir().filePath(file.completeBaseName() + QStringLiteral(" totals.csv"));
+    return std::any_of(m_template.sections.cbegin(), m_template.sections.cend(),
+        [](const Section& section) { return section.kind == Section::Kind::Detail; });
 }
 
-Result ReportDocument::writeCsv(const QString& path, QStringList* written)
+Result ReportDocument::writeTables(TableOut* rowsOut, SumsTable& sums)
 {
-    const bool hasRows = std::any_of(m_template.sections.cbegin(), m_template.sections.cend(),
-        [](const Section& section) { return section.kind == Section::Kind::Detail; });
-    std::unique_ptr<CsvFile> rowsFile;
-    if (hasRows) {
-        rowsFile = std::make_unique<CsvFile>(path);
-        if (Result opened = rowsFile->open(); opened.isError())
-            return opened;
-    }
     bool headerWritten = false;
-
-    SumsTable sums;
     for (int index = 0; index < m_template.sections.size(); ++index) {
         const Section& section = m_template.sections.at(index);
         if (section.kind == Section::Kind::Chart)
@@ -172,12 +118,12 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
         // The rows of a detail section, one flat table under one header row
         // (the group as a column of its own).
         if (section.kind == Section::Kind::Detail && !headerWritten) {
-            QStringList header;
+            TableRow header;
             if (!section.group.isEmpty())
-                header << CsvFile::text(section.groupCaption);
+                header << TableCell::text(section.groupCaption);
             for (const Column& column : columns)
-                header << CsvFile::text(column.caption);
-            rowsFile->row(header);
+                header << TableCell::text(column.caption);
+            rowsOut->row(header);
             headerWritten = true;
         }
         while (true) {
@@ -191,22 +137,19 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
                 group = row.at(0);
                 groupOpen = true;
             }
-            QStringList cells;
+            TableRow cells;
             if (!section.group.isEmpty())
-                cells << CsvFile::text(row.at(0).toString());
+                cells << TableCell::text(row.at(0).toString());
             QList<double> line(columns.size(), 0.0);
             for (int i = 0; i < columns.size(); ++i) {
-                const Column& column = columns.at(i);
                 const QVariant& value = row.at(i + 1);
                 line[i] = value.toDouble();
                 subtotals[i] += line[i];
                 totals[i] += line[i];
-                cells << (column.format.kind() == ColumnFormat::Kind::Text
-                        ? CsvFile::text(value.toString())
-                        : column.format.plain(value));
+                cells << TableCell{value, columns.at(i).format};
             }
             if (section.kind == Section::Kind::Detail)
-                rowsFile->row(cells);
+                rowsOut->row(cells);
             else if (section.kind == Section::Kind::Summary)
                 sums.add(section.heading, row.at(0).toString(), columns, line);
         }
@@ -214,6 +157,27 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
         if (!section.totalLabel.isEmpty())
             sums.add(section.heading, section.totalLabel, columns, totals);
     }
+    return Result::success();
+}
+
+QString ReportDocument::totalsCsvPath(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QStringLiteral(" totals.csv"));
+}
+
+Result ReportDocument::writeCsv(const QString& path, QStringList* written)
+{
+    const QLocale& region = m_regional.locale();
+    std::unique_ptr<CsvTable> rowsFile;
+    if (hasRows()) {
+        rowsFile = std::make_unique<CsvTable>(path, region);
+        if (Result opened = rowsFile->open(); opened.isError())
+            return opened;
+    }
+    SumsTable sums;
+    if (Result walked = writeTables(rowsFile.get(), sums); walked.isError())
+        return walked;
 
     QStringList files;
     if (rowsFile) {
@@ -222,20 +186,11 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
         files << path;
     }
     if (!sums.lines.isEmpty()) {
-        const QString sumsPath = hasRows ? totalsCsvPath(path) : path;
-        CsvFile sumsFile(sumsPath);
+        const QString sumsPath = rowsFile ? totalsCsvPath(path) : path;
+        CsvTable sumsFile(sumsPath, region);
         if (Result opened = sumsFile.open(); opened.isError())
             return opened;
-        QStringList header{
-            CsvFile::text(QStringLiteral("Section")), CsvFile::text(QStringLiteral("Item"))};
-        for (const QString& caption : std::as_const(sums.captions))
-            header << CsvFile::text(caption);
-        sumsFile.row(header);
-        for (QStringList line : std::as_const(sums.lines)) {
-            while (line.size() < header.size())
-                line << QString();
-            sumsFile.row(line);
-        }
+        sums.writeTo(sumsFile);
         if (Result committed = sumsFile.commit(); committed.isError())
             return committed;
         files << sumsPath;
@@ -243,4 +198,20 @@ Result ReportDocument::writeCsv(const QString& path, QStringList* written)
     if (written)
         *written = files;
     return Result::success();
+}
+
+Result ReportDocument::writeXlsx(const QString& path)
+{
+    XlsxWorkbook workbook(path, m_regional.locale());
+    if (Result opened = workbook.open(); opened.isError())
+        return opened;
+    TableOut* rowsSheet = hasRows() ? &workbook.addSheet(tr("Rows")) : nullptr;
+    SumsTable sums;
+    if (Result walked = writeTables(rowsSheet, sums); walked.isError())
+        return walked;
+    if (!sums.lines.isEmpty())
+        sums.writeTo(workbook.addSheet(tr("Totals")));
+    else if (!rowsSheet)
+        workbook.addSheet(tr("Totals")); // a workbook has at least one sheet
+    return workbook.close();
 }

@@ -77,6 +77,12 @@ ReportPreview::ReportPreview(
         if (!path.isEmpty())
             exportCsv(path);
     });
+    button(tr("Export &Spreadsheet (.xlsx)..."), [this] {
+        const QString path = askFile(
+            tr("Export Spreadsheet"), tr("Spreadsheet (*.xlsx)"), QStringLiteral(".xlsx"));
+        if (!path.isEmpty())
+            exportXlsx(path);
+    });
     button(tr("&Close"), [this] { accept(); });
 
     pageView = new QLabel;
@@ -148,9 +154,9 @@ QString ReportPreview::askFile(const QString& caption, const QString& filter, co
     return path;
 }
 
-bool ReportPreview::savePdf(const QString& path)
+bool ReportPreview::finished(const Result& written)
 {
-    if (const Result written = m_report->writePdf(path); written.isError()) {
+    if (written.isError()) {
         m_prompts.message(written.description, tr("Quillmark Reports"), Prompts::Icon::Warning);
         return false;
     }
@@ -158,21 +164,28 @@ bool ReportPreview::savePdf(const QString& path)
     return true;
 }
 
+bool ReportPreview::savePdf(const QString& path)
+{
+    return finished(m_report->writePdf(path));
+}
+
 bool ReportPreview::exportCsv(const QString& path)
 {
     QStringList written;
-    if (const Result done = m_report->writeCsv(path, &written); done.isError()) {
-        m_prompts.message(done.description, tr("Quillmark Reports"), Prompts::Icon::Warning);
+    if (!finished(m_report->writeCsv(path, &written)))
         return false;
-    }
     // The sums go into a second file beside the rows: the user is told where.
     if (written.size() > 1)
         m_prompts.message(tr("The rows were saved in %1 and the totals in %2.")
                               .arg(QDir::toNativeSeparators(written.at(0)),
                                   QDir::toNativeSeparators(written.at(1))),
             tr("Quillmark Reports"), Prompts::Icon::Information);
-    showPage(m_page);
     return true;
+}
+
+bool ReportPreview::exportXlsx(const QString& path)
+{
+    return finished(m_report->writeXlsx(path));
 }
 
 void ReportPreview::print()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
 #include "reports/ReportViewer.h"
 
 #include <QDialog>
@@ -18,7 +19,8 @@ struct Services;
 
 // The report's own preview: its pages one at a time, paging and zoom,
 // printing through the system's print dialog, saving as PDF and exporting
-// the rows as CSV. The paper is the default printer's, or the region's.
+// the rows as CSV or as a workbook. The paper is the default printer's, or
+// the region's.
 class ReportPreview final : public QDialog {
     Q_OBJECT
 public:
@@ -32,12 +34,15 @@ public:
 
     bool savePdf(const QString& path);
     bool exportCsv(const QString& path);
+    bool exportXlsx(const QString& path);
 
     QLabel* pageView = nullptr;
     QLabel* pageNumber = nullptr;
     QComboBox* zoom = nullptr;
 
 private:
+    // Tells the user why a file was not written; true when it was.
+    bool finished(const Result& written);
     void print();
     // Lays out more of the report while the user reads, until its number of
     // pages is known.

@@ -139,7 +139,11 @@ void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv()
         = QStringLiteral("Printed ") + clock.today().toString(regional.shortDateFormat());
     QVERIFY2(pages.contains(printed), qPrintable(printed));
 
-    // The CSV files are the same in every region.
+    // The CSV files follow the region's convention: a comma between cells
+    // and a decimal point, or where the decimal mark is a comma (Germany), a
+    // semicolon between cells; dates are ISO everywhere.
+    const QString convention = QLatin1String(
+        regional.locale().decimalPoint() == QStringLiteral(",") ? ".semicolon" : "");
     const QString base = QFileInfo(name).baseName();
     const QString csvPath = m_folder.filePath(region + "/" + base + ".csv");
     QVERIFY(QDir().mkpath(QFileInfo(csvPath).path()));
@@ -150,7 +154,7 @@ void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv()
 
     QList<std::pair<QString, QByteArray>> files{{base + "." + region + ".txt", text}};
     for (const QString& path : std::as_const(written))
-        files.append({QFileInfo(path).fileName(), readAll(path)});
+        files.append({QFileInfo(path).completeBaseName() + convention + ".csv", readAll(path)});
     const QString expected = QStringLiteral(QUILLMARK_EXPECTED_DIR "/");
     for (const auto& [file, contents] : files) {
         if (qEnvironmentVariableIntValue("QUILLMARK_REWRITE_EXPECTED") == 1) {

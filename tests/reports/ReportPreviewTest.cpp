@@ -43,7 +43,7 @@ private Q_SLOTS:
     void pagesForwardAndBackAndKnowsTheEnd();
     void learnsThePageCountWhileTheUserReads();
     void zoomScalesThePage();
-    void writesThePdfAndTheCsvOrSaysWhyNot();
+    void writesThePdfTheCsvAndTheWorkbookOrSaysWhyNot();
 };
 
 void ReportPreviewTest::pagesForwardAndBackAndKnowsTheEnd()
@@ -90,7 +90,7 @@ void ReportPreviewTest::zoomScalesThePage()
     QVERIFY(qAbs(preview->pageView->pixmap().width() - atHundred / 2) <= 1);
 }
 
-void ReportPreviewTest::writesThePdfAndTheCsvOrSaysWhyNot()
+void ReportPreviewTest::writesThePdfTheCsvAndTheWorkbookOrSaysWhyNot()
 {
     MainWindowFixture f;
     const std::unique_ptr<ReportPreview> preview = longReport(f);
@@ -112,6 +112,16 @@ void ReportPreviewTest::writesThePdfAndTheCsvOrSaysWhyNot()
 
     QVERIFY(!preview->exportCsv(folder.filePath("no/such/folder/report.csv")));
     QCOMPARE(f.env.prompts.shown().size(), 2);
+    QVERIFY(f.env.prompts.shown().constLast().text.contains("could not be written"));
+
+    // The workbook: one file, a zip of sheets, and nothing said.
+    QVERIFY(preview->exportXlsx(folder.filePath("report.xlsx")));
+    QFile xlsx(folder.filePath("report.xlsx"));
+    QVERIFY(xlsx.open(QIODevice::ReadOnly));
+    QVERIFY(xlsx.read(2) == "PK");
+    QCOMPARE(f.env.prompts.shown().size(), 2);
+    QVERIFY(!preview->exportXlsx(folder.filePath("no/such/folder/report.xlsx")));
+    QCOMPARE(f.env.prompts.shown().size(), 3);
     QVERIFY(f.env.prompts.shown().constLast().text.contains("could not be written"));
 }
 
