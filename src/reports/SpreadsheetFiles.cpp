@@ -123,8 +123,7 @@ class XlsxSheet;
 struct XlsxWorkbook::Parts {
     QString path;
     QLocale region;
-    QTemporaryFile written; // the workbook until it is whole
-    QByteArray writtenName;
+    QByteArray writtenName; // the workbook's own name until it is whole
     lxw_workbook* workbook = nullptr;
     lxw_format* header = nullptr;
     lxw_format* currency = nullptr;
@@ -164,6 +163,8 @@ public:
 
     void row(const TableRow& cells) override
     {
+        if (!m_sheet) // the sheet could not be added: the workbook says so when it closes
+            return;
         if (m_row >= sheetRows) {
             if (!m.failed.isError())
                 m.failed = notWritten(
@@ -223,23 +224,28 @@ XlsxWorkbook::XlsxWorkbook(const QString& path, const QLocale& region)
 {
     m->path = path;
     m->region = region;
-    const QFileInfo target(path);
-    m->written.setFileTemplate(target.dir().filePath(
-        QLatin1Char('.') + target.completeBaseName() + QStringLiteral(".XXXXXX")));
 }
 
 XlsxWorkbook::~XlsxWorkbook()
 {
-    if (m->workbook) // never closed: nothing is kept of it
+    if (m->workbook) { // never closed: nothing is kept of it
         workbook_close(m->workbook);
+        QFile::remove(QFile::decodeName(m->writtenName));
+    }
 }
 
 Result XlsxWorkbook::open()
 {
-    if (!m->written.open())
-        return notWritten(m->path, m->written.errorString());
-    m->written.close();
-    m->writtenName = QFile::encodeName(m->written.fileName());
+    // A free name beside the file, hidden; the workbook is written anew
+    // under it, so it gets the user's usual permissions.
+    {
+        const QFileInfo target(m->path);
+        QTemporaryFile name(target.dir().filePath(
+            QLatin1Char('.') + target.completeBaseName() + QStringLiteral(".XXXXXX")));
+        if (!name.open())
+            return notWritten(m->path, name.errorString());
+        m->writtenName = QFile::encodeName(name.fileName());
+    }
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     m->workbook = workbook_new_opt(m->writtenName.constData(), &options);
@@ -267,11 +273,12 @@ Result XlsxWorkbook::close()
 {
     lxw_workbook* workbook = std::exchange(m->workbook, nullptr);
     m->fail(workbook_close(workbook));
+    if (!m->failed.isError()
+        && std::rename(m->writtenName.constData(), QFile::encodeName(m->path).constData()) != 0)
+        m->failed = notWritten(m->path, QString::fromLocal8Bit(std::strerror(errno)));
     if (m->failed.isError())
-        return m->failed;
-    if (std::rename(m->writtenName.constData(), QFile::encodeName(m->path).constData()) != 0)
-        return notWritten(m->path, QString::fromLocal8Bit(std::strerror(errno)));
-    return Result::success();
+        QFile::remove(QFile::decodeName(m->writtenName));
+    return m->failed;
 }
 
 QString XlsxWorkbook::currencyFormat(const QLocale& region)

@@ -250,6 +250,10 @@ void SpreadsheetTest::aWorkbookThatCannotBeWrittenLeavesNothing()
     QVERIFY(!report->writeXlsx(xlsx).isError());
     QVERIFY(!report->writeXlsx(xlsx).isError());
     QCOMPARE(folder.entryList(QDir::Files | QDir::Hidden), QStringList{"income.xlsx"});
+    // Anyone may read it who may read the user's other saved files.
+    const QString csv = m_folder.filePath("income.csv");
+    QVERIFY(!report->writeCsv(csv).isError());
+    QCOMPARE(QFileInfo(xlsx).permissions(), QFileInfo(csv).permissions());
     QCOMPARE(readCells(xlsx).value("C2").value, QStringLiteral("-Returned goods"));
 }
 
