@@ -93,3 +93,34 @@ Result IncomeRows::removeUnchanged(
         return failed();
     return Result::success();
 }
+
+Result IncomeRows::count(Database& database, int& transactions)
+{
+    Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\""));
+    if (rows.lastError().isError())
+        return rows.lastError();
+    transactions = rows.eof() ? 0 : rows.value(QStringLiteral("n")).toInt();
+    return Result::success();
+}
+
+Result IncomeRows::setArchived(
+    Database& database, const QString& first, const QString& last, bool archived)
+{
+    const QString statement = archived
+        ? QStringLiteral("UPDATE \"Income\" SET \"Archive\" = -1 "
+                         "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?")
+        : QStringLiteral("UPDATE \"Income\" SET \"Archive\" = 0 "
+                         "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
+    if (!database.execute(statement, {first, last}))
+        return database.lastError();
+    return Result::success();
+}
+
+Result IncomeRows::removeDated(Database& database, const QString& first, const QString& last)
+{
+    if (!database.execute(
+            QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
+            {first, last}))
+        return database.lastError();
+    return Result::success();
+}

@@ -10,7 +10,8 @@
 class Database;
 
 // Whole rows of Income, every field as stored: read back after they were
-// added, and removed again only while each still holds what it held then.
+// added, and removed again only while each still holds what it held then;
+// counted; and archived or removed a calendar range at a time.
 namespace IncomeRows {
 
 // The row this connection added last.
@@ -25,5 +26,13 @@ Result byIds(Database& database, const QList<qint64>& ids, QList<QSqlRecord>& ro
 // is false, and nothing changes, when one of them does not.
 Result removeUnchanged(
     Database& database, const QList<QSqlRecord>& rows, const QStringList& bankIds, bool& removed);
+
+// The number of transactions in the book.
+Result count(Database& database, int& transactions);
+
+// The rows dated first to last (ISO dates, both included): archived or not,
+// or removed.
+Result setArchived(Database& database, const QString& first, const QString& last, bool archived);
+Result removeDated(Database& database, const QString& first, const QString& last);
 
 } // namespace IncomeRows

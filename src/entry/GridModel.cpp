@@ -5,8 +5,6 @@
 #include "common/Regional.h"
 #include "common/TwoDigitYear.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
-#include "data/Schema.h"
 
 #include <QDate>
 
@@ -159,19 +157,12 @@ bool GridModel::refuse(const QString& message)
     return false;
 }
 
-std::pair<QString, QVariantList> GridModel::stillAsShown(int row) const
+GridStore::Shown GridModel::shown(int row) const
 {
-    // The row the grid shows, only while it still holds every value shown:
-    // another window or program may have changed it, deleted it, or put
-    // another book in place since it was read.
-    QStringList conditions{QStringLiteral("\"ID\" = ?")};
-    QVariantList values{m_rows.at(row).id};
-    for (int i = 0; i < m_query.columns.size(); ++i) {
-        conditions << QStringLiteral("%1 IS NOT DISTINCT FROM ?")
-                          .arg(Schema::quoted(m_query.columns.at(i).field));
-        values << m_rows.at(row).values.at(i);
-    }
-    return {conditions.join(QStringLiteral(" AND ")), values};
+    GridStore::Shown shown{m_query.table, m_rows.at(row).id, {}, m_rows.at(row).values};
+    for (const Column& column : m_query.columns)
+        shown.fields << column.field;
+    return shown;
 }
 
 bool GridModel::changedElsewhere()
@@ -260,27 +251,19 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     Database database;
     if (!database.open(m_databasePath))
         return refuse(tr("The change was not stored.\n\n%1").arg(database.lastError().description));
-    const QString table = Schema::quoted(m_query.table);
-    const QString field = Schema::quoted(column.field);
-    if (adding) {
-        if (!database.execute(
-                QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(table, field), {*stored}))
-            return refuse(
-                tr("The change was not stored.\n\n%1").arg(database.lastError().description));
-    } else {
-        const auto [condition, shown] = stillAsShown(row);
-        if (!database.execute(
-                QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3").arg(table, field, condition),
-                QVariantList{*stored} + shown))
-            return refuse(
-                tr("The change was not stored.\n\n%1").arg(database.lastError().description));
-        if (database.rowsAffected() == 0)
-            return changedElsewhere();
-    }
+    qint64 newId = 0;
+    bool changed = true;
+    const Result written = adding
+        ? GridStore::add(database, m_query.table, column.field, *stored, newId)
+        : GridStore::change(database, shown(row), column.field, *stored, changed);
+    if (written.isError())
+        return refuse(tr("The change was not stored.\n\n%1").arg(written.description));
+    if (!changed)
+        return changedElsewhere();
 
     if (adding) {
         Row newRow;
-        newRow.id = Dialect::lastInsertedId(database);
+        newRow.id = newId;
         for (int i = 0; i < m_query.columns.size(); ++i)
             newRow.values << (i == index.column() ? *stored : QVariant());
         // The new row goes in before the empty one, which stays last.
@@ -299,14 +282,14 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
         return false;
-    const auto [condition, shown] = stillAsShown(row);
     Database database;
-    if (!database.open(m_databasePath)
-        || !database.execute(
-            QStringLiteral("DELETE FROM %1 WHERE %2").arg(Schema::quoted(m_query.table), condition),
-            shown))
-        return refuse(tr("The row was not deleted.\n\n%1").arg(database.lastError().description));
-    if (database.rowsAffected() == 0)
+    bool removed = false;
+    const Result done = database.open(m_databasePath)
+        ? GridStore::remove(database, shown(row), removed)
+        : database.lastError();
+    if (done.isError())
+        return refuse(tr("The row was not deleted.\n\n%1").arg(done.description));
+    if (!removed)
         return changedElsewhere();
     beginRemoveRows({}, row, row);
     m_rows.removeAt(row);

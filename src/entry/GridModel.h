@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/GridStore.h"
+
 #include "common/Result.h"
 
 #include <QAbstractTableModel>
@@ -120,8 +122,8 @@ private:
     void summaryIsStale();
     QList<Row> readPage();
     bool refuse(const QString& message);
-    // The condition that finds a row only as the grid shows it, and its values.
-    std::pair<QString, QVariantList> stillAsShown(int row) const;
+    // The row as the grid shows it, to be changed only while it still is.
+    GridStore::Shown shown(int row) const;
     // Tells the user and reads the rows again.
     bool changedElsewhere();
     // The typed text as the field stores it, or an explanation.

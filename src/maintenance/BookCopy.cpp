@@ -4,11 +4,11 @@
 #include "common/Logging.h"
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
+#include "data/CopyGuard.h"
 #include "data/Database.h"
-#include "data/DaySums.h"
+#include "data/DatabaseCheck.h"
 #include "data/DeliveredDatabase.h"
-#include "maintenance/CopyGuard.h"
-#include "maintenance/DatabaseCheck.h"
+#include "data/IncomeRows.h"
 #include "maintenance/SafeCopy.h"
 
 #include <QCoreApplication>
@@ -31,24 +31,13 @@ Result prepareRestored(const QString& path)
     Database database;
     if (!database.open(path))
         return database.lastError();
-    Recordset check = database.openQuery(DaySums::disagreementsSql());
-    const int disagreeing = check.value(QStringLiteral("days")).toInt();
-    if (check.lastError().isError())
-        return check.lastError();
-    check.close();
-    if (disagreeing > 0) {
-        bool rebuilt = database.execute(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const QString& statement : DaySums::rebuildStatements())
-            rebuilt = rebuilt && database.execute(statement);
-        if (!rebuilt || !database.execute(QStringLiteral("COMMIT"))) {
-            const Result failed = database.lastError();
-            database.execute(QStringLiteral("ROLLBACK"));
-            return failed;
-        }
+    int disagreeing = 0;
+    if (Result repaired = DatabaseCheck::repairDaySums(database, disagreeing); repaired.isError())
+        return repaired;
+    if (disagreeing > 0)
         qCInfo(logMaintenance) << "the running totals of" << path
                                << "were made anew:" << disagreeing
                                << "days disagreed with the rows";
-    }
     database.close();
     return DatabaseCheck::check(path);
 }
@@ -187,11 +176,10 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
         FoundCopy copy{dir.filePath(name),
             named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1};
         Database database;
-        if (database.open(copy.path, Database::Access::ReadOnly)) {
-            Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM Income"));
-            if (!rows.lastError().isError())
-                copy.transactions = rows.value(QStringLiteral("n")).toInt();
-        }
+        int transactions = 0;
+        if (database.open(copy.path, Database::Access::ReadOnly)
+            && !IncomeRows::count(database, transactions).isError())
+            copy.transactions = transactions;
         found.append(copy);
     }
     return found;

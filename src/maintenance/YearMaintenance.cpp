@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/YearAnswer.h"
 #include "data/Database.h"
+#include "data/IncomeRows.h"
 #include "maintenance/BookCopy.h"
 
 #include <QCoreApplication>
@@ -72,27 +73,19 @@ Result YearMaintenance::apply(const QString& databasePath, Action action, qint16
     // The rows dated in that calendar year, whatever the regional date
     // format: the dates are stored as ISO text, so the year is a range of it
     // (9999-12-31 included). A year below 1 matches no stored date.
-    const QString first = QStringLiteral("%1-01-01").arg(year, 4, 10, QLatin1Char('0'));
-    const QString last = QStringLiteral("%1-12-31").arg(year, 4, 10, QLatin1Char('0'));
-    const QVariantList range
-        = year > 0 ? QVariantList{first, last} : QVariantList{QString(), QString()};
-    QString statement;
+    const QString yyyy = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
+    const QString from = year > 0 ? yyyy + QStringLiteral("-01-01") : QString();
+    const QString to = year > 0 ? yyyy + QStringLiteral("-12-31") : QString();
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
     switch (action) {
     case Action::Archive:
-        statement = QStringLiteral(
-            "UPDATE \"Income\" SET \"Archive\" = -1 WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
-        break;
+        return IncomeRows::setArchived(database, from, to, true);
     case Action::Unarchive:
-        statement = QStringLiteral(
-            "UPDATE \"Income\" SET \"Archive\" = 0 WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
-        break;
+        return IncomeRows::setArchived(database, from, to, false);
     case Action::Purge:
-        statement = QStringLiteral(
-            "DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
-        break;
+        return IncomeRows::removeDated(database, from, to);
     }
-    Database database;
-    if (!database.open(databasePath) || !database.execute(statement, range))
-        return database.lastError();
     return Result::success();
 }

@@ -7,6 +7,7 @@
 #include "common/Services.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
+#include "data/IncomeRows.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/ServerLogin.h"
 
@@ -163,8 +164,8 @@ int transactions(const QString& book)
     Database database;
     if (!database.open(book, Database::Access::ReadOnly))
         return 0;
-    Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\""));
-    return rows.eof() ? 0 : rows.value(QStringLiteral("n")).toInt();
+    int counted = 0;
+    return IncomeRows::count(database, counted).isError() ? 0 : counted;
 }
 
 } // namespace

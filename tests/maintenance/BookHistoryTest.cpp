@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
 #include "maintenance/BookCopy.h"
-#include "maintenance/DatabaseCheck.h"
+#include "data/DatabaseCheck.h"
 #include "maintenance/Drives.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/YearMaintenance.h"

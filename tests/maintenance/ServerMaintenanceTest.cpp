@@ -5,7 +5,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "maintenance/BookCopy.h"
-#include "maintenance/DatabaseCheck.h"
+#include "data/DatabaseCheck.h"
 #include "maintenance/ServerLogin.h"
 #include "maintenance/YearMaintenance.h"
 #include "support/ScriptedPrompts.h"

@@ -2,6 +2,7 @@
 #include "DatabaseCheck.h"
 
 #include "data/Database.h"
+#include "data/DaySums.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -34,5 +35,25 @@ Result DatabaseCheck::check(const QString& path)
     if (verdict != QStringLiteral("ok"))
         return Result::failure(
             Texts::tr("'%1' is damaged: %2").arg(path, verdict), Result::Damaged);
+    return Result::success();
+}
+
+Result DatabaseCheck::repairDaySums(Database& database, int& disagreeing)
+{
+    Recordset check = database.openQuery(DaySums::disagreementsSql());
+    disagreeing = check.value(QStringLiteral("days")).toInt();
+    if (check.lastError().isError())
+        return check.lastError();
+    check.close();
+    if (disagreeing == 0)
+        return Result::success();
+    bool rebuilt = database.execute(QStringLiteral("BEGIN IMMEDIATE"));
+    for (const QString& statement : DaySums::rebuildStatements())
+        rebuilt = rebuilt && database.execute(statement);
+    if (!rebuilt || !database.execute(QStringLiteral("COMMIT"))) {
+        const Result failed = database.lastError();
+        database.execute(QStringLiteral("ROLLBACK"));
+        return failed;
+    }
     return Result::success();
 }

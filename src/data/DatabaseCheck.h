@@ -5,11 +5,17 @@
 
 #include <QString>
 
+class Database;
+
 // Whether a file is a healthy Quillmark database: an SQLite file with our
 // marks, the four tables, and a passing quick check; a failure says what is
 // wrong. The file is only read.
 namespace DatabaseCheck {
 
 Result check(const QString& path);
+
+// Makes the running totals (DaySums) anew, in one transaction, when they
+// disagree with the rows; disagreeing: the days that did.
+Result repairDaySums(Database& database, int& disagreeing);
 
 } // namespace DatabaseCheck

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/Result.h"
+
+#include <QStringList>
+
+class Database;
+
+// The income and expense category tables.
+namespace CategoryLists {
+
+enum class Side { Income, Expenses };
+
+// Appends the names of one list, ascending by name; rows without a name are
+// left out. A failure says what stopped the reading.
+Result names(Database& database, Side side, QStringList& names);
+
+} // namespace CategoryLists
