@@ -3,6 +3,7 @@
 
 #include "common/Logging.h"
 #include "common/Regional.h"
+#include "data/CategoryLists.h"
 #include "data/Database.h"
 #include "data/Dialect.h"
 #include "data/Schema.h"
@@ -128,17 +129,11 @@ QStringList GridModel::categoriesFor(int row) const
         return {};
     const bool income = m_rows.at(row).income;
     Database database;
-    if (!database.open(m_databasePath))
-        return {};
-    const QString field = income ? QStringLiteral("IncTran") : QStringLiteral("ExpTran");
-    Recordset names = database.openQuery(
-        QStringLiteral("SELECT %1 AS name FROM %2 WHERE %1 IS NOT NULL ORDER BY %1")
-            .arg(Schema::quoted(field),
-                income ? QStringLiteral("\"IncomeTran\"") : QStringLiteral("\"ExpenseTran\"")));
-    QStringList result;
-    for (; !names.lastError().isError() && !names.eof(); names.moveNext())
-        result << names.value(QStringLiteral("name")).toString();
-    return result;
+    QStringList names;
+    if (database.open(m_databasePath))
+        (void)CategoryLists::names(
+            database, income ? CategoryLists::Side::Income : CategoryLists::Side::Expenses, names);
+    return names;
 }
 
 QList<GridModel::Row> GridModel::readPage()
