@@ -2,23 +2,16 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/RowCondition.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 
-class Database;
-
 // The sums a report's charts draw, read from a table of the book under
 // conditions the report compiled from its formulas.
 namespace ChartSums {
-
-// A condition over the table's fields with its bound values.
-struct Condition {
-    QString sql;
-    QVariantList values;
-};
 
 enum class Kind {
     Months, // by month: income in a, expenses and mileage (as spent) in b
@@ -32,7 +25,8 @@ struct Row {
     double b = 0;
 };
 
-Result read(Database& database, Kind kind, const QString& table, const Condition& where,
-    const Condition& thisYear, const Condition& lastYear, QList<Row>& rows);
+Result read(const QString& databasePath, Kind kind, const QString& table,
+    const RowCondition& where, const RowCondition& thisYear, const RowCondition& lastYear,
+    QList<Row>& rows);
 
 } // namespace ChartSums

@@ -3,7 +3,6 @@
 
 #include "common/Regional.h"
 #include "data/ChartSums.h"
-#include "data/Database.h"
 #include "reports/PageGeometry.h"
 #include "reports/ReportText.h"
 
@@ -216,22 +215,16 @@ Result ReportDocument::chartLine(int index, Line& chart) const
 {
     const Section& section = m_template.sections.at(index);
     const bool years = section.chart == Section::Chart::Years;
-    QString where;
-    QVariantList values;
-    if (Result usable = whereClause(section, years ? Years::Both : Years::Selected, where, values);
+    RowCondition where;
+    if (Result usable = whereClause(section, years ? Years::Both : Years::Selected, where);
         usable.isError())
         return usable;
     const ChartSums::Kind kind = section.chart == Section::Chart::Months ? ChartSums::Kind::Months
         : years                                                          ? ChartSums::Kind::Years
                 : ChartSums::Kind::Categories;
-    Database database;
-    if (!database.open(m_databasePath)) {
-        return Result::failure(Texts::tr("The report could not read its rows.\n\n%1")
-                                   .arg(database.lastError().description));
-    }
     QList<ChartSums::Row> rows;
-    const Result read = ChartSums::read(database, kind, m_template.table, {where, values},
-        {m_selection.sql, m_selection.values}, {m_lastYear.sql, m_lastYear.values}, rows);
+    const Result read = ChartSums::read(m_databasePath, kind, m_template.table, where,
+        m_selection.condition, m_lastYear.condition, rows);
     chart = makeLine(Line::Kind::Chart, index, {section.heading});
     const bool byMonth = section.chart != Section::Chart::Categories;
     if (byMonth) {

@@ -3,13 +3,10 @@
 
 #include "common/Logging.h"
 #include "common/Regional.h"
-#include "data/Database.h"
-#include "data/Schema.h"
 
 #include "reports/PageGeometry.h"
 
 #include <QCoreApplication>
-#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -67,14 +64,12 @@ Result ReportDocument::open()
             tr("The selection formula was refused: %1.\n\n%2").arg(m_selection.error, m_formula));
     m_lastYear = compiler.compile(m_formula, m_printed, 1);
 
-    Database database;
-    if (!database.open(m_databasePath))
-        return Result::failure(
-            tr("The report could not read the data.\n\n%1").arg(database.lastError().description),
-            database.lastError().number);
     // Every field and condition is checked now, so a bad template is told at once.
-    const QSqlRecord columns = database.connection().record(m_template.table);
-    database.close();
+    QStringList columns;
+    if (const Result read = ReportRows::fieldsOf(m_databasePath, m_template.table, columns);
+        read.isError())
+        return Result::failure(
+            tr("The report could not read the data.\n\n%1").arg(read.description), read.number);
     if (columns.isEmpty()) {
         return Result::failure(
             tr("The report template names the table %1, which the data does not have.")
@@ -99,30 +94,25 @@ Result ReportDocument::open()
                        "which the table %2 does not have.")
                         .arg(field, m_template.table));
         }
-        QString where;
-        QVariantList values;
-        if (Result usable = whereClause(section, Years::Selected, where, values); usable.isError())
+        RowCondition where;
+        if (Result usable = whereClause(section, Years::Selected, where); usable.isError())
             return usable;
     }
     layOut(0);
     return Result::success();
 }
 
-Result ReportDocument::whereClause(
-    const Section& section, Years years, QString& sql, QVariantList& values) const
+Result ReportDocument::whereClause(const Section& section, Years years, RowCondition& where) const
 {
     switch (years) {
     case Years::Selected:
-        sql = QStringLiteral("(%1)").arg(m_selection.sql);
-        values = m_selection.values;
+        where = m_selection.condition;
         break;
     case Years::LastYear:
-        sql = QStringLiteral("(%1)").arg(m_lastYear.sql);
-        values = m_lastYear.values;
+        where = m_lastYear.condition;
         break;
     case Years::Both:
-        sql = QStringLiteral("((%1) OR (%2))").arg(m_selection.sql, m_lastYear.sql);
-        values = m_selection.values + m_lastYear.values;
+        where = m_selection.condition.orElse(m_lastYear.condition);
         break;
     }
     if (!section.where.isEmpty()) {
@@ -132,8 +122,7 @@ Result ReportDocument::whereClause(
         if (!extra.ok())
             return Result::failure(tr("The report template's condition \"%1\" is not valid: %2.")
                                        .arg(section.where, extra.error));
-        sql += QStringLiteral(" AND (%1)").arg(extra.sql);
-        values += extra.values;
+        where = where.andAlso(extra.condition);
     }
     return Result::success();
 }
@@ -154,56 +143,32 @@ ReportDocument::Line ReportDocument::captionsLine(int section) const
     return makeLine(Line::Kind::Captions, section, captions);
 }
 
-Result ReportDocument::sectionQuery(int index, ReportRows::Query& query) const
+Result ReportDocument::sectionRows(int index, ReportRows::Section& rows) const
 {
     const Section& section = m_template.sections.at(index);
     const bool bothYears = section.kind != Section::Kind::Detail
         && std::any_of(section.columns.cbegin(), section.columns.cend(),
             [](const Column& column) { return column.lastYear; });
-    QString where;
-    QVariantList values;
-    if (Result usable
-        = whereClause(section, bothYears ? Years::Both : Years::Selected, where, values);
+    rows = {m_template.table,
+        section.kind == Section::Kind::Detail        ? ReportRows::Section::Kind::Detail
+            : section.kind == Section::Kind::Summary ? ReportRows::Section::Kind::Summary
+                                                     : ReportRows::Section::Kind::Total,
+        section.group, section.order, {}, {}};
+    if (Result usable = whereClause(section, bothYears ? Years::Both : Years::Selected, rows.where);
         usable.isError())
         return usable;
-
-    // The columns by position: c0, c1, ...; sums for summaries and totals,
-    // each over its own year when the section shows two.
-    QStringList fields;
-    QVariantList fieldValues;
-    for (int i = 0; i < section.columns.size(); ++i) {
-        const Column& column = section.columns.at(i);
-        const QString field = Schema::quoted(column.field);
-        QString value = QStringLiteral("NULL");
-        if (section.kind == Section::Kind::Detail) {
-            if (!column.lastYear)
-                value = field;
-        } else if (column.summed && !bothYears) {
-            value = QStringLiteral("Sum(%1)").arg(field);
-        } else if (column.summed) {
-            const FormulaCompiler::Result& year = column.lastYear ? m_lastYear : m_selection;
-            value = QStringLiteral("Sum(CASE WHEN (%1) THEN %2 END)").arg(year.sql, field);
-            fieldValues += year.values;
-        }
-        fields << QStringLiteral("%1 AS c%2").arg(value).arg(i);
-    }
-    const QString group
-        = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
-
-    query = ReportRows::Query{Schema::quoted(m_template.table),
-        {QStringLiteral("%1 AS ReportGroup").arg(group)}, {QStringLiteral("ReportGroup")}, where,
-        fieldValues + values, {}, {}};
-    query.fields += fields;
-    for (int i = 0; i < section.columns.size(); ++i)
-        query.names << QStringLiteral("c%1").arg(i);
-    if (section.kind == Section::Kind::Detail) {
-        if (!section.group.isEmpty())
-            query.order << group;
-        if (!section.order.isEmpty())
-            query.order << Schema::quoted(section.order);
-        query.order << QStringLiteral("\"ID\"");
-    } else if (section.kind == Section::Kind::Summary) {
-        query.tail = QStringLiteral(" GROUP BY 1 ORDER BY 1 NULLS FIRST");
+    // Sums for summaries and totals, each over its own year when the
+    // section shows two; a detail row shows nothing in a last year's column.
+    for (const Column& column : section.columns) {
+        ReportRows::Section::Column read;
+        read.field = column.field;
+        if (section.kind == Section::Kind::Detail)
+            read.shown = !column.lastYear;
+        else
+            read.shown = column.summed;
+        if (bothYears)
+            read.year = column.lastYear ? m_lastYear.condition : m_selection.condition;
+        rows.columns << read;
     }
     return Result::success();
 }
@@ -222,14 +187,14 @@ Result ReportDocument::startSection(int index)
         return Result::success();
     }
 
-    ReportRows::Query query;
-    if (Result usable = sectionQuery(index, query); usable.isError())
+    ReportRows::Section rows;
+    if (Result usable = sectionRows(index, rows); usable.isError())
         return usable;
     if (!section.heading.isEmpty())
         m_pending.append(makeLine(Line::Kind::Heading, index, {section.heading}));
     if (section.kind != Section::Kind::Total)
         m_pending.append(captionsLine(index));
-    m_rows.emplace(m_databasePath, query);
+    m_rows.emplace(m_databasePath, rows);
     m_groupOpen = false;
     m_subtotals = m_totals = QList<double>(section.columns.size(), 0.0);
     return Result::success();

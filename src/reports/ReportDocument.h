@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "reports/FormulaCompiler.h"
-#include "reports/ReportRows.h"
+#include "data/FormulaCompiler.h"
+#include "data/ReportRows.h"
 #include "reports/ReportTemplate.h"
 
 #include <QCoreApplication>
@@ -94,13 +94,13 @@ private:
     // Every row of the detail sections to rowsOut, every sum into sums.
     Result writeTables(TableOut* rowsOut, SumsTable& sums);
     Result startSection(int index);
-    // The query of a section's rows: the group, then the columns c0, c1, ...
-    Result sectionQuery(int index, ReportRows::Query& query) const;
+    // What a section reads: its group, then one value per column.
+    Result sectionRows(int index, ReportRows::Section& rows) const;
     // The section's condition and its values; lastYear: the year before the
     // selection's, and for sums over both years, the rows of either.
     enum class Years { Selected, LastYear, Both };
-    Result whereClause(const ReportTemplate::Section& section, Years years, QString& sql,
-        QVariantList& values) const;
+    Result whereClause(
+        const ReportTemplate::Section& section, Years years, RowCondition& where) const;
     Result chartLine(int index, Line& chart) const;
     bool produce(); // adds the next lines; false when the report is done
     Line makeLine(Line::Kind kind, int section, QStringList cells) const;

@@ -100,10 +100,10 @@ Result ReportDocument::writeTables(TableOut* rowsOut, SumsTable& sums)
         for (Column& column : columns)
             column.caption = caption(column.caption);
 
-        ReportRows::Query query;
-        if (Result usable = sectionQuery(index, query); usable.isError())
+        ReportRows::Section read;
+        if (Result usable = sectionRows(index, read); usable.isError())
             return usable;
-        ReportRows rows(m_databasePath, query);
+        ReportRows rows(m_databasePath, read);
         QList<double> subtotals(columns.size(), 0.0);
         QList<double> totals(columns.size(), 0.0);
         QVariant group;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/FormulaCompiler.h"
 #include "reports/ColumnFormat.h"
-#include "reports/FormulaCompiler.h"
 
 #include <QList>
 #include <QString>

@@ -5,7 +5,7 @@
 // always runs as SQL.
 
 #include "common/Regional.h"
-#include "reports/FormulaCompiler.h"
+#include "data/FormulaCompiler.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!result.ok())
             continue;
         QSqlQuery query(database());
-        if (!query.prepare(QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.sql))
+        if (!query.prepare(QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.condition.text()))
             std::abort(); // a compiled condition that is not valid SQL
-        for (const QVariant& value : result.values)
+        for (const QVariant& value : result.condition.values)
             query.addBindValue(value);
         if (!query.exec())
             std::abort();

@@ -3,7 +3,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "import/OfxReader.h"
-#include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,7 +25,7 @@ StatementLine line(int number, const char* date, double amount, const QString& d
 QVariantList column(Database& db, const QString& select)
 {
     QVariantList values;
-    for (Recordset rows = db.openQuery(select); !rows.eof(); rows.moveNext())
+    for (Recordset rows = db.openQuery(forTestBook(select)); !rows.eof(); rows.moveNext())
         values << rows.value("v");
     return values;
 }
@@ -61,18 +61,21 @@ void ImportBookTest::init()
     m_db.close();
     m_path = m_folder.filePath("Quillmark.mdb");
     QFile::remove(m_path);
-    QVERIFY(freshDatabase(m_path));
+    m_path = freshBook(m_path);
+    QVERIFY(!m_path.isEmpty());
     QVERIFY(m_db.open(m_path));
-    QVERIFY(m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                         "IncomeTran, ExpenseTran) "
-                         "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
-                         "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)"));
+    QVERIFY(m_db.execute(
+        forTestBook("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                    "IncomeTran, ExpenseTran) "
+                    "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
+                    "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)")));
 }
 
 void ImportBookTest::proposesFromRulesAndEarlierTransactions()
 {
-    QVERIFY(m_db.execute("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
-                         "('city power light', 0, 'Telephone')"));
+    QVERIFY(
+        m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                                 "('city power light', 0, 'Telephone')")));
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-03", -45.25, "CITY POWER & LIGHT 11/03"),
@@ -90,12 +93,12 @@ void ImportBookTest::proposesFromRulesAndEarlierTransactions()
 
 void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
 {
-    QVERIFY(
-        m_db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                     "IncomeTran, Tax, Exempt, Reason) VALUES "
-                     "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
-                     "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
-                     "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')"));
+    QVERIFY(m_db.execute(
+        forTestBook("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                    "IncomeTran, Tax, Exempt, Reason) VALUES "
+                    "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
+                    "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
+                    "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')")));
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-03", 310, "Wholesale Co"),
@@ -110,8 +113,9 @@ void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
     QCOMPARE(lines.at(1).tax, T::None);
     QCOMPARE(lines.at(2).tax, T::None); // interest was never a taxed sale
     QCOMPARE(lines.at(3).tax, T::None);
-    QVERIFY(m_db.execute("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
-                         "('someone at the till', -1, 'Sales')"));
+    QVERIFY(
+        m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                                 "('someone at the till', -1, 'Sales')")));
     QVERIFY(!ImportBook::prepare(m_db, {line(2, "2026-11-04", 22, "Someone at the till")}, lines)
                  .isError());
     QCOMPARE(lines.at(0).category, QStringLiteral("Sales"));
@@ -120,7 +124,7 @@ void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
 
 void ImportBookTest::marksWhatTheBookOrTheFileAlreadyHolds()
 {
-    QVERIFY(m_db.execute("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')"));
+    QVERIFY(m_db.execute(forTestBook("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')")));
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-02", 80, "Counter sale"), line(2, "2026-11-09", -5, "Coffee"),

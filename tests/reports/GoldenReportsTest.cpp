@@ -7,8 +7,8 @@
 #include "reports/ReportViewer.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
-#include "support/FreshDatabase.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,10 +71,11 @@ private:
 void GoldenReportsTest::initTestCase()
 {
     m_book = m_folder.filePath("Quillmark.mdb");
-    QVERIFY(freshDatabase(m_book));
+    m_book = freshBook(m_book);
+    QVERIFY(!m_book.isEmpty());
     Database db;
     QVERIFY(db.open(m_book));
-    QVERIFY(db.execute(
+    QVERIFY(db.execute(forTestBook(
         "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
         "ExpenseTran, MileTran, Miles, Rate, Tax, Exempt, Reason, Archive) VALUES "
         "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, "
@@ -94,7 +95,7 @@ void GoldenReportsTest::initTestCase()
         "0, 0, NULL, 0),"
         "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, NULL, 0),"
         "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0),"
-        "('Mileage', 'Post office', -12.37, '2008-02-05', 0, 0, -1, 25.5, 0.485, 0, 0, NULL, 0)"));
+        "('Mileage', 'Post office', -12.37, '2008-02-05', 0, 0, -1, 25.5, 0.485, 0, 0, NULL, 0)")));
 }
 
 void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv_data()

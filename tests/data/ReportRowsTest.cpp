@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reports/ReportRows.h"
+#include "data/ReportRows.h"
 #include "data/Database.h"
 #include "support/FreshDatabase.h"
 

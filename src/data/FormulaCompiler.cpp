@@ -108,7 +108,7 @@ public:
             return fail(Texts::tr("unexpected \"%1\"").arg(peek().text));
         if (condition.type != Type::Bool)
             return fail(Texts::tr("the formula does not say which rows to select"));
-        m_result.sql = condition.sql;
+        m_result.condition.sql = asCondition(condition).sql;
         return true;
     }
 
@@ -138,14 +138,17 @@ private:
     }
     QString bind(const QVariant& value)
     {
-        m_result.values << value;
+        m_result.condition.values << value;
         return QStringLiteral("?");
     }
     Operand asCondition(Operand operand)
     {
-        // A Yes/No field alone selects the rows where it is Yes.
-        if (operand.type == Type::Bool && operand.is == Operand::Is::Other
-            && operand.sql.startsWith(QLatin1Char('"')))
+        // A Yes/No field alone selects the rows where it is Yes, and true or
+        // false alone every row or none (a server takes no number for a
+        // condition).
+        if (operand.type == Type::Bool
+            && (operand.is == Operand::Is::Constant
+                || (operand.is == Operand::Is::Other && operand.sql.startsWith(QLatin1Char('"')))))
             operand.sql = QStringLiteral("(%1 = -1)").arg(operand.sql);
         return operand;
     }
@@ -294,7 +297,10 @@ private:
                 if (!isSymbol(")"))
                     return error(Texts::tr("a ( is not closed"));
                 take();
-                inner.sql = QStringLiteral("(%1)").arg(inner.sql);
+                // A field or a constant stays bare, so that it is still
+                // known for one when it stands for a condition.
+                if (!inner.sql.startsWith(QLatin1Char('"')) && inner.is != Operand::Is::Constant)
+                    inner.sql = QStringLiteral("(%1)").arg(inner.sql);
                 return inner;
             }
             if (token.text == QStringLiteral("-") && peek().kind == Token::Number) {
@@ -340,7 +346,7 @@ private:
                 Type::Number};
             // Year(CurrentDate) is a known year for the heading.
             if (argument.sql == QStringLiteral("?")
-                && m_result.values.constLast().typeId() == QMetaType::QString) {
+                && m_result.condition.values.constLast().typeId() == QMetaType::QString) {
                 result.is = Operand::Is::Constant;
                 result.constant = year ? m_today.year() : m_today.month();
             } else if (argument.sql.startsWith(QLatin1Char('"'))) {
@@ -420,14 +426,11 @@ FormulaCompiler::Result FormulaCompiler::compile(
         result.error = error;
         return result;
     }
-    if (tokens.size() == 1) { // an empty formula selects every row
-        result.sql = QStringLiteral("1");
+    if (tokens.size() == 1) // an empty formula selects every row
         return result;
-    }
     Parser parser(std::move(tokens), m_table, m_fields, m_spelling, today, yearsBack, result);
     if (!parser.parse()) {
-        result.sql.clear();
-        result.values.clear();
+        result.condition = {};
     }
     return result;
 }

@@ -2,11 +2,73 @@
 #include "ReportRows.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
+
+#include <QSqlRecord>
 
 ReportRows::ReportRows(QString databasePath, Query query)
     : m_databasePath(std::move(databasePath))
     , m_query(std::move(query))
 {
+}
+
+ReportRows::ReportRows(QString databasePath, const Section& section)
+    : ReportRows(std::move(databasePath), sectionQuery(section))
+{
+}
+
+ReportRows::Query ReportRows::sectionQuery(const Section& section)
+{
+    // The columns by position: c0, c1, ...; sums for summaries and totals,
+    // each over its own year when the section shows two.
+    const bool detail = section.kind == Section::Kind::Detail;
+    QStringList fields;
+    QVariantList values;
+    for (int i = 0; i < section.columns.size(); ++i) {
+        const Section::Column& column = section.columns.at(i);
+        const QString field = Schema::quoted(column.field);
+        QString value = QStringLiteral("NULL");
+        if (column.shown && detail) {
+            value = field;
+        } else if (column.shown && !column.year) {
+            value = QStringLiteral("Sum(%1)").arg(field);
+        } else if (column.shown) {
+            value = QStringLiteral("Sum(CASE WHEN %1 THEN %2 END)").arg(column.year->text(), field);
+            values += column.year->values;
+        }
+        fields << QStringLiteral("%1 AS c%2").arg(value).arg(i);
+    }
+    const QString group
+        = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
+
+    Query query{Schema::quoted(section.table), {QStringLiteral("%1 AS ReportGroup").arg(group)},
+        {QStringLiteral("ReportGroup")}, section.where.text(), values + section.where.values, {},
+        {}};
+    query.fields += fields;
+    for (int i = 0; i < section.columns.size(); ++i)
+        query.names << QStringLiteral("c%1").arg(i);
+    if (detail) {
+        if (!section.group.isEmpty())
+            query.order << group;
+        if (!section.order.isEmpty())
+            query.order << Schema::quoted(section.order);
+        query.order << QStringLiteral("\"ID\"");
+    } else if (section.kind == Section::Kind::Summary) {
+        query.tail = QStringLiteral(" GROUP BY 1 ORDER BY 1 NULLS FIRST");
+    }
+    return query;
+}
+
+Result ReportRows::fieldsOf(const QString& databasePath, const QString& table, QStringList& fields)
+{
+    fields.clear();
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
+    const QSqlRecord columns = database.connection().record(table);
+    for (int i = 0; i < columns.count(); ++i)
+        fields << columns.fieldName(i);
+    return Result::success();
 }
 
 Result ReportRows::next(QVariantList& row)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/RowCondition.h"
+
 #include <QDate>
 #include <QLocale>
 #include <QMap>
@@ -8,7 +10,7 @@
 #include <QVariantList>
 
 // The record-selection formula language of the reports, compiled to a
-// parameterized SQL condition:
+// parameterized SQL condition that both engines read:
 //   {Income.TranDate}   a field of the report's table, in braces
 //   true  false  2006   Yes/No values and whole numbers
 //   Year(d)  Month(d)  CurrentDate
@@ -20,8 +22,7 @@ public:
     enum class FieldKind { Date, Number, YesNo };
 
     struct Result {
-        QString sql; // the condition, with ? for each value
-        QVariantList values; // bound in order
+        RowCondition condition; // every row when the formula is empty
         QString error; // why the formula was refused; empty when compiled
         int year = 0; // the year the formula selects, when it names one
         int firstMonth = 0; // and the months, when it names them

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/RowCondition.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 // The rows of one report section, read in short queries that each end
 // before the next page is asked for, so that an open preview never keeps
@@ -25,7 +28,30 @@ public:
         QStringList order; // the ORDER BY keys; empty: all rows in one query
     };
 
+    // A section of a report in the template's terms: its rows come out as
+    // the group, then one value per column.
+    struct Section {
+        enum class Kind { Detail, Summary, Total };
+        struct Column {
+            QString field;
+            // Detail: the field's value, or nothing; otherwise the sum of
+            // the field, or nothing, over the rows of year when it is set.
+            bool shown = true;
+            std::optional<RowCondition> year;
+        };
+        QString table;
+        Kind kind = Kind::Detail;
+        QString group; // the field the rows are grouped by; empty: none
+        QString order; // the field detail rows are ordered by within a group
+        QList<Column> columns;
+        RowCondition where;
+    };
+
     ReportRows(QString databasePath, Query query);
+    ReportRows(QString databasePath, const Section& section);
+
+    // The fields of a table of the book, to check a template against.
+    static Result fieldsOf(const QString& databasePath, const QString& table, QStringList& fields);
 
     // The next row, its fields in the order of names; an empty row at the end.
     Result next(QVariantList& row);
@@ -33,6 +59,7 @@ public:
     static constexpr int chunkSize = 500;
 
 private:
+    static Query sectionQuery(const Section& section);
     Result readChunk();
     QString after(QVariantList& values) const;
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reports/FormulaCompiler.h"
+#include "data/FormulaCompiler.h"
 #include "common/Regional.h"
 #include "common/YearAnswer.h"
 #include "data/Database.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
-#include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,8 +43,8 @@ private:
 
 void FormulaCompilerTest::initTestCase()
 {
-    m_path = m_folder.filePath("Quillmark.mdb");
-    QVERIFY(freshDatabase(m_path));
+    m_path = freshBook(m_folder.filePath("Quillmark.mdb"));
+    QVERIFY(!m_path.isEmpty());
     QVERIFY(m_db.open(m_path));
     // Every kind in several years and months, some archived.
     const char* dates[] = {"2006-01-15", "2006-10-03", "2007-07-04", "2007-12-31", "2008-01-01",
@@ -53,8 +53,9 @@ void FormulaCompilerTest::initTestCase()
     for (const char* date : dates) {
         for (int kind = 0; kind < 3; ++kind, ++n) {
             QVERIFY(m_db.execute(
-                "INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, MileTran, "
-                "Exempt, Archive) VALUES (?, ?, ?, ?, ?, ?, ?)",
+                forTestBook(
+                    "INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, MileTran, "
+                    "Exempt, Archive) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {QString::fromLatin1(date), kind == 0 ? 10 + n : -n, kind == 0 ? -1 : 0,
                     kind == 1 ? -1 : 0, kind == 2 ? -1 : 0, kind == 0 && n % 2 ? -1 : 0,
                     n % 4 == 0 ? -1 : 0}));
@@ -65,8 +66,8 @@ void FormulaCompilerTest::initTestCase()
 QList<qint64> FormulaCompilerTest::ids(const QString& where, const QVariantList& values)
 {
     QList<qint64> result;
-    Recordset rows
-        = m_db.openQuery("SELECT ID FROM Income WHERE " + where + " ORDER BY ID", values);
+    Recordset rows = m_db.openQuery(
+        forTestBook("SELECT ID FROM Income WHERE " + where + " ORDER BY ID"), values);
     if (rows.lastError().isError())
         qWarning() << rows.lastError().description;
     for (; !rows.eof(); rows.moveNext())
@@ -98,7 +99,7 @@ void FormulaCompilerTest::selectsWhatTheSameConditionSelects_data()
         << YearReports::typedYearFormula(Kind::Summary, 2007) << year + "'2007'";
     QTest::newRow("year 6") << YearReports::typedYearFormula(Kind::Summary, 6) << year + "'0006'";
     QTest::newRow("year -1 selects nothing")
-        << YearReports::typedYearFormula(Kind::Summary, -1) << "0";
+        << YearReports::typedYearFormula(Kind::Summary, -1) << "1 = 0";
     QTest::newRow("October 2008") << SalesTaxPeriod::formula(
         2008, 10, 10) << "IncomeTran = -1 AND TranDate BETWEEN '2008-10-01' AND '2008-10-31'";
     QTest::newRow("third quarter 2008") << SalesTaxPeriod::formula(
@@ -117,9 +118,18 @@ void FormulaCompilerTest::selectsWhatTheSameConditionSelects_data()
     QTest::newRow("false")
         << "{Income.IncomeTran} = false and Year({Income.TranDate}) in 2006 to 2007"
         << "IncomeTran = 0 AND TranDate BETWEEN '2006' AND '2007-99'";
+    // A server takes no bare number for a condition.
+    QTest::newRow("empty: every row") << ""
+                                      << "1 = 1";
+    QTest::newRow("true alone") << "true"
+                                << "1 = 1";
+    QTest::newRow("not true") << "not true"
+                              << "1 = 0";
+    QTest::newRow("true and a flag") << "true and {Income.MileTran}"
+                                     << "MileTran = -1";
     QTest::newRow("the date itself")
         << "{Income.TranDate} <= CurrentDate and {Income.TranDate} > CurrentDate - 0"
-        << "0";
+        << "1 = 0";
 }
 
 void FormulaCompilerTest::selectsWhatTheSameConditionSelects()
@@ -133,10 +143,10 @@ void FormulaCompilerTest::selectsWhatTheSameConditionSelects()
     }
     const FormulaCompiler::Result result = m_formula.compile(formula, m_today);
     QVERIFY2(result.ok(), qPrintable(result.error));
-    const QList<qint64> selected = ids(result.sql, result.values);
+    const QList<qint64> selected = ids(result.condition.text(), result.condition.values);
     QCOMPARE(selected, ids(condition));
     // Archived rows are selected like any other.
-    if (condition != "0")
+    if (condition != "1 = 0")
         QVERIFY(!selected.isEmpty());
 }
 
@@ -168,8 +178,8 @@ void FormulaCompilerTest::refusesWhatIsNotTheLanguage()
     QFETCH(QString, formula);
     const FormulaCompiler::Result result = m_formula.compile(formula, m_today);
     QVERIFY(!result.ok());
-    QVERIFY(result.sql.isEmpty());
-    QVERIFY(!ids("1").isEmpty()); // the table is still there
+    QVERIFY(result.condition.sql.isEmpty());
+    QVERIFY(!ids("1 = 1").isEmpty()); // the table is still there
 }
 
 // The Summary's comparison: the same formula, one year earlier.
@@ -199,7 +209,7 @@ void FormulaCompilerTest::selectsTheYearBeforeWhenAsked()
     QVERIFY2(compiled.ok(), qPrintable(compiled.error));
     const QList<qint64> expected = ids(condition);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(ids(compiled.sql, compiled.values), expected);
+    QCOMPARE(ids(compiled.condition.text(), compiled.condition.values), expected);
 }
 
 void FormulaCompilerTest::namesThePeriodItSelects_data()
