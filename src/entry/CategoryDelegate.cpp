@@ -20,7 +20,10 @@ QWidget* CategoryDelegate::createEditor(
     box->setObjectName(QStringLiteral("categoryEditor"));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
-    box->addItems(m_model.categoriesFor(index.row()));
+    // A list that cannot be read is told when the change is stored.
+    QStringList names;
+    (void)m_model.categoriesFor(index.row(), names);
+    box->addItems(names);
     box->completer()->setCaseSensitivity(Qt::CaseInsensitive);
     box->setAccessibleName(tr("Category"));
     return box;

@@ -225,7 +225,10 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     // A category is one of the row's list, spelt as the list spells it: a
     // typing slip never invents a category that no list holds.
     if (column.kind == Column::Kind::Category && !isNewRow(row)) {
-        const QStringList names = categoriesFor(row);
+        QStringList names;
+        // A list that cannot be read is no mistake of the user's.
+        if (const Result read = categoriesFor(row, names); read.isError())
+            return refuse(tr("The change was not stored.\n\n%1").arg(read.description));
         const QString typed = stored->toString().trimmed();
         const auto found = std::find_if(names.cbegin(), names.cend(),
             [&](const QString& name) { return name.compare(typed, Qt::CaseInsensitive) == 0; });

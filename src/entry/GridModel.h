@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/GridPages.h"
 #include "data/GridStore.h"
 
 #include "common/Result.h"
@@ -39,7 +40,7 @@ public:
     struct Query {
         QString table;
         QList<Column> columns;
-        QString where; // fixed condition text, no user input
+        GridPages::Rows rows = GridPages::Rows::All;
         Order order = Order::ByName;
         bool allowAdding = false;
     };
@@ -48,17 +49,8 @@ public:
     GridModel(QString databasePath, Query query, const Regional& regional, QDate today,
         QObject* parent = nullptr);
 
-    // What the rows shown must hold: a text in the description or the
-    // category, a date range, and a range of the amount's size (an income
-    // and an expense of 12.50 alike). Only for the grids of transactions.
-    struct Filter {
-        QString text;
-        std::optional<QDate> from;
-        std::optional<QDate> to;
-        std::optional<double> least;
-        std::optional<double> most;
-        bool operator==(const Filter&) const = default;
-    };
+    using Filter = GridPages::Filter;
+
     // The rows the filter lets through, and their amounts added up.
     struct Summary {
         qint64 rows = 0;
@@ -79,7 +71,7 @@ public:
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     // The names a category cell of the row may take: its kind's list.
-    QStringList categoriesFor(int row) const;
+    Result categoriesFor(int row, QStringList& names) const;
     // A date as the grids read it: M/d/yyyy, ISO, or the region's short form.
     static QDate readDate(const QString& text, const QLocale& locale, int referenceYear);
     const Result& lastError() const { return m_error; }
@@ -107,16 +99,9 @@ Q_SIGNALS:
     void summaryChanged();
 
 private:
-    struct Row {
-        qint64 id = 0;
-        QVariant key; // the sort key as read: where the next page goes on from
-        bool income = false; // the row's kind, for its category
-        QVariantList values;
-    };
-    // The SQL of the order: the key's expression, then the direction.
-    QString sortKey() const;
-    // The fixed condition and the filter, with their values.
-    QStringList conditions(QVariantList& values) const;
+    using Row = GridPages::Row;
+    // What the grid reads: its rows, fields, filter and order.
+    GridPages::Read reading() const;
     void readSummary();
     // The summary is read again once the event loop runs, or when asked for.
     void summaryIsStale();

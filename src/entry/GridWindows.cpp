@@ -29,7 +29,7 @@ GridModel::Query categoryQuery(const char* table, const char* field, const char*
     return {QLatin1String(table),
         {{QLatin1String(field), QCoreApplication::translate("GridWindows", caption), Kind::Text,
             Schema::categorySize, {}, 3000}},
-        {}, GridModel::Order::ByName, true};
+        GridPages::Rows::All, GridModel::Order::ByName, true};
 }
 
 Column text(const char* field, const char* caption, int longest, int width)
@@ -191,8 +191,7 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
                 number(
                     "TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"), "\"$\"#,##0.00", 1305),
                 date("TranDate", 1305)},
-            QStringLiteral("\"TranAmt\" <> 0 AND \"Archive\" = 0 AND \"MileTran\" = 0"),
-            GridModel::Order::NewestFirst, false},
+            GridPages::Rows::Transactions, GridModel::Order::NewestFirst, false},
         parent)
 {
     setObjectName(QStringLiteral("frmEdit"));
@@ -212,8 +211,7 @@ frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
                 number("TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"),
                     "\"$\"#,##0.00;(\"$\"#,##0.00)", 1200),
                 date("TranDate", 1305)},
-            QStringLiteral("\"MileTran\" = -1 AND \"Archive\" = 0"), GridModel::Order::NewestFirst,
-            false},
+            GridPages::Rows::Mileage, GridModel::Order::NewestFirst, false},
         parent)
 {
     setObjectName(QStringLiteral("frmEditMiles"));

@@ -195,6 +195,18 @@ void GridSearchTest::aCategoryComesFromTheRowsOwnList()
     QCOMPARE(env.column("SELECT \"Transaction\" FROM Income WHERE \"Desc\" = 'February rent'"),
         QVariantList{"Office Supplies"});
     QCOMPARE(model->index(expense, 0).data().toString(), QStringLiteral("Office Supplies"));
+
+    // A list that cannot be read is not the user's mistake: the words say
+    // the change was not stored, and why.
+    env.sql("DROP TABLE ExpenseTran");
+    env.prompts.clear();
+    QVERIFY(!model->setData(model->index(expense, 0), "Rent", Qt::EditRole));
+    QCOMPARE(env.prompts.messages().size(), 1);
+    const QString told = env.prompts.messages().constFirst();
+    QVERIFY2(told.startsWith("The change was not stored.") && !told.contains("is not in the"),
+        qPrintable(told));
+    QCOMPARE(env.column("SELECT \"Transaction\" FROM Income WHERE \"Desc\" = 'February rent'"),
+        QVariantList{"Office Supplies"});
 }
 
 void GridSearchTest::theCategoryEditorOffersTheRowsList()

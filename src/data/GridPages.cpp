@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "GridPages.h"
+
+#include "common/Regional.h"
+#include "data/Database.h"
+#include "data/Dialect.h"
+#include "data/Schema.h"
+
+#include <cmath>
+
+namespace {
+
+// A LIKE pattern that finds the text anywhere, its own % and _ taken as they are.
+QString containing(QString text)
+{
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + text + QLatin1Char('%');
+}
+
+QString sortKey(const GridPages::Read& read)
+{
+    if (read.sortField < 0)
+        return QStringLiteral("\"TranDate\"");
+    const GridPages::Field& field = read.fields.at(read.sortField);
+    // Names sort as a reader expects, whatever their letter case.
+    return Schema::quoted(field.name)
+        + (field.text ? QStringLiteral(" COLLATE NOCASE") : QString());
+}
+
+// The grid's own rows and the filter, with their values.
+QStringList conditions(
+    const QString& databasePath, const GridPages::Read& read, QVariantList& values)
+{
+    QStringList conditions;
+    switch (read.rows) {
+    case GridPages::Rows::All:
+        break;
+    case GridPages::Rows::Transactions:
+        conditions << QStringLiteral("\"TranAmt\" <> 0 AND \"Archive\" = 0 AND \"MileTran\" = 0");
+        break;
+    case GridPages::Rows::Mileage:
+        conditions << QStringLiteral("\"MileTran\" = -1 AND \"Archive\" = 0");
+        break;
+    }
+    const GridPages::Filter& filter = read.filter;
+    if (!filter.text.isEmpty()) {
+        QStringList anyText;
+        for (const GridPages::Field& field : read.fields) {
+            if (!field.text)
+                continue;
+            anyText << QStringLiteral("%1 %2 ? ESCAPE '\\'")
+                           .arg(Schema::quoted(field.name), Dialect::caseBlindLike(databasePath));
+            values << containing(filter.text);
+        }
+        conditions << QStringLiteral("(%1)").arg(anyText.join(QStringLiteral(" OR ")));
+    }
+    if (filter.from) {
+        conditions << QStringLiteral("\"TranDate\" >= ?");
+        values << filter.from->toString(Qt::ISODate);
+    }
+    if (filter.to) {
+        conditions << QStringLiteral("\"TranDate\" <= ?");
+        values << filter.to->toString(Qt::ISODate);
+    }
+    // The amount's size: two ranges, one each side of zero, so the index
+    // of the amounts still serves.
+    if (filter.least || filter.most) {
+        const double least = std::abs(filter.least.value_or(0));
+        const double most = std::abs(filter.most.value_or(Regional::largestFigure * 2));
+        conditions << QStringLiteral(
+            "(\"TranAmt\" BETWEEN ? AND ? OR \"TranAmt\" BETWEEN ? AND ?)");
+        values << least << most << -most << -least;
+    }
+    return conditions;
+}
+
+} // namespace
+
+Result GridPages::summary(
+    const QString& databasePath, const Read& read, qint64& rows, double& total)
+{
+    rows = 0;
+    total = 0;
+    QVariantList values;
+    QStringList where = conditions(databasePath, read, values);
+    if (where.isEmpty())
+        where << QStringLiteral("1 = 1");
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
+    Recordset sums = database.openQuery(
+        QStringLiteral(
+            "SELECT count(*) AS n, coalesce(sum(\"TranAmt\"), 0) AS amount FROM %1 WHERE %2")
+            .arg(Schema::quoted(read.table), where.join(QStringLiteral(" AND "))),
+        values);
+    if (sums.lastError().isError())
+        return sums.lastError();
+    if (!sums.eof()) {
+        rows = sums.value(QStringLiteral("n")).toLongLong();
+        total = sums.value(QStringLiteral("amount")).toDouble();
+    }
+    return Result::success();
+}
+
+Result GridPages::page(
+    const QString& databasePath, const Read& read, const Row* after, int size, QList<Row>& page)
+{
+    page.clear();
+    const QString key = sortKey(read);
+    QStringList fields{QStringLiteral("\"ID\""),
+        read.paged ? key + QStringLiteral(" AS SortKey") : QStringLiteral("NULL AS SortKey"),
+        read.paged ? QStringLiteral("\"IncomeTran\"") : QStringLiteral("0 AS \"IncomeTran\"")};
+    for (const Field& field : read.fields)
+        fields << Schema::quoted(field.name);
+    QVariantList values;
+    QStringList where = conditions(databasePath, read, values);
+    QString order;
+    if (!read.paged) {
+        order = QStringLiteral(" ORDER BY %1, \"ID\"").arg(Schema::quoted(read.fields.at(0).name));
+    } else {
+        // Going on after the last row held, in the order of the key and the
+        // id; rows without a key sort before all others.
+        const bool descending = read.descending;
+        if (after) {
+            const QString beyond = descending ? QStringLiteral("<") : QStringLiteral(">");
+            if (after->key.isNull()) {
+                where << (descending
+                        ? QStringLiteral("(%1 IS NULL AND \"ID\" < ?)")
+                        : QStringLiteral("((%1 IS NULL AND \"ID\" > ?) OR %1 IS NOT NULL)"))
+                             .arg(key);
+                values << after->id;
+            } else {
+                where << QStringLiteral("(%1 %2 ? OR (%1 = ? AND \"ID\" %2 ?)%3)")
+                             .arg(key, beyond,
+                                 descending ? QStringLiteral(" OR %1 IS NULL").arg(key)
+                                            : QString());
+                values << after->key << after->key << after->id;
+            }
+        }
+        // Said outright: a server puts them last by itself.
+        const QString direction = descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+        order = QStringLiteral(" ORDER BY %1 %2 NULLS %3, \"ID\" %2 LIMIT %4")
+                    .arg(key, direction,
+                        descending ? QStringLiteral("LAST") : QStringLiteral("FIRST"))
+                    .arg(size);
+    }
+    const QString sql
+        = QStringLiteral("SELECT %1 FROM %2%3%4")
+              .arg(fields.join(QStringLiteral(", ")), Schema::quoted(read.table),
+                  where.isEmpty() ? QString()
+                                  : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
+                  order);
+
+    Database database;
+    if (!database.open(databasePath))
+        return database.lastError();
+    Recordset rows = database.openQuery(sql, values);
+    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
+        Row row;
+        row.id = rows.value(QStringLiteral("ID")).toLongLong();
+        row.key = rows.value(QStringLiteral("SortKey"));
+        row.income = rows.value(QStringLiteral("IncomeTran")).toInt() == -1;
+        for (const Field& field : read.fields)
+            row.values << rows.value(field.name);
+        page.append(row);
+    }
+    return rows.lastError();
+}
