@@ -26,7 +26,7 @@
 #include "main/YearTotals.h"
 #include "maintenance/SafeCopy.h"
 #include "maintenance/YearMaintenance.h"
-#include "options/OptionsRecord.h"
+#include "data/OptionsRecord.h"
 #include "reports/ReportComponent.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportViewer.h"

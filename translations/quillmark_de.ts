@@ -1981,9 +1981,16 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
 
 %1</translation>
     </message>
+    <message numerus="yes">
+        <source>The book file of this computer was last changed on %1 and holds %Ln transactions. Replace it with the book on the server (transactions: %2)? The file as it is now is kept in its safety folder first. No keeps the file as it is.</source>
+        <translation>
+            <numerusform>Die Buchdatei dieses Computers wurde zuletzt am %1 geändert und enthält %Ln Buchung. Durch das Buch auf dem Server (Buchungen: %2) ersetzen? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt. Mit Nein bleibt die Datei, wie sie ist.</numerusform>
+            <numerusform>Die Buchdatei dieses Computers wurde zuletzt am %1 geändert und enthält %Ln Buchungen. Durch das Buch auf dem Server (Buchungen: %2) ersetzen? Die Datei, wie sie jetzt ist, wird zuerst in ihrem Sicherheitsordner aufbewahrt. Mit Nein bleibt die Datei, wie sie ist.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Quillmark opens the book at %1 the next time it starts.</source>
-        <translation>Quillmark öffnet das Buch beim nächsten Start in %1.</translation>
+        <source>From now on Quillmark keeps the book at %1.</source>
+        <translation>Ab jetzt führt Quillmark das Buch in %1.</translation>
     </message>
 </context>
 <context>

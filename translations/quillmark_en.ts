@@ -118,6 +118,13 @@
             <numerusform>Copy the book on the server (transactions: %n) into the book file of this computer? The file as it is now is kept in its safety folder first.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>The book file of this computer was last changed on %1 and holds %Ln transactions. Replace it with the book on the server (transactions: %2)? The file as it is now is kept in its safety folder first. No keeps the file as it is.</source>
+        <translation>
+            <numerusform>The book file of this computer was last changed on %1 and holds %Ln transaction. Replace it with the book on the server (transactions: %2)? The file as it is now is kept in its safety folder first. No keeps the file as it is.</numerusform>
+            <numerusform>The book file of this computer was last changed on %1 and holds %Ln transactions. Replace it with the book on the server (transactions: %2)? The file as it is now is kept in its safety folder first. No keeps the file as it is.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmImportReview</name>

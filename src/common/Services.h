@@ -20,7 +20,7 @@ struct Services {
     // the help, the delivered book.
     QString programFolder;
     Clock* clock = nullptr;
-    Regional* regional = nullptr;
+    const Regional* regional = nullptr;
     Prompts* prompts = nullptr;
     WindowOpener* opener = nullptr;
     ProgramEnd* programEnd = nullptr;

@@ -25,8 +25,7 @@ struct Row {
     double b = 0;
 };
 
-Result read(const QString& databasePath, Kind kind, const QString& table,
-    const RowCondition& where, const RowCondition& thisYear, const RowCondition& lastYear,
-    QList<Row>& rows);
+Result read(const QString& databasePath, Kind kind, const QString& table, const RowCondition& where,
+    const RowCondition& thisYear, const RowCondition& lastYear, QList<Row>& rows);
 
 } // namespace ChartSums

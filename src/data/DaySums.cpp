@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DaySums.h"
 
+#include "data/Database.h"
+
 namespace {
 
 struct Kind {
@@ -159,4 +161,24 @@ QString DaySums::rangeSumsSql()
         "Sum(CASE WHEN \"ExpenseCount\" > 0 THEN \"ExpenseSum\" END) AS Expenses, "
         "Sum(CASE WHEN \"MileCount\" > 0 THEN \"MileSum\" END) AS Mileage "
         "FROM \"DaySums\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
+}
+
+Result DaySums::rangeSums(Database& database, QDate first, QDate last, RangeSums& sums)
+{
+    sums = {};
+    if (!database.isOpen())
+        return database.lastError().isError()
+            ? database.lastError()
+            : Result::failure(QStringLiteral("the book is not open"));
+    Recordset row = database.openQuery(
+        rangeSumsSql(), {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
+    if (row.lastError().isError())
+        return row.lastError();
+    const auto sum = [&row](const QString& field) -> std::optional<double> {
+        const QVariant value = row.eof() ? QVariant() : row.value(field);
+        return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+    };
+    sums = {sum(QStringLiteral("Income")), sum(QStringLiteral("Expenses")),
+        sum(QStringLiteral("Mileage"))};
+    return Result::success();
 }

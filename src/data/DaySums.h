@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
 #include "data/Schema.h"
+
+#include <QDate>
 
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+class Database;
 
 // Running totals of table Income per day and kind, kept by triggers on
 // every insert, change and delete, so that the sums over a year read at
@@ -25,5 +32,14 @@ QString disagreementsSql();
 // Income, Expenses and Mileage summed over TranDate from ?1 to ?2 (ISO
 // dates, both included); each is Null when no row of its kind matched.
 QString rangeSumsSql();
+
+// The same sums from first to last, both included; no value where no row
+// of its kind matched.
+struct RangeSums {
+    std::optional<double> income;
+    std::optional<double> expenses;
+    std::optional<double> mileage;
+};
+Result rangeSums(Database& database, QDate first, QDate last, RangeSums& sums);
 
 } // namespace DaySums

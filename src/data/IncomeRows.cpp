@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QSet>
+#include <QSqlRecord>
 
 #include <algorithm>
 
@@ -17,9 +18,19 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(IncomeRows)
 };
 
+IncomeRows::StoredRow storedRow(const QSqlRecord& record)
+{
+    IncomeRows::StoredRow row;
+    for (int i = 0; i < record.count(); ++i) {
+        row.fields << record.fieldName(i);
+        row.values << record.value(i);
+    }
+    return row;
+}
+
 } // namespace
 
-Result IncomeRows::lastAdded(Database& database, QSqlRecord& row)
+Result IncomeRows::lastAdded(Database& database, StoredRow& row)
 {
     // The id is read once, before the row is looked up by it.
     Recordset found
@@ -29,11 +40,11 @@ Result IncomeRows::lastAdded(Database& database, QSqlRecord& row)
         return found.lastError();
     if (found.eof())
         return Result::failure(Texts::tr("The row just stored could not be read."));
-    row = found.currentRow();
+    row = storedRow(found.currentRow());
     return Result::success();
 }
 
-Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<QSqlRecord>& rows)
+Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<StoredRow>& rows)
 {
     rows.clear();
     if (ids.isEmpty())
@@ -45,7 +56,7 @@ Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<QSq
         {*lowest, *highest});
     for (; !found.lastError().isError() && !found.eof(); found.moveNext()) {
         if (wanted.contains(found.value(QStringLiteral("ID")).toLongLong()))
-            rows.append(found.currentRow());
+            rows.append(storedRow(found.currentRow()));
     }
     if (found.lastError().isError())
         return found.lastError();
@@ -55,7 +66,7 @@ Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<QSq
 }
 
 Result IncomeRows::removeUnchanged(
-    Database& database, const QList<QSqlRecord>& rows, const QStringList& bankIds, bool& removed)
+    Database& database, const QList<StoredRow>& rows, const QStringList& bankIds, bool& removed)
 {
     removed = false;
     const auto failed = [&] {
@@ -67,13 +78,13 @@ Result IncomeRows::removeUnchanged(
         return failed();
     // Each row, only while every field still holds what was stored.
     removed = true;
-    for (const QSqlRecord& stored : rows) {
+    for (const StoredRow& stored : rows) {
         QStringList conditions;
         QVariantList values;
-        for (int i = 0; i < stored.count(); ++i) {
+        for (qsizetype i = 0; i < stored.fields.size(); ++i) {
             conditions << QStringLiteral("%1 IS NOT DISTINCT FROM ?")
-                              .arg(Schema::quoted(stored.fieldName(i)));
-            values << stored.value(i);
+                              .arg(Schema::quoted(stored.fields.at(i)));
+            values << stored.values.at(i);
         }
         if (!database.execute(QStringLiteral("DELETE FROM \"Income\" WHERE %1")
                                   .arg(conditions.join(QStringLiteral(" AND "))),

@@ -4,8 +4,8 @@
 #include "common/Result.h"
 
 #include <QList>
-#include <QSqlRecord>
 #include <QStringList>
+#include <QVariant>
 
 class Database;
 
@@ -14,18 +14,30 @@ class Database;
 // counted; and archived or removed a calendar range at a time.
 namespace IncomeRows {
 
+// A row of transactions with every field as it was stored.
+struct StoredRow {
+    QStringList fields;
+    QVariantList values;
+    // The field's value; null when the row has no such field.
+    QVariant value(const QString& field) const
+    {
+        const qsizetype at = fields.indexOf(field);
+        return at < 0 ? QVariant() : values.at(at);
+    }
+};
+
 // The row this connection added last.
-Result lastAdded(Database& database, QSqlRecord& row);
+Result lastAdded(Database& database, StoredRow& row);
 
 // The rows of these ids, in the order they were added; a failure when one is
 // missing.
-Result byIds(Database& database, const QList<qint64>& ids, QList<QSqlRecord>& rows);
+Result byIds(Database& database, const QList<qint64>& ids, QList<StoredRow>& rows);
 
 // Removes the rows and forgets the banks' ids with them, in one transaction,
 // while every field of every row still holds what the records say; removed
 // is false, and nothing changes, when one of them does not.
 Result removeUnchanged(
-    Database& database, const QList<QSqlRecord>& rows, const QStringList& bankIds, bool& removed);
+    Database& database, const QList<StoredRow>& rows, const QStringList& bankIds, bool& removed);
 
 // The number of transactions in the book.
 Result count(Database& database, int& transactions);

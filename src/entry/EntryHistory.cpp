@@ -12,7 +12,7 @@
 
 namespace {
 
-bool isYes(const QSqlRecord& row, const char* field)
+bool isYes(const IncomeRows::StoredRow& row, const char* field)
 {
     return row.value(QLatin1String(field)).toInt() == -1;
 }
@@ -27,7 +27,7 @@ EntryHistory::EntryHistory(const Regional& regional, QObject* parent)
 
 void EntryHistory::keepLastAdded(Database& database)
 {
-    QSqlRecord row;
+    IncomeRows::StoredRow row;
     if (const Result read = IncomeRows::lastAdded(database, row); read.isError()) {
         logFailure(logEntry(), "reading the row just stored", read);
         return;
@@ -55,6 +55,12 @@ void EntryHistory::keep(Entry entry)
     Q_EMIT changed();
 }
 
+void EntryHistory::forget()
+{
+    m_entries.clear();
+    Q_EMIT changed();
+}
+
 QString EntryHistory::describeLast() const
 {
     return m_entries.isEmpty() ? QString() : describe(m_entries.constLast());
@@ -69,7 +75,7 @@ QString EntryHistory::describe(const Entry& entry) const
             : QCoreApplication::translate("EntryHistory", "the %1 transactions imported from %2")
                   .arg(entry.rows.size())
                   .arg(entry.file);
-    const QSqlRecord& row = entry.rows.constFirst();
+    const IncomeRows::StoredRow& row = entry.rows.constFirst();
     const auto tr
         = [](const char* text) { return QCoreApplication::translate("EntryHistory", text); };
     const QString amount

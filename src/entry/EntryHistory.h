@@ -2,10 +2,10 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/IncomeRows.h"
 
 #include <QList>
 #include <QObject>
-#include <QSqlRecord>
 
 class Database;
 class Regional;
@@ -29,6 +29,8 @@ public:
         const QString& fileName);
 
     bool isEmpty() const { return m_entries.isEmpty(); }
+    // Forgets every entry: their rows are in a book the program no longer uses.
+    void forget();
     // The newest entry in words: "expense Postage, $12.50, 12/17/2026", or
     // "the 42 transactions imported from march.ofx".
     QString describeLast() const;
@@ -48,7 +50,7 @@ Q_SIGNALS:
 
 private:
     struct Entry {
-        QList<QSqlRecord> rows;
+        QList<IncomeRows::StoredRow> rows;
         QStringList bankIds; // an import's
         QString file; // the file an import came from; empty for one transaction
     };

@@ -2,31 +2,20 @@
 #include "Recording.h"
 
 #include "common/Regional.h"
-#include "data/Database.h"
-
-#include <functional>
+#include "data/TransactionStore.h"
 
 namespace {
 
-// Adds one row to Income with the common fields and those the kind sets.
-Result store(Database& database, const Recording::Entry& entry, double amount,
-    const std::function<void(Recordset&)>& setKindFields)
+TransactionStore::NewRow newRow(
+    TransactionStore::NewRow::Kind kind, const Recording::Entry& entry, double amount)
 {
-    if (!database.isOpen())
-        return database.lastError();
-    Recordset income = database.openTable(QStringLiteral("Income"));
-    if (income.lastError().isError())
-        return income.lastError();
-    income.addNew();
-    income.setValue(QStringLiteral("Transaction"), entry.category);
-    income.setValue(QStringLiteral("TranAmt"), amount);
-    income.setValue(QStringLiteral("TranDate"), entry.date);
-    income.setValue(QStringLiteral("Desc"), entry.description);
-    setKindFields(income);
-    income.update();
-    const Result error = income.lastError();
-    income.close();
-    return error;
+    TransactionStore::NewRow row;
+    row.kind = kind;
+    row.category = entry.category;
+    row.amount = amount;
+    row.date = entry.date;
+    row.description = entry.description;
+    return row;
 }
 
 } // namespace
@@ -47,24 +36,20 @@ bool Recording::descriptionFits(const QString& description)
 
 Result Recording::storeExpense(Database& database, const Entry& entry)
 {
-    return store(database, entry, entry.amount * -1,
-        [](Recordset& row) { row.setValue(QStringLiteral("ExpenseTran"), true); });
+    return TransactionStore::add(
+        database, newRow(TransactionStore::NewRow::Kind::Expense, entry, entry.amount * -1));
 }
 
 Result Recording::storeIncome(
     Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason)
 {
-    return store(database, entry, entry.amount, [&](Recordset& row) {
-        row.setValue(QStringLiteral("IncomeTran"), true);
-        if (status == TaxStatus::Taxed)
-            row.setValue(QStringLiteral("Tax"), true);
-        if (status == TaxStatus::Exempt) {
-            row.setValue(QStringLiteral("Exempt"), true);
-            // No reason chosen yet in this run: the row carries none.
-            row.setValue(QStringLiteral("Reason"),
-                exemptionReason.isEmpty() ? QVariant() : QVariant(exemptionReason));
-        } else {
-            row.setValue(QStringLiteral("Reason"), taxableSales());
-        }
-    });
+    TransactionStore::NewRow row
+        = newRow(TransactionStore::NewRow::Kind::Income, entry, entry.amount);
+    row.taxed = status == TaxStatus::Taxed;
+    row.exempt = status == TaxStatus::Exempt;
+    if (status != TaxStatus::Exempt)
+        row.reason = taxableSales();
+    else if (!exemptionReason.isEmpty()) // no reason chosen yet in this run: none
+        row.reason = exemptionReason;
+    return TransactionStore::add(database, row);
 }

@@ -2,7 +2,6 @@
 #include "YearTotals.h"
 
 #include "common/Regional.h"
-#include "data/Database.h"
 #include "data/DaySums.h"
 
 YearTotals::Range YearTotals::currentYear(QDate today)
@@ -17,23 +16,9 @@ YearTotals::Range YearTotals::previousYearToDate(QDate today)
 
 YearTotals::Sums YearTotals::query(Database& database, const Range& range)
 {
-    Sums sums;
-    if (!database.isOpen())
-        return sums;
-    Recordset row = database.openQuery(DaySums::rangeSumsSql(),
-        {range.first.toString(Qt::ISODate), range.last.toString(Qt::ISODate)});
-    const auto read = [&row](const QString& field) {
-        Sum sum;
-        const QVariant value = row.value(field);
-        sum.read = !row.lastError().isError();
-        if (sum.read && !value.isNull())
-            sum.value = value.toDouble();
-        return sum;
-    };
-    sums.income = read(QStringLiteral("Income"));
-    sums.expenses = read(QStringLiteral("Expenses"));
-    sums.mileage = read(QStringLiteral("Mileage"));
-    return sums;
+    DaySums::RangeSums read;
+    const bool readable = !DaySums::rangeSums(database, range.first, range.last, read).isError();
+    return {{readable, read.income}, {readable, read.expenses}, {readable, read.mileage}};
 }
 
 YearTotals::Figures YearTotals::apply(const Regional& regional, const Sums& sums, Figures shown)

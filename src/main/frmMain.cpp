@@ -14,8 +14,10 @@
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "data/Database.h"
+#include "data/OptionsRecord.h"
 #include "entry/CategoryNames.h"
 #include "entry/EntryFields.h"
+#include "entry/EntryHistory.h"
 #include "entry/frmExempt.h"
 #include "entry/GridWindows.h"
 #include "entry/ListChoice.h"
@@ -30,7 +32,6 @@
 #include "maintenance/YearMaintenance.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
-#include "options/OptionsRecord.h"
 #include "reports/frmMonth.h"
 #include "reports/ReportComponent.h"
 #include "reports/YearReports.h"
@@ -91,8 +92,7 @@ frmMain::frmMain(Services& services, QWidget* parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     buildControls();
-    CryRep = std::make_unique<ReportComponent>(services.databasePath(), *services.clock,
-        *services.regional, *services.prompts, *services.reportViewer);
+    CryRep = std::make_unique<ReportComponent>(services);
     m_entryFields = new EntryFields({txtAmt, dtpDate, txtDesc, optTax, sbrMain}, services, this);
     menu.build(menuBar());
     m_lastEntry = new LastEntry(
@@ -292,7 +292,15 @@ void frmMain::connectCommands()
     connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
     connect(menu.mmuBookLocation, &QAction::triggered, this, [this] {
         frmBookLocation window(m_services, this);
-        m_services.opener->showModal(window);
+        if (m_services.opener->showModal(window) != QDialog::Accepted)
+            return;
+        // The book may be another one now: its figures, and nothing to take
+        // back from the one before.
+        m_lastEntry->history().forget();
+        Database database;
+        database.open(m_services.databasePath());
+        showCurrentYear(database);
+        showPreviousYearToDate(database);
     });
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;

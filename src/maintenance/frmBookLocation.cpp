@@ -4,6 +4,7 @@
 #include "common/HelpKey.h"
 #include "common/ProgramSettings.h"
 #include "common/Prompts.h"
+#include "common/Regional.h"
 #include "common/Services.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
@@ -12,8 +13,10 @@
 #include "maintenance/ServerLogin.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,15 +176,34 @@ int transactions(const QString& book)
 bool frmBookLocation::moveBook(const QString& from, const QString& to)
 {
     const int moving = transactions(from);
-    if (moving == 0 || transactions(to) > 0)
+    if (moving == 0)
         return true;
-    const QString question = BookLocation::isServer(to)
-        ? tr("The book on the server is empty. Copy the book of this computer "
-             "(transactions: %n) into it?",
-            nullptr, moving)
-        : tr("Copy the book on the server (transactions: %n) into the book file of this "
-             "computer? The file as it is now is kept in its safety folder first.",
+    QString question;
+    if (BookLocation::isServer(to)) {
+        // A server book others may be using already is never written over.
+        if (transactions(to) > 0)
+            return true;
+        question = tr("The book on the server is empty. Copy the book of this computer "
+                      "(transactions: %n) into it?",
             nullptr, moving);
+    } else if (const int kept = transactions(to); kept > 0) {
+        // The file was left behind when the book went to the server: it may
+        // be long out of date.
+        const QDateTime changed = QFileInfo(to).lastModified();
+        question = tr("The book file of this computer was last changed on %1 and holds "
+                      "%Ln transactions. Replace it with the book on the server "
+                      "(transactions: %2)? The file as it is now is kept in its safety "
+                      "folder first. No keeps the file as it is.",
+            nullptr, kept)
+                       .arg(m_services.regional->shortDate(changed.date()) + QLatin1Char(' ')
+                               + m_services.regional->locale().toString(
+                                   changed.time(), QLocale::ShortFormat),
+                           m_services.regional->locale().toString(moving));
+    } else {
+        question = tr("Copy the book on the server (transactions: %n) into the book file of this "
+                      "computer? The file as it is now is kept in its safety folder first.",
+            nullptr, moving);
+    }
     if (!m_services.prompts->askYesNo(question, windowTitle()))
         return true;
     // The same path as a backup and a restore: a book file in between.
@@ -222,7 +244,9 @@ void frmBookLocation::keep()
         m_services.prompts->message(stored.description, windowTitle(), Prompts::Icon::Warning);
         return;
     }
-    m_services.prompts->message(tr("Quillmark opens the book at %1 the next time it starts.")
+    // From the next operation on, every window reads and writes the new book.
+    m_services.serverBook = location;
+    m_services.prompts->message(tr("From now on Quillmark keeps the book at %1.")
                                     .arg(location.isEmpty() ? QDir::toNativeSeparators(file)
                                                             : BookLocation::describe(location)),
         windowTitle());

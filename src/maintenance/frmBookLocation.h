@@ -13,7 +13,8 @@ struct Services;
 
 // Where the book is kept: the file on this computer, or a database on a
 // PostgreSQL server that several workstations share. The choice is kept in
-// the program's settings and takes effect when the program next starts.
+// the program's settings and takes effect at once: every operation after it
+// reads and writes the new book.
 // No password is ever kept: libpq finds it, or the program asks at start.
 class frmBookLocation final : public QDialog {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include "MileageEntry.h"
 
 #include "common/Regional.h"
-#include "data/Database.h"
+#include "data/TransactionStore.h"
 
 #include <cmath>
 
@@ -25,23 +25,13 @@ std::optional<QString> MileageEntry::total(
 
 Result MileageEntry::store(Database& database, const Regional& regional, const Texts& texts)
 {
-    if (!database.isOpen())
-        return database.lastError();
-    Recordset income = database.openTable(QStringLiteral("Income"));
-    if (income.lastError().isError())
-        return income.lastError();
-    const auto setNumber = [&](const char* field, const QString& text) {
-        if (const std::optional<double> value = regional.toFigure(text))
-            income.setValue(QLatin1String(field), *value);
-    };
-    income.addNew();
-    setNumber("TranAmt", texts.total);
-    setNumber("Rate", texts.rate);
-    income.setValue(QStringLiteral("TranDate"), texts.date);
-    income.setValue(QStringLiteral("Desc"), texts.description);
-    setNumber("Miles", texts.miles);
-    income.setValue(QStringLiteral("MileTran"), true);
-    income.setValue(QStringLiteral("Transaction"), QStringLiteral("Mileage"));
-    income.update();
-    return income.lastError();
+    TransactionStore::NewRow row;
+    row.kind = TransactionStore::NewRow::Kind::Mileage;
+    row.category = QStringLiteral("Mileage");
+    row.amount = regional.toFigure(texts.total);
+    row.rate = regional.toFigure(texts.rate);
+    row.date = texts.date;
+    row.description = texts.description;
+    row.miles = regional.toFigure(texts.miles);
+    return TransactionStore::add(database, row);
 }

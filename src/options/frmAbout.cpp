@@ -9,8 +9,8 @@
 #include "data/BookLocation.h"
 #include "data/Database.h"
 #include "options/ContactLinks.h"
-#include "options/OptionsRecord.h"
-#include "options/OptionsStore.h"
+#include "data/OptionsRecord.h"
+#include "data/OptionsStore.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -3,17 +3,13 @@
 
 #include "common/Clock.h"
 #include "common/Prompts.h"
+#include "common/Services.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportTemplate.h"
 #include "reports/ReportViewer.h"
 
-ReportComponent::ReportComponent(QString databasePath, const Clock& clock, const Regional& regional,
-    Prompts& prompts, ReportViewer& viewer)
-    : m_databasePath(std::move(databasePath))
-    , m_clock(clock)
-    , m_regional(regional)
-    , m_prompts(prompts)
-    , m_viewer(viewer)
+ReportComponent::ReportComponent(const Services& services)
+    : m_services(services)
 {
 }
 
@@ -22,7 +18,7 @@ void ReportComponent::setAction(int action)
     if (action != 1)
         return;
     if (const Result ran = run(); ran.isError())
-        m_prompts.message(ran.description, messageTitle(), Prompts::Icon::Warning);
+        m_services.prompts->message(ran.description, messageTitle(), Prompts::Icon::Warning);
 }
 
 Result ReportComponent::run()
@@ -32,11 +28,11 @@ Result ReportComponent::run()
     ReportTemplate report;
     if (Result loaded = ReportTemplate::load(ReportFileName, report); loaded.isError())
         return loaded;
-    auto document = std::make_unique<ReportDocument>(
-        report, SelectionFormula, m_databasePath, m_regional, m_clock.today());
+    auto document = std::make_unique<ReportDocument>(report, SelectionFormula,
+        m_services.databasePath(), *m_services.regional, m_services.clock->today());
     if (Result opened = document->open(); opened.isError())
         return opened;
-    m_viewer.show(std::move(document));
+    m_services.reportViewer->show(std::move(document));
     return Result::success();
 }
 

@@ -6,10 +6,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class Clock;
-class Prompts;
-class Regional;
-class ReportViewer;
+struct Services;
 
 // The report component: set ReportFileName and SelectionFormula, then set
 // Action to 1 to run the report; it is shown in its preview. The component
@@ -19,8 +16,8 @@ class ReportComponent {
     Q_DECLARE_TR_FUNCTIONS(ReportComponent)
 
 public:
-    ReportComponent(QString databasePath, const Clock& clock, const Regional& regional,
-        Prompts& prompts, ReportViewer& viewer);
+    // Reports read the book wherever it is when they run.
+    explicit ReportComponent(const Services& services);
 
     QString ReportFileName;
     QString SelectionFormula;
@@ -34,11 +31,7 @@ public:
 private:
     Result run();
 
-    QString m_databasePath;
-    const Clock& m_clock;
-    const Regional& m_regional;
-    Prompts& m_prompts;
-    ReportViewer& m_viewer;
+    const Services& m_services;
 };
 
 // The report run of every report command: template, formula, run, and the

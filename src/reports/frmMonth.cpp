@@ -9,7 +9,7 @@
 #include "common/WindowPlacement.h"
 #include "common/YearAnswer.h"
 #include "data/Database.h"
-#include "options/OptionsRecord.h"
+#include "data/OptionsRecord.h"
 #include "reports/ReportComponent.h"
 #include "reports/SalesTaxPeriod.h"
 

@@ -35,7 +35,7 @@ class BookLocationWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
-    void aReachableServerBookIsKeptForTheNextStart();
+    void aReachableServerBookIsUsedAtOnceAndKept();
     void theFileAgainForgetsTheServer();
     void anIncompleteOrUnreachableBookIsNotKept();
     void aPasswordIsAskedForWhenTheServerWantsOne();
@@ -49,7 +49,7 @@ void BookLocationWindowTest::initTestCase()
         QSKIP("runs against the test server (BookLocationWindowTest.server)");
 }
 
-void BookLocationWindowTest::aReachableServerBookIsKeptForTheNextStart()
+void BookLocationWindowTest::aReachableServerBookIsUsedAtOnceAndKept()
 {
     TestEnvironment env;
     env.services.serverBook.clear(); // the window starts from the book file
@@ -65,7 +65,8 @@ void BookLocationWindowTest::aReachableServerBookIsKeptForTheNextStart()
     QTest::mouseClick(window.cmdOK, Qt::LeftButton);
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(BookLocation::server(ProgramSettings::serverBook(env.services.booksFolder())), book);
-    QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("next time it starts")));
+    QVERIFY(env.prompts.messages().constLast().contains(QStringLiteral("From now on")));
+    QCOMPARE(env.services.databasePath(), BookLocation::location(book));
     // The window shows the kept choice when it opens again.
     frmBookLocation again(env.services, nullptr);
     QVERIFY(again.optServer->isChecked());
@@ -134,22 +135,48 @@ void BookLocationWindowTest::theBookGoesToTheServerAndBackWhenWanted()
         QCOMPARE(window.result(), int(QDialog::Accepted));
     }
     QVERIFY(env.prompts.shown().constFirst().text.contains(QStringLiteral("transactions: 1")));
+    // From now on the program uses the server's book.
+    QCOMPARE(env.services.databasePath(), location);
     Database server;
     QVERIFY(server.open(location));
     QCOMPARE(server.openQuery(QStringLiteral("SELECT \"TranAmt\" FROM \"Income\""))
                  .value(QStringLiteral("TranAmt"))
                  .toDouble(),
         1305.02);
-    // Back: the file emptied meanwhile takes the server's rows.
+    // Another workstation changes the server's book; the file still holds
+    // what it held when the book left it.
     QVERIFY(server.execute(QStringLiteral("UPDATE \"Income\" SET \"TranAmt\" = 99")));
     server.close();
-    env.sql(QStringLiteral("DELETE FROM Income"));
-    env.prompts.clear();
-    env.prompts.answerYesNo(true);
-    frmBookLocation window(env.services, nullptr);
-    QTest::mouseClick(window.optFile, Qt::LeftButton);
-    QTest::mouseClick(window.cmdOK, Qt::LeftButton);
-    QCOMPARE(window.result(), int(QDialog::Accepted));
+    const QString file = env.services.booksFolder() + QStringLiteral("/Quillmark.mdb");
+    const auto back = [&](bool replace) {
+        env.prompts.clear();
+        env.prompts.answerYesNo(replace);
+        frmBookLocation window(env.services, nullptr);
+        QTest::mouseClick(window.optFile, Qt::LeftButton);
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        QCOMPARE(env.services.databasePath(), file);
+        const QString asked = env.prompts.shown().constFirst().text;
+        QVERIFY2(asked.contains(QStringLiteral("last changed on"))
+                && asked.contains(QStringLiteral("holds 1 transaction."))
+                && asked.contains(QStringLiteral("(transactions: 1)")),
+            qPrintable(asked));
+    };
+    // Back, keeping the file as it is.
+    back(false);
+    QCOMPARE(env.column(QStringLiteral("SELECT TranAmt FROM Income")), QVariantList({1305.02}));
+    // To the server again, whose book is not written over, and back taking its rows.
+    {
+        env.prompts.clear();
+        frmBookLocation window(env.services, nullptr);
+        fillIn(window, *BookLocation::server(location));
+        QTest::mouseClick(window.cmdOK, Qt::LeftButton);
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+        const QList<ScriptedPrompts::Shown> shown = env.prompts.shown();
+        QVERIFY(std::none_of(shown.cbegin(), shown.cend(),
+            [](const auto& prompt) { return prompt.kind == ScriptedPrompts::Shown::Kind::YesNo; }));
+    }
+    back(true);
     QCOMPARE(env.column(QStringLiteral("SELECT TranAmt FROM Income")), QVariantList({99.0}));
 }
 

@@ -96,8 +96,7 @@ void BadFilesTest::everyPartCopesWithABadFile()
         QVERIFY(env.prompts.messages().constFirst().startsWith("The rows could not be read."));
         env.prompts.clear();
 
-        ReportComponent component(
-            env.databasePath(), env.clock, env.regional, env.prompts, env.reportViewer);
+        ReportComponent component(env.services);
         runReport(component, env.services.programFile("TotalIncome.rpt"),
             YearReports::currentYearFormula(YearReports::Kind::Income));
         QVERIFY(env.reportViewer.shown.empty());

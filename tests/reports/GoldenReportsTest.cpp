@@ -119,10 +119,11 @@ void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv()
     QVERIFY2(!formula.isEmpty(), "a new template needs its selection here and its expected files");
 
     FixedClock clock{QDate(2008, 3, 1)};
-    const Regional regional{QLocale(region)};
+    Regional regional{QLocale(region)};
     ScriptedPrompts prompts;
     KeepReport viewer;
-    ReportComponent component(m_book, clock, regional, prompts, viewer);
+    const Services services = servicesOf(m_book, clock, regional, prompts, viewer);
+    ReportComponent component(services);
     runReport(component, QStringLiteral(QUILLMARK_TEMPLATES_DIR "/") + name, formula);
     QVERIFY2(prompts.shown().isEmpty(), qPrintable(prompts.messages().join('\n')));
     QVERIFY(viewer.last);

@@ -2,6 +2,7 @@
 #include "reports/ReportDocument.h"
 #include "common/Clock.h"
 #include "common/Regional.h"
+#include "common/Services.h"
 #include "data/Database.h"
 #include "reports/PageGeometry.h"
 #include "reports/ReportComponent.h"
@@ -12,6 +13,7 @@
 #include "support/FreshDatabase.h"
 #include "support/NotAPlainFile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,6 +79,8 @@ private:
     ScriptedPrompts m_prompts;
     KeepReports m_viewer;
     std::unique_ptr<ReportComponent> m_component;
+
+    Services m_services;
 };
 
 void ReportDocumentTest::init()
@@ -85,8 +89,8 @@ void ReportDocumentTest::init()
     QVERIFY(freshDatabase(m_path));
     m_prompts.clear();
     m_viewer.last.reset();
-    m_component
-        = std::make_unique<ReportComponent>(m_path, m_clock, m_regional, m_prompts, m_viewer);
+    m_services = servicesOf(m_path, m_clock, m_regional, m_prompts, m_viewer);
+    m_component = std::make_unique<ReportComponent>(m_services);
     Database db;
     QVERIFY(db.open(m_path));
     QVERIFY(db.execute(
@@ -319,11 +323,12 @@ void ReportDocumentTest::paperFollowsTheRegion()
 {
     QFETCH(QString, region);
     QFETCH(int, paper);
-    const Regional regional{QLocale(region)};
+    Regional regional{QLocale(region)};
     QCOMPARE(int(ReportDocument::regionalPaper(regional.locale()).id()), paper);
 
     // The PDF file is written on that paper.
-    ReportComponent component(m_path, m_clock, regional, m_prompts, m_viewer);
+    const Services inRegion = servicesOf(m_path, m_clock, regional, m_prompts, m_viewer);
+    ReportComponent component(inRegion);
     runReport(component, templatePath("TotalIncome.rpt"),
         YearReports::currentYearFormula(YearReports::Kind::Income));
     const QString pdf = m_folder.filePath(region + ".pdf");

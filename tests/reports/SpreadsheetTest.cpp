@@ -9,6 +9,7 @@
 #include "reports/YearReports.h"
 #include "support/FreshDatabase.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TestBook.h"
 
 #include <QDir>
 #include <QMap>
@@ -109,7 +110,8 @@ std::unique_ptr<ReportDocument> SpreadsheetTest::incomeReport(
     FixedClock clock{QDate(2008, 3, 1)};
     ScriptedPrompts prompts;
     KeepReport viewer;
-    ReportComponent component(m_book, clock, regional, prompts, viewer);
+    const Services services = servicesOf(m_book, clock, regional, prompts, viewer);
+    ReportComponent component(services);
     runReport(component, QStringLiteral(QUILLMARK_TEMPLATES_DIR "/TotalIncome.rpt"),
         YearReports::currentYearFormula(YearReports::Kind::Income));
     if (!viewer.last)

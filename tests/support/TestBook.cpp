@@ -7,6 +7,7 @@
 #include "support/FreshDatabase.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -152,4 +153,25 @@ QSqlDatabase straightConnection(const QString& book, const QString& name)
         db.setDatabaseName(book);
     }
     return db;
+}
+
+Services servicesOf(const QString& book)
+{
+    Services services;
+    if (BookLocation::isServer(book))
+        services.serverBook = book;
+    else
+        services.dataFolder = QFileInfo(book).path();
+    return services;
+}
+
+Services servicesOf(const QString& book, Clock& clock, const Regional& regional, Prompts& prompts,
+    ReportViewer& viewer)
+{
+    Services services = servicesOf(book);
+    services.clock = &clock;
+    services.regional = &regional;
+    services.prompts = &prompts;
+    services.reportViewer = &viewer;
+    return services;
 }

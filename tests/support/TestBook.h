@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Services.h"
+
+class Clock;
+class Prompts;
+class Regional;
+class ReportViewer;
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -29,3 +36,11 @@ QSqlDatabase straightConnection(const QString& book, const QString& name);
 // test server: "quillmark", or "keeper", whose password is "letmein"); its
 // location, for that role.
 QString emptyServerBook(const QString& owner = QStringLiteral("quillmark"));
+
+// The services of a program whose book is book: a file named Quillmark.mdb
+// (its folder the books folder), or a server book. Clock, prompts and the
+// rest are the caller's to set.
+Services servicesOf(const QString& book);
+// The same with what a report run needs.
+Services servicesOf(const QString& book, Clock& clock, const Regional& regional, Prompts& prompts,
+    ReportViewer& viewer);

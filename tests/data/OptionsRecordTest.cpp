@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "options/OptionsRecord.h"
+#include "data/OptionsRecord.h"
 #include "data/Database.h"
 #include "support/FreshDatabase.h"
 

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/Result.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class Database;
+
+// New rows of table Income, as the main window and the mileage window
+// record them: the table opened, a new row added, its fields set, the row
+// stored.
+namespace TransactionStore {
+
+struct NewRow {
+    enum class Kind { Income, Expense, Mileage };
+    Kind kind = Kind::Income;
+    QString category;
+    std::optional<double> amount; // as stored: an expense's and a trip's below zero
+    QDate date;
+    QString description;
+    bool taxed = false;
+    bool exempt = false;
+    QVariant reason; // null: none
+    std::optional<double> miles;
+    std::optional<double> rate;
+};
+
+// Adds the row; a book that failed to open gives its own error.
+Result add(Database& database, const NewRow& row);
+
+} // namespace TransactionStore
