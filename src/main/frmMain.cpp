@@ -284,10 +284,7 @@ void frmMain::connectCommands()
         connect(item, &QAction::triggered, this, [this, action] {
             YearMaintenance::run(m_services, action);
             // A purged or archived year leaves no figure of it on screen.
-            Database database;
-            database.open(m_services.databasePath());
-            showCurrentYear(database);
-            showPreviousYearToDate(database);
+            showTotals();
         });
     connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
     connect(menu.mmuBookLocation, &QAction::triggered, this, [this] {
@@ -297,10 +294,7 @@ void frmMain::connectCommands()
         // The book may be another one now: its figures, and nothing to take
         // back from the one before.
         m_lastEntry->history().forget();
-        Database database;
-        database.open(m_services.databasePath());
-        showCurrentYear(database);
-        showPreviousYearToDate(database);
+        showTotals();
     });
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;
@@ -398,6 +392,7 @@ bool frmMain::startUp()
 
     centreOnScreen(this);
     txtAmt->setFocus();
+    m_started = true;
     return true;
 }
 
@@ -429,6 +424,15 @@ void frmMain::GetAmount()
 void frmMain::GetAmount(Database& database)
 {
     showCurrentYear(database);
+}
+
+void frmMain::showTotals()
+{
+    Database database;
+    if (!database.open(m_services.databasePath()))
+        logFailure(logMain(), "opening the book for the year totals", database.lastError());
+    showCurrentYear(database);
+    showPreviousYearToDate(database);
 }
 
 void frmMain::showCurrentYear(Database& database)
@@ -511,6 +515,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event)
+{
+    // Another program on the book may have recorded meanwhile: coming back
+    // to the window shows the totals as the book has them now.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_started)
+        showTotals();
+    QMainWindow::changeEvent(event);
 }
 
 void frmMain::closeEvent(QCloseEvent* event)

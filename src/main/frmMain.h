@@ -96,6 +96,7 @@ public:
     std::unique_ptr<ReportComponent> CryRep; // shows the reports
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -111,10 +112,13 @@ private:
     void showCategoryWindow(QDialog& window);
     void showBackupWindow();
     template <typename Window> void showThenRecompute();
+    // Both years' figures, read from the book now.
+    void showTotals();
     void showCurrentYear(Database& database);
     void showPreviousYearToDate(Database& database);
 
     Services& m_services;
+    bool m_started = false; // the book was read once: the totals may be read again
     EntryFields* m_entryFields = nullptr;
     LastEntry* m_lastEntry = nullptr;
 };

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void aLargeFigureIsShownWhole_data();
     void aLargeFigureIsShownWhole();
     void aComputedLossKeepsItsParenthesis();
+    void comingBackToTheWindowShowsWhatOthersRecorded();
 };
 
 namespace {
@@ -193,3 +194,21 @@ void TotalsPanelTest::aComputedLossKeepsItsParenthesis()
 
 QTEST_MAIN(TotalsPanelTest)
 #include "TotalsPanelTest.moc"
+
+void TotalsPanelTest::comingBackToTheWindowShowsWhatOthersRecorded()
+{
+    MainWindowFixture f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$0.0"));
+    // Another program records while another window is in front.
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    f.env.sql(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
+                             "('2008-02-01', 20, -1), ('2007-02-01', 10, -1)"));
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$0.0"));
+    QApplication::setActiveWindow(f.window.get());
+    QTRY_COMPARE(f.window->txtCYIncome->text(), QStringLiteral("$20.00"));
+    QCOMPARE(f.window->txtLYIncome->text(), QStringLiteral("$10.00"));
+}
