@@ -3,8 +3,10 @@
 
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/Dialect.h"
 #include "data/Schema.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -85,6 +87,12 @@ Result copyTable(Database& from, Database& to, const QString& table)
 
 Result BookTransfer::replace(Database& from, Database& to)
 {
+    // Every table read at one moment: a copy taken while another program
+    // imports holds each remembered bank id with its rows.
+    if (!Dialect::beginSnapshot(from))
+        return from.lastError();
+    const auto endRead
+        = qScopeGuard([&] { static_cast<void>(from.execute(QStringLiteral("ROLLBACK"))); });
     QSqlQuery query(to.connection());
     if (!query.exec(QStringLiteral("BEGIN")))
         return Database::translate(query.lastError(), to.path());

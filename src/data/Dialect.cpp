@@ -38,6 +38,13 @@ bool Dialect::beginExclusiveWrite(Database& database)
     return false;
 }
 
+bool Dialect::beginSnapshot(Database& database)
+{
+    return database.execute(database.engine() == Schema::Engine::PostgreSQL
+            ? QStringLiteral("BEGIN TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY")
+            : QStringLiteral("BEGIN"));
+}
+
 QString Dialect::caseBlindLike(const QString& location)
 {
     return BookLocation::isServer(location) ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");

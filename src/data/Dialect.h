@@ -22,6 +22,11 @@ bool beginWrite(Database& database);
 // anyway; a server book takes a lock of its own).
 bool beginExclusiveWrite(Database& database);
 
+// Starts a read-only transaction whose reads all see the book as it was at
+// its first: a copy made in it is whole even while others write (the file
+// keeps its shared lock to the end; a server reads one snapshot).
+bool beginSnapshot(Database& database);
+
 // The LIKE that ignores letter case, as the file's LIKE does, for the book
 // at location.
 QString caseBlindLike(const QString& location);

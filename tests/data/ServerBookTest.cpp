@@ -5,6 +5,7 @@
 #include "data/DaySums.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
+#include "maintenance/BookCopy.h"
 #include "support/FreshDatabase.h"
 #include "support/TestBook.h"
 
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void aBookCopiedToTheServerAndBackIsTheSame();
     void aLargeBookMovesToTheServerWhole();
     void failuresAreToldInWords();
+    void aBackupDuringAnImportIsWhole();
 };
 
 void ServerBookTest::initTestCase()
@@ -432,6 +434,46 @@ void ServerBookTest::failuresAreToldInWords()
     QCOMPARE(db.lastError().number, int(Result::ReadOnly));
     QVERIFY2(db.lastError().description.contains(QStringLiteral("no right")),
         qPrintable(db.lastError().description));
+}
+
+
+// A backup reads the server book at one moment: taken while another
+// workstation imports, it holds every remembered bank id with its rows.
+void ServerBookTest::aBackupDuringAnImportIsWhole()
+{
+    QTemporaryDir folder;
+    const QString location = freshBook(folder.filePath(QStringLiteral("Quillmark.mdb")));
+    QVERIFY(!location.isEmpty());
+    {
+        // Enough rows that a copy takes a while.
+        Database db;
+        QVERIFY(db.open(location));
+        QVERIFY(db.execute(
+            QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", \"TranAmt\", "
+                           "\"ExpenseTran\") SELECT 'Rent', '2025-01-01', -1, -1 FROM "
+                           "generate_series(1, 20000)")));
+    }
+    QProcess importer;
+    importer.start(QStringLiteral(QUILLMARK_OTHER_PROGRAM),
+        {location, QStringLiteral("import-many"), QStringLiteral("60"), QStringLiteral("20")});
+    QVERIFY(importer.waitForStarted());
+    int backups = 0;
+    while (importer.state() != QProcess::NotRunning && backups < 40) {
+        const QString copy = folder.filePath(QStringLiteral("copy%1.mdb").arg(backups++));
+        const Result copied = BookCopy::backup(location, copy);
+        QVERIFY2(!copied.isError(), qPrintable(copied.description));
+        Database db;
+        QVERIFY(db.open(copy, Database::Access::ReadOnly));
+        QCOMPARE(single(db,
+                     QStringLiteral("SELECT count(*) FROM ImportedIds WHERE NOT EXISTS (SELECT 1 "
+                                    "FROM Income WHERE \"Desc\" = 'line ' || substr(BankId, 6))"))
+                     .toInt(),
+            0);
+        QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
+    }
+    QVERIFY(importer.waitForFinished(120000));
+    QCOMPARE(importer.readAllStandardOutput().trimmed(), QByteArray("done"));
+    QVERIFY2(backups >= 3, "the backups did not overlap the imports");
 }
 
 QTEST_GUILESS_MAIN(ServerBookTest)

@@ -15,6 +15,9 @@
 //                                      against the book (prints "read"), waits for
 //                                      the go file, stores every line and prints
 //                                      "stored <n> there <m>"
+//   import-many <rounds> <lines>       that many imports of that many lines, each
+//                                      line "line <round>-<i>" with the bank id
+//                                      "snap:<round>-<i>", one import after another
 
 #include "data/Database.h"
 #include "entry/Recording.h"
@@ -107,6 +110,30 @@ Result run(const QString& path, const QStringList& command)
         if (const Result done = ImportBook::store(database, lines, false, &stored); done.isError())
             return done;
         std::printf("stored %d there %d\n", stored.stored, stored.alreadyThere);
+        return Result::success();
+    }
+    if (what == "import-many") {
+        for (int round = 0; round < command.at(1).toInt(); ++round) {
+            QList<StatementLine> statement;
+            for (int i = 0; i < command.at(2).toInt(); ++i) {
+                StatementLine line;
+                line.lineNumber = i + 1;
+                line.date = QDate(2026, 3, 1).addDays(i % 28);
+                line.amount = -(i + 1);
+                const QString name = QStringLiteral("%1-%2").arg(round).arg(i);
+                line.description = QStringLiteral("line ") + name;
+                line.bankId = QStringLiteral("snap:") + name;
+                statement << line;
+            }
+            QList<ImportLine> lines;
+            if (const Result prepared = ImportBook::prepare(database, statement, lines);
+                prepared.isError())
+                return prepared;
+            for (ImportLine& line : lines)
+                line.category = QStringLiteral("Rent");
+            if (const Result done = ImportBook::store(database, lines, false); done.isError())
+                return done;
+        }
         return Result::success();
     }
     if (what == "rename-expense") {
