@@ -140,10 +140,6 @@
         <translation>„%1“ ist kein Ort eines Server-Buchs, den Quillmark lesen kann.</translation>
     </message>
     <message>
-        <source>The book %1 was made by a newer version of Quillmark.</source>
-        <translation>Das Buch %1 wurde von einer neueren Version von Quillmark angelegt.</translation>
-    </message>
-    <message>
         <source>The database %1 holds other tables than a Quillmark book&apos;s.</source>
         <translation>Die Datenbank %1 enthält andere Tabellen als die eines Quillmark-Buchs.</translation>
     </message>
@@ -166,6 +162,10 @@
     <message>
         <source>The server of %1 cannot be reached: %2</source>
         <translation>Der Server von %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>The server of %1 does not tell of changes: %2</source>
+        <translation>Der Server von %1 meldet keine Änderungen: %2</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1462,14 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>&apos;%1&apos; was written by an older version of Quillmark and could not be brought up to date: %2</source>
         <translation>„%1“ wurde von einer älteren Version von Quillmark geschrieben und konnte nicht auf den neuen Stand gebracht werden: %2</translation>
+    </message>
+    <message>
+        <source>The book %1 was made by a newer version of Quillmark.</source>
+        <translation>Das Buch %1 wurde von einer neueren Version von Quillmark angelegt.</translation>
+    </message>
+    <message>
+        <source>The book %1 has a version no Quillmark server book ever had.</source>
+        <translation>Das Buch %1 hat eine Version, die kein Quillmark-Serverbuch je hatte.</translation>
     </message>
 </context>
 <context>

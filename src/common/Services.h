@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class BookChanges;
 class Clock;
 class HelpViewer;
 class ProgramEnd;
@@ -32,6 +33,9 @@ struct Services {
     // The book's location on a PostgreSQL server (see BookLocation); empty
     // when the book is the file in the books folder.
     QString serverBook;
+    // Tells when another program changed the book, while the main window is
+    // open (it listens); none otherwise.
+    BookChanges* bookChanges = nullptr;
 
     // The folder the user's books are in.
     QString booksFolder() const { return dataFolder.isEmpty() ? programFolder : dataFolder; }

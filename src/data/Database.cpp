@@ -95,7 +95,8 @@ bool Database::open(const QString& path, Access access)
     }
     if (access == Access::ReadWrite) {
         QSqlDatabase db = connection();
-        if (const Result upgraded = SchemaUpgrade::bringUpToDate(db, path); upgraded.isError()) {
+        if (const Result upgraded = SchemaUpgrade::bringUpToDate(db, Schema::Engine::SQLite, path);
+            upgraded.isError()) {
             close();
             return fail(upgraded);
         }

@@ -212,5 +212,34 @@ QStringList Schema::serverStatements()
     statements += createIndexStatements(Engine::PostgreSQL);
     statements += DaySums::createStatements(Engine::PostgreSQL);
     statements += importTableStatements(Engine::PostgreSQL);
+    statements += changeNotificationStatements(Engine::PostgreSQL);
     return statements;
+}
+
+QStringList Schema::changeNotificationStatements(Engine engine)
+{
+    if (engine != Engine::PostgreSQL)
+        return {};
+    // Once per statement, not per row: an import of a thousand lines is
+    // one notification, and the server joins equal ones of a transaction.
+    QStringList statements{
+        QStringLiteral("CREATE FUNCTION \"QuillmarkChanged\"() RETURNS trigger LANGUAGE plpgsql AS "
+                       "$$ BEGIN PERFORM pg_notify('%1', TG_TABLE_NAME); RETURN NULL; END $$")
+            .arg(changeChannel())};
+    for (const QString& table : tableNames())
+        statements << QStringLiteral(
+            "CREATE TRIGGER \"%1Changed\" AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON %2 "
+            "FOR EACH STATEMENT EXECUTE FUNCTION \"QuillmarkChanged\"()")
+                          .arg(table, quoted(table));
+    return statements;
+}
+
+QString Schema::changeChannel()
+{
+    return QStringLiteral("quillmark_book");
+}
+
+QString Schema::serverVersionTable()
+{
+    return QStringLiteral("QuillmarkSchema");
 }

@@ -24,7 +24,8 @@ constexpr int applicationId = 0x514D524B;
 //   2: ids are never used twice (AUTOINCREMENT)
 //   3: indexes for the editing grids' orders and filters
 //   4: what importing bank statements learns and remembers
-constexpr int version = 4;
+//   5: a server book tells the workstations when its rows change
+constexpr int version = 5;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -52,9 +53,16 @@ QStringList createIndexStatements(Engine engine = Engine::SQLite);
 QStringList gridIndexStatements(Engine engine = Engine::SQLite);
 // The tables of importing statements (created if missing).
 QStringList importTableStatements(Engine engine = Engine::SQLite);
+// The triggers by which a server book tells every workstation listening on
+// changeChannel() that a table changed (its name as the payload); none for
+// the file, which nobody listens to.
+QStringList changeNotificationStatements(Engine engine);
+QString changeChannel();
 // Everything a new book holds on a server, in order: the case-blind
 // collation the names are compared by, the tables, indexes and triggers.
 QStringList serverStatements();
+// The table a server book keeps its version in (the file keeps it in its header).
+QString serverVersionTable();
 
 // An identifier quoted for SQL: several field names are SQL keywords.
 QString quoted(const QString& identifier);

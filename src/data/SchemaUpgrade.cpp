@@ -2,6 +2,7 @@
 #include "SchemaUpgrade.h"
 
 #include "common/Logging.h"
+#include "data/BookLocation.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/Schema.h"
@@ -52,52 +53,129 @@ QStringList toVersion4()
     return Schema::importTableStatements();
 }
 
-int fileVersion(QSqlQuery& query)
+// Version 5: a server book tells the workstations when its rows change; the
+// file has nothing to add.
+QStringList toVersion5(Schema::Engine engine)
 {
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+    return Schema::changeNotificationStatements(engine);
+}
+
+// The server keeps the version in a table of its own, the file in its header.
+int bookVersion(QSqlQuery& query, Schema::Engine engine)
+{
+    const bool read = engine == Schema::Engine::PostgreSQL
+        ? query.exec(
+            QStringLiteral("SELECT \"Version\" FROM \"%1\"").arg(Schema::serverVersionTable()))
+        : query.exec(QStringLiteral("PRAGMA user_version"));
+    if (!read || !query.next())
         return -1;
     return query.value(0).toInt();
 }
 
+QString setVersion(Schema::Engine engine)
+{
+    return engine == Schema::Engine::PostgreSQL
+        ? QStringLiteral("UPDATE \"%1\" SET \"Version\" = %2")
+              .arg(Schema::serverVersionTable())
+              .arg(Schema::version)
+        : QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
+}
+
+// Another program may be upgrading the same book: the write lock decides who
+// does it, and the version is read again under it.
+QStringList writeLock(Schema::Engine engine)
+{
+    // Either is held until the commit or the rollback.
+    if (engine == Schema::Engine::PostgreSQL)
+        return {QStringLiteral("BEGIN"),
+            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(Schema::applicationId)};
+    return {QStringLiteral("BEGIN IMMEDIATE")};
+}
+
 } // namespace
 
-Result SchemaUpgrade::bringUpToDate(QSqlDatabase& connection, const QString& path)
+bool SchemaUpgrade::actAsBookOwner(QSqlQuery& query)
+{
+    if (!query.exec(QStringLiteral(
+            "SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
+            "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
+            "AND pg_has_role(datdba, 'MEMBER')")))
+        return false;
+    return !query.next()
+        || query.exec(QStringLiteral("SET LOCAL ROLE %1").arg(query.value(0).toString()));
+}
+
+QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
+{
+    const bool file = engine == Schema::Engine::SQLite;
+    switch (version) {
+    case 2:
+        return file ? toVersion2() : QStringList();
+    case 3:
+        return file ? toVersion3() : QStringList();
+    case 4:
+        return file ? toVersion4() : QStringList();
+    case 5:
+        return toVersion5(engine);
+    default:
+        return {};
+    }
+}
+
+Result SchemaUpgrade::bringUpToDate(
+    QSqlDatabase& connection, Schema::Engine engine, const QString& location)
 {
     QSqlQuery query(connection);
-    if (fileVersion(query) >= Schema::version)
+    const int seen = bookVersion(query, engine);
+    if (seen == Schema::version)
         return Result::success();
-    // Another program may be upgrading the same file: the write lock decides
-    // who does it, and the version is read again under it.
-    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
-        return Database::translate(query.lastError(), path);
-    const int from = fileVersion(query);
+    if (seen > Schema::version)
+        return {Result::NotQuillmarkDatabase,
+            Texts::tr("The book %1 was made by a newer version of Quillmark.")
+                .arg(BookLocation::describe(location))};
+    for (const QString& statement : writeLock(engine)) {
+        if (!query.exec(statement)) {
+            const Result cause = Database::translate(query.lastError(), location);
+            query.exec(QStringLiteral("ROLLBACK"));
+            return cause;
+        }
+    }
+    const int from = bookVersion(query, engine);
+    if (engine == Schema::Engine::PostgreSQL && !actAsBookOwner(query)) {
+        const Result cause = Database::translate(query.lastError(), location);
+        query.exec(QStringLiteral("ROLLBACK"));
+        return cause;
+    }
     QStringList steps;
-    if (from < 2)
-        steps += toVersion2();
-    if (from < 3)
-        steps += toVersion3();
-    if (from < 4)
-        steps += toVersion4();
-    if (!steps.isEmpty())
-        steps << QStringLiteral("PRAGMA user_version=%1").arg(Schema::version);
+    if (engine == Schema::Engine::PostgreSQL && from < firstServerVersion) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return {Result::NotQuillmarkDatabase,
+            Texts::tr("The book %1 has a version no Quillmark server book ever had.")
+                .arg(BookLocation::describe(location))};
+    }
+    for (int version = from + 1; version <= Schema::version; ++version)
+        steps += step(version, engine);
+    if (from < Schema::version)
+        steps << setVersion(engine);
     for (const QString& step : steps) {
         if (!query.exec(step)) {
-            const Result cause = Database::translate(query.lastError(), path);
+            const Result cause = Database::translate(query.lastError(), location);
             query.exec(QStringLiteral("ROLLBACK"));
-            qCWarning(logData) << "upgrade of" << path << "from version" << from << "failed at"
-                               << step << ":" << cause.description;
+            qCWarning(logData) << "upgrade of" << BookLocation::describe(location) << "from version"
+                               << from << "failed at" << step << ":" << cause.description;
             return {Result::Damaged,
                 Texts::tr("'%1' was written by an older version of Quillmark and could "
                           "not be brought up to date: %2")
-                    .arg(path, cause.description)};
+                    .arg(BookLocation::describe(location), cause.description)};
         }
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        const Result cause = Database::translate(query.lastError(), path);
+        const Result cause = Database::translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
     }
     if (from < Schema::version)
-        qCInfo(logData) << "upgraded" << path << "from version" << from << "to" << Schema::version;
+        qCInfo(logData) << "upgraded" << BookLocation::describe(location) << "from version" << from
+                        << "to" << Schema::version;
     return Result::success();
 }

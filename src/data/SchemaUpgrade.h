@@ -2,17 +2,33 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/Schema.h"
 
 class QSqlDatabase;
+class QSqlQuery;
 
-// Brings a database file written by an older version of the program up to
-// the tables of this one, in one transaction that either completes or
-// leaves the file as it was. Each version's step builds on the one before,
-// so a file of any older version goes through all the steps after it.
+// Brings a book written by an older version of the program up to the tables
+// of this one, on either engine, in one transaction under the book's write
+// lock that either completes or leaves the book as it was. The versions are
+// one ladder: each step names its statements for the file and for a server,
+// and builds on the one before, so a book of any older version goes through
+// every step after it.
 namespace SchemaUpgrade {
 
-// A file of this version is left as it is; a newer one never gets here
-// (DatabaseFile refuses it).
-Result bringUpToDate(QSqlDatabase& connection, const QString& path);
+// The oldest version a server book can have: books came to servers with it.
+constexpr int firstServerVersion = 4;
+
+// On a server, what the transaction of query makes from now on belongs to
+// the database's owner: a user who is a member of that role (the shop's, one
+// user per workstation in it) makes and upgrades the book as the role, so
+// that every other member may use it as well. False when it failed.
+bool actAsBookOwner(QSqlQuery& query);
+
+// The statements of the step up to version, for the engine.
+QStringList step(int version, Schema::Engine engine);
+
+// A book of this version is left as it is; a newer one is refused with words
+// (the file's is refused before it gets here).
+Result bringUpToDate(QSqlDatabase& connection, Schema::Engine engine, const QString& location);
 
 } // namespace SchemaUpgrade

@@ -6,6 +6,7 @@
 #include "common/Logging.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "data/ServerConnections.h"
 
 #include <QSqlError>
@@ -13,12 +14,8 @@
 
 namespace {
 
-// The server keeps the tables' version in a table of its own; the file keeps
-// it in its header.
-const QString versionTable = QStringLiteral("QuillmarkSchema");
-
-// Makes the tables in an empty database, or checks the version of a book
-// already there. Two workstations starting at once on an empty database
+// Makes the tables in an empty database, or brings a book already there up
+// to this version (a newer one is refused). Two workstations starting at once on an empty database
 // wait for each other on the lock: one makes the tables, the other finds them.
 Result bringUpToDate(QSqlDatabase& db, const QString& location)
 {
@@ -31,20 +28,13 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
     if (!query.exec(QStringLiteral("BEGIN"))
         || !query.exec(
             QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(Schema::applicationId))
-        || !query.exec(QStringLiteral("SELECT to_regclass('\"%1\"') IS NOT NULL").arg(versionTable))
+        || !query.exec(QStringLiteral("SELECT to_regclass('\"%1\"') IS NOT NULL")
+                           .arg(Schema::serverVersionTable()))
         || !query.next())
         return failed();
     if (query.value(0).toBool()) {
-        if (!query.exec(QStringLiteral("SELECT \"Version\" FROM \"%1\"").arg(versionTable))
-            || !query.next())
-            return failed();
-        const int version = query.value(0).toInt();
         query.exec(QStringLiteral("ROLLBACK"));
-        if (version > Schema::version)
-            return {Result::NotQuillmarkDatabase,
-                Database::tr("The book %1 was made by a newer version of Quillmark.")
-                    .arg(BookLocation::describe(location))};
-        return Result::success();
+        return SchemaUpgrade::bringUpToDate(db, Schema::Engine::PostgreSQL, location);
     }
     // An empty database, or one holding other tables than a book's.
     if (!query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables "
@@ -57,21 +47,14 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
             Database::tr("The database %1 holds other tables than a Quillmark book's.")
                 .arg(BookLocation::describe(location))};
     }
-    // The book belongs to the database's owner: a user who is a member of
-    // that role (the shop's, one user per workstation in it) makes the book
-    // as the role, so that every other member may use it as well.
-    if (!query.exec(QStringLiteral(
-            "SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
-            "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
-            "AND pg_has_role(datdba, 'MEMBER')")))
-        return failed();
-    if (query.next()
-        && !query.exec(QStringLiteral("SET LOCAL ROLE %1").arg(query.value(0).toString())))
+    if (!SchemaUpgrade::actAsBookOwner(query))
         return failed();
     QStringList statements = Schema::serverStatements();
-    statements
-        << QStringLiteral("CREATE TABLE \"%1\" (\"Version\" INTEGER NOT NULL)").arg(versionTable)
-        << QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(versionTable).arg(Schema::version);
+    statements << QStringLiteral("CREATE TABLE \"%1\" (\"Version\" INTEGER NOT NULL)")
+                      .arg(Schema::serverVersionTable())
+               << QStringLiteral("INSERT INTO \"%1\" VALUES (%2)")
+                      .arg(Schema::serverVersionTable())
+                      .arg(Schema::version);
     for (const QString& statement : statements) {
         if (!query.exec(statement))
             return failed();

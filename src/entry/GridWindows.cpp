@@ -8,10 +8,12 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "data/BookChanges.h"
 #include "data/Schema.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -79,6 +81,22 @@ void GridWindow::placeGrid(const char* name, QRect twips)
     if (!m_model->load())
         m_services.prompts->message(
             tr("The rows could not be read.\n\n%1").arg(m_model->lastError().description));
+    if (m_services.bookChanges)
+        connect(m_services.bookChanges, &BookChanges::changed, this, &GridWindow::readAgain);
+}
+
+void GridWindow::readAgain()
+{
+    // Another workstation changed the book: the rows as they are now, the
+    // same row current, unless a cell is being typed into.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
+        return;
+    const QModelIndex current = m_grid->currentIndex();
+    if (!m_model->load())
+        return;
+    if (current.isValid() && current.row() < m_model->rowCount())
+        m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
 }
 
 void GridWindow::fillWithSearchableGrid(QSize twips)

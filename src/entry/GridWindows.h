@@ -27,6 +27,8 @@ public:
 
 protected:
     GridWindow(Services& services, const GridModel::Query& query, QWidget* parent);
+    // The rows read again after another program changed the book.
+    void readAgain();
     void placeGrid(const char* name, QRect twips);
     // The grid takes the window, the size of the window's twips, with the
     // filter above it and the summary below.

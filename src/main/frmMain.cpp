@@ -13,6 +13,7 @@
 #include "common/Twips.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
+#include "data/BookChanges.h"
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
 #include "entry/CategoryNames.h"
@@ -93,6 +94,8 @@ frmMain::frmMain(Services& services, QWidget* parent)
 
     buildControls();
     CryRep = std::make_unique<ReportComponent>(services);
+    services.bookChanges = new BookChanges(this);
+    connect(services.bookChanges, &BookChanges::changed, this, &frmMain::showTotals);
     m_entryFields = new EntryFields({txtAmt, dtpDate, txtDesc, optTax, sbrMain}, services, this);
     menu.build(menuBar());
     m_lastEntry = new LastEntry(
@@ -105,7 +108,10 @@ frmMain::frmMain(Services& services, QWidget* parent)
     setFixedSize(sizeHint());
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain()
+{
+    m_services.bookChanges = nullptr;
+}
 
 void frmMain::buildControls()
 {
@@ -295,6 +301,7 @@ void frmMain::connectCommands()
         // back from the one before.
         m_lastEntry->history().forget();
         showTotals();
+        listenToTheBook();
     });
     connect(menu.mmuRestore, &QAction::triggered, this, [this] {
         blnRestore = YesNo::Yes;
@@ -393,6 +400,7 @@ bool frmMain::startUp()
     centreOnScreen(this);
     txtAmt->setFocus();
     m_started = true;
+    listenToTheBook();
     return true;
 }
 
@@ -424,6 +432,14 @@ void frmMain::GetAmount()
 void frmMain::GetAmount(Database& database)
 {
     showCurrentYear(database);
+}
+
+void frmMain::listenToTheBook()
+{
+    // Without it the totals still follow whenever the window becomes active.
+    if (const Result listening = m_services.bookChanges->listen(m_services.databasePath());
+        listening.isError())
+        logFailure(logMain(), "listening to the book's changes", listening);
 }
 
 void frmMain::showTotals()

@@ -114,6 +114,8 @@ private:
     template <typename Window> void showThenRecompute();
     // Both years' figures, read from the book now.
     void showTotals();
+    // Another workstation's changes to a server book show at once.
+    void listenToTheBook();
     void showCurrentYear(Database& database);
     void showPreviousYearToDate(Database& database);
 

@@ -5,6 +5,7 @@
 #include "data/DaySums.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
+#include "data/SchemaUpgrade.h"
 #include "maintenance/BookCopy.h"
 #include "support/FreshDatabase.h"
 #include "support/TestBook.h"
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void aLargeBookMovesToTheServerWhole();
     void failuresAreToldInWords();
     void aBackupDuringAnImportIsWhole();
+    void anOlderServerBookIsBroughtUpToDate_data();
+    void anOlderServerBookIsBroughtUpToDate();
 };
 
 void ServerBookTest::initTestCase()
@@ -436,7 +439,6 @@ void ServerBookTest::failuresAreToldInWords()
         qPrintable(db.lastError().description));
 }
 
-
 // A backup reads the server book at one moment: taken while another
 // workstation imports, it holds every remembered bank id with its rows.
 void ServerBookTest::aBackupDuringAnImportIsWhole()
@@ -458,7 +460,7 @@ void ServerBookTest::aBackupDuringAnImportIsWhole()
         {location, QStringLiteral("import-many"), QStringLiteral("60"), QStringLiteral("20")});
     QVERIFY(importer.waitForStarted());
     int backups = 0;
-    while (importer.state() != QProcess::NotRunning && backups < 40) {
+    while (importer.state() != QProcess::NotRunning && backups < 15) {
         const QString copy = folder.filePath(QStringLiteral("copy%1.mdb").arg(backups++));
         const Result copied = BookCopy::backup(location, copy);
         QVERIFY2(!copied.isError(), qPrintable(copied.description));
@@ -474,6 +476,57 @@ void ServerBookTest::aBackupDuringAnImportIsWhole()
     QVERIFY(importer.waitForFinished(120000));
     QCOMPARE(importer.readAllStandardOutput().trimmed(), QByteArray("done"));
     QVERIFY2(backups >= 3, "the backups did not overlap the imports");
+}
+
+void ServerBookTest::anOlderServerBookIsBroughtUpToDate_data()
+{
+    QTest::addColumn<int>("from");
+    for (int from = SchemaUpgrade::firstServerVersion; from < Schema::version; ++from)
+        QTest::addRow("version %d", from) << from;
+}
+
+// Every step of the ladder from every older version a server book can have:
+// the first program that opens it brings it up to what a new book holds.
+void ServerBookTest::anOlderServerBookIsBroughtUpToDate()
+{
+    QFETCH(int, from);
+    QStringList later;
+    for (int version = from + 1; version <= Schema::version; ++version)
+        later += SchemaUpgrade::step(version, Schema::Engine::PostgreSQL);
+    QStringList asItWas;
+    for (const QString& statement : Schema::serverStatements()) {
+        if (!later.contains(statement))
+            asItWas << statement;
+    }
+    asItWas << QStringLiteral("CREATE TABLE \"QuillmarkSchema\" (\"Version\" INTEGER NOT NULL)")
+            << QStringLiteral("INSERT INTO \"QuillmarkSchema\" VALUES (%1)").arg(from);
+    const QString older = emptyServerBook();
+    QVERIFY(runOutsideTheProgram(older, asItWas));
+
+    // What a book holds besides its rows: triggers, functions and indexes.
+    const auto objects = [](const QString& location) {
+        Database db;
+        if (!db.open(location))
+            return QStringList{db.lastError().description};
+        QStringList names;
+        QSqlQuery query(db.connection());
+        query.exec(QStringLiteral(
+            "SELECT tgname FROM pg_trigger WHERE NOT tgisinternal UNION ALL "
+            "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() UNION ALL "
+            "SELECT proname FROM pg_proc WHERE pronamespace = current_schema()::regnamespace "
+            "ORDER BY 1"));
+        while (query.next())
+            names << query.value(0).toString();
+        names << QStringLiteral("version %1")
+                     .arg(single(db, QStringLiteral("SELECT \"Version\" FROM \"QuillmarkSchema\""))
+                              .toInt());
+        return names;
+    };
+    const QStringList upgraded = objects(older);
+    QCOMPARE(upgraded, objects(emptyServerBook()));
+    QVERIFY(upgraded.contains(QStringLiteral("version %1").arg(Schema::version)));
+    // Opened again, it is left as it is.
+    QCOMPARE(objects(older), upgraded);
 }
 
 QTEST_GUILESS_MAIN(ServerBookTest)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/GridWindows.h"
 #include "common/Twips.h"
+#include "data/BookChanges.h"
 #include "entry/GridModel.h"
 #include "entry/GridView.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestBook.h"
 
 #include <QAbstractItemModelTester>
 #include <QAction>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void categoriesAreAddedOnTheEmptyLastRow();
     void totalsFollowAnEditWhenTheWindowCloses();
     void theModelKeepsQtsRulesWhileItPagesEditsAddsAndRemoves();
+    void anotherWorkstationsChangeShowsWithinASecond();
 };
 
 void GridWindowsTest::editWindowShowsIncomeAndExpensesNewestFirst()
@@ -331,6 +334,24 @@ void GridWindowsTest::theModelKeepsQtsRulesWhileItPagesEditsAddsAndRemoves()
     QCOMPARE(names->rowCount(), before + 1);
     QVERIFY(names->removeRow(0));
     QCOMPARE(names->rowCount(), before);
+}
+
+void GridWindowsTest::anotherWorkstationsChangeShowsWithinASecond()
+{
+    if (!testsOnServer())
+        QSKIP("a server book tells of its changes; a file's grid is read when it opens");
+    TestEnvironment env;
+    addTransactions(env);
+    BookChanges changes;
+    QVERIFY(!changes.listen(env.databasePath()).isError());
+    env.services.bookChanges = &changes;
+    frmEdit window(env.services);
+    const QAbstractItemModel* model = window.grid()->model();
+    QCOMPARE(column(model, 1), (QStringList{"February rent", "older sale"}));
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) "
+            "VALUES ('Rent', 'March rent', -12.5, '2008-03-01', -1)");
+    QTRY_COMPARE_WITH_TIMEOUT(
+        column(model, 1), (QStringList{"March rent", "February rent", "older sale"}), 1000);
 }
 
 QTEST_MAIN(GridWindowsTest)

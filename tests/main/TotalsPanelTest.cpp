@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/BookChanges.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestBook.h"
 
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void aLargeFigureIsShownWhole();
     void aComputedLossKeepsItsParenthesis();
     void comingBackToTheWindowShowsWhatOthersRecorded();
+    void anotherWorkstationsEntryShowsWithinASecond();
 };
 
 namespace {
@@ -211,4 +213,16 @@ void TotalsPanelTest::comingBackToTheWindowShowsWhatOthersRecorded()
     QApplication::setActiveWindow(f.window.get());
     QTRY_COMPARE(f.window->txtCYIncome->text(), QStringLiteral("$20.00"));
     QCOMPARE(f.window->txtLYIncome->text(), QStringLiteral("$10.00"));
+}
+
+void TotalsPanelTest::anotherWorkstationsEntryShowsWithinASecond()
+{
+    if (!testsOnServer())
+        QSKIP("a server book tells of its changes; a file is read when the window becomes active");
+    MainWindowFixture f;
+    QVERIFY(f.env.services.bookChanges && f.env.services.bookChanges->isListening());
+    QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$0.0"));
+    f.env.sql(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
+                             "('2008-02-01', 20, -1)"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->txtCYIncome->text(), QStringLiteral("$20.00"), 1000);
 }
