@@ -6,6 +6,7 @@
 // Usage: quillmark-bench [largest number of rows, 1000000 by default]
 
 #include "DataGenerator.h"
+#include "DelayedLink.h"
 #include "ServerFloor.h"
 #include "SqlFloor.h"
 
@@ -17,6 +18,7 @@
 #include "common/WindowOpener.h"
 #include "data/BookTransfer.h"
 #include "data/Database.h"
+#include "data/OptionsRecord.h"
 #include "entry/CategoryNames.h"
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
@@ -26,7 +28,6 @@
 #include "main/YearTotals.h"
 #include "maintenance/SafeCopy.h"
 #include "maintenance/YearMaintenance.h"
-#include "data/OptionsRecord.h"
 #include "reports/ReportComponent.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportViewer.h"
@@ -231,6 +232,7 @@ struct Bench {
     }
 
     void measureServer(qint64 largest);
+    void measureDelayedLink(const QString& book, const QString& rows);
 
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
     void measureEditWindow(qint64 manyRows);
@@ -291,6 +293,59 @@ struct TwoFolders {
     Services many;
 };
 
+// The round trips each operation makes to a server book, and its time over a
+// link with 30 ms of delay a round trip: what a workstation away from the
+// server waits for.
+void Bench::measureDelayedLink(const QString& book, const QString& rows)
+{
+    DelayedLink link(book, 30);
+    if (link.location().isEmpty()) {
+        out << "the delayed link did not start\n";
+        return;
+    }
+    Services delayed = services;
+    delayed.serverBook = link.location();
+    const auto report
+        = [&](const QString& what, int most, int targetMs, const std::function<void()>& operation) {
+              link.resetCount();
+              QElapsedTimer timer;
+              timer.start();
+              operation();
+              const qint64 ms = timer.elapsed();
+              const int trips = link.roundTrips();
+              out << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(11) << Qt::right
+                  << rows << qSetFieldWidth(12) << trips << qSetFieldWidth(12) << ms
+                  << qSetFieldWidth(0) << "   round trips <= " << most
+                  << (targetMs ? QStringLiteral(", ms < %1").arg(targetMs) : QString())
+                  << (trips <= most && (!targetMs || ms < targetMs) ? "" : "   MISSED") << '\n';
+              out.flush();
+          };
+    out << qSetFieldWidth(34) << Qt::left << "over a link of 30 ms" << qSetFieldWidth(11)
+        << Qt::right << "rows" << qSetFieldWidth(12) << "trips" << qSetFieldWidth(12) << "ms"
+        << qSetFieldWidth(0) << "   target\n";
+    // The program's start: no connection to the book yet.
+    auto window = std::make_unique<frmMain>(delayed);
+    report(QStringLiteral("start-up"), 6, 400, [&] { window->startUp(); });
+    auto* recorder = window->findChild<TransactionRecorder*>();
+    window->txtAmt->setText(QStringLiteral("$12.50"));
+    window->txtDesc->setText(QStringLiteral("bench"));
+    report(QStringLiteral("recording one expense"), 4, 200,
+        [&] { recorder->recordExpense(QStringLiteral("Rent")); });
+    report(QStringLiteral("Edit Transactions, first screen"), 2, 0, [&] {
+        frmEdit grid(delayed);
+        static_cast<void>(grid.model()->summary());
+    });
+    report(QStringLiteral("Total Income, first page"), 2, 0, [&] {
+        ReportComponent component(delayed);
+        runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
+            YearReports::currentYearFormula(YearReports::Kind::Income));
+        QImage page(612, 792, QImage::Format_RGB32);
+        QPainter painter(&page);
+        reports.last->paint(painter, 0);
+    });
+    window.reset();
+}
+
 // The same operations at growing numbers of rows on a server book, against
 // the same SQL straight through libpq on one connection kept open.
 void Bench::measureServer(qint64 largest)
@@ -309,6 +364,7 @@ void Bench::measureServer(qint64 largest)
             {[&] { floor.startUp(today); }, [&] { floor.yearSums(today); },
                 [&] { floor.record(today); },
                 QStringLiteral("the insert, the lists and the sums")});
+        measureDelayedLink(onServer.serverBook, QString::number(rows));
     }
     // A book moved to the server (Book Location's copy, or a restore onto a
     // server book), against COPY of the same rows into an empty book.
@@ -468,7 +524,7 @@ void Bench::measureReports(qint64 manyRows)
     Services& few = folders.few;
     Services& many = folders.many;
     const auto firstPage = [this](const Services& where) {
-        ReportComponent component(where.databasePath(), clock, regional, prompts, reports);
+        ReportComponent component(where);
         runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
             YearReports::currentYearFormula(YearReports::Kind::Income));
         QImage page(612, 792, QImage::Format_RGB32);
