@@ -305,44 +305,61 @@ void Bench::measureDelayedLink(const QString& book, const QString& rows)
     }
     Services delayed = services;
     delayed.serverBook = link.location();
-    const auto report
-        = [&](const QString& what, int most, int targetMs, const std::function<void()>& operation) {
-              link.resetCount();
-              QElapsedTimer timer;
-              timer.start();
-              operation();
-              const qint64 ms = timer.elapsed();
-              const int trips = link.roundTrips();
-              out << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(11) << Qt::right
-                  << rows << qSetFieldWidth(12) << trips << qSetFieldWidth(12) << ms
-                  << qSetFieldWidth(0) << "   round trips <= " << most
-                  << (targetMs ? QStringLiteral(", ms < %1").arg(targetMs) : QString())
-                  << (trips <= most && (!targetMs || ms < targetMs) ? "" : "   MISSED") << '\n';
-              out.flush();
-          };
+    // Of several runs the last: the first run of an operation also prepares
+    // its statements on the kept connection, as a program does once.
+    const auto report = [&](const QString& what, int most, int targetMs,
+                            const std::function<void()>& operation, int runs) {
+        qint64 ms = 0;
+        int trips = 0;
+        for (int run = 0; run < runs; ++run) {
+            link.resetCount();
+            QElapsedTimer timer;
+            timer.start();
+            operation();
+            ms = timer.elapsed();
+            trips = link.roundTrips();
+        }
+        out << qSetFieldWidth(34) << Qt::left << what << qSetFieldWidth(11) << Qt::right << rows
+            << qSetFieldWidth(12) << trips << qSetFieldWidth(12) << ms << qSetFieldWidth(0)
+            << "   round trips <= " << most
+            << (targetMs ? QStringLiteral(", ms < %1").arg(targetMs) : QString())
+            << (trips <= most && (!targetMs || ms < targetMs) ? "" : "   MISSED") << '\n';
+        out.flush();
+    };
     out << qSetFieldWidth(34) << Qt::left << "over a link of 30 ms" << qSetFieldWidth(11)
         << Qt::right << "rows" << qSetFieldWidth(12) << "trips" << qSetFieldWidth(12) << "ms"
         << qSetFieldWidth(0) << "   target\n";
     // The program's start: no connection to the book yet.
     auto window = std::make_unique<frmMain>(delayed);
-    report(QStringLiteral("start-up"), 6, 400, [&] { window->startUp(); });
+    report(
+        QStringLiteral("start-up"), 6, 400, [&] { window->startUp(); }, 1);
     auto* recorder = window->findChild<TransactionRecorder*>();
-    window->txtAmt->setText(QStringLiteral("$12.50"));
-    window->txtDesc->setText(QStringLiteral("bench"));
-    report(QStringLiteral("recording one expense"), 4, 200,
-        [&] { recorder->recordExpense(QStringLiteral("Rent")); });
-    report(QStringLiteral("Edit Transactions, first screen"), 2, 0, [&] {
-        frmEdit grid(delayed);
-        static_cast<void>(grid.model()->summary());
-    });
-    report(QStringLiteral("Total Income, first page"), 2, 0, [&] {
-        ReportComponent component(delayed);
-        runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
-            YearReports::currentYearFormula(YearReports::Kind::Income));
-        QImage page(612, 792, QImage::Format_RGB32);
-        QPainter painter(&page);
-        reports.last->paint(painter, 0);
-    });
+    report(
+        QStringLiteral("recording one expense"), 4, 200,
+        [&] {
+            window->txtAmt->setText(QStringLiteral("$12.50"));
+            window->txtDesc->setText(QStringLiteral("bench"));
+            recorder->recordExpense(QStringLiteral("Rent"));
+        },
+        3);
+    report(
+        QStringLiteral("Edit Transactions, first screen"), 2, 0,
+        [&] {
+            frmEdit grid(delayed);
+            static_cast<void>(grid.model()->summary());
+        },
+        3);
+    report(
+        QStringLiteral("Total Income, first page"), 2, 0,
+        [&] {
+            ReportComponent component(delayed);
+            runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
+                YearReports::currentYearFormula(YearReports::Kind::Income));
+            QImage page(612, 792, QImage::Format_RGB32);
+            QPainter painter(&page);
+            reports.last->paint(painter, 0);
+        },
+        3);
     window.reset();
 }
 
