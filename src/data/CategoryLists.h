@@ -16,4 +16,7 @@ enum class Side { Income, Expenses };
 // left out. A failure says what stopped the reading.
 Result names(Database& database, Side side, QStringList& names);
 
+// Both lists at once, in one statement: what the main window shows.
+Result bothLists(Database& database, QStringList& income, QStringList& expenses);
+
 } // namespace CategoryLists

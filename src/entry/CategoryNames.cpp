@@ -6,10 +6,6 @@
 CategoryNames CategoryNames::read(Database& database)
 {
     CategoryNames names;
-    names.error = CategoryLists::names(database, CategoryLists::Side::Income, names.income);
-    const Result expenses
-        = CategoryLists::names(database, CategoryLists::Side::Expenses, names.expenses);
-    if (!names.error.isError())
-        names.error = expenses;
+    names.error = CategoryLists::bothLists(database, names.income, names.expenses);
     return names;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main/frmMain.h"
+#include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 
 #include <QListWidget>
@@ -114,6 +115,8 @@ void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty_data()
 void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty()
 {
     QFETCH(QByteArray, content);
+    if (testsOnServer())
+        QSKIP("a damaged book file; a server book is never a file");
     TestEnvironment env;
     QFile file(env.databasePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
