@@ -718,10 +718,6 @@ Die Zeile behält ihren alten Wert.</translation>
 <context>
     <name>IncomeRows</name>
     <message>
-        <source>The row just stored could not be read.</source>
-        <translation>Die soeben gespeicherte Zeile konnte nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>The rows just stored could not be read.</source>
         <translation>Die soeben gespeicherten Zeilen konnten nicht gelesen werden.</translation>
     </message>

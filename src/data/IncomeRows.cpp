@@ -18,30 +18,16 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(IncomeRows)
 };
 
-IncomeRows::StoredRow storedRow(const QSqlRecord& record)
+} // namespace
+
+IncomeRows::StoredRow IncomeRows::storedRow(const QSqlRecord& record)
 {
-    IncomeRows::StoredRow row;
+    StoredRow row;
     for (int i = 0; i < record.count(); ++i) {
         row.fields << record.fieldName(i);
         row.values << record.value(i);
     }
     return row;
-}
-
-} // namespace
-
-Result IncomeRows::lastAdded(Database& database, StoredRow& row)
-{
-    // The id is read once, before the row is looked up by it.
-    Recordset found
-        = database.openQuery(QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" = (SELECT %1)")
-                                 .arg(Dialect::lastInsertedIdSql(database)));
-    if (found.lastError().isError())
-        return found.lastError();
-    if (found.eof())
-        return Result::failure(Texts::tr("The row just stored could not be read."));
-    row = storedRow(found.currentRow());
-    return Result::success();
 }
 
 Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<StoredRow>& rows)

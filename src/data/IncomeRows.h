@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class Database;
+class QSqlRecord;
 
 // Whole rows of Income, every field as stored: read back after they were
 // added, and removed again only while each still holds what it held then;
@@ -26,8 +27,8 @@ struct StoredRow {
     }
 };
 
-// The row this connection added last.
-Result lastAdded(Database& database, StoredRow& row);
+// A row as a statement read it.
+StoredRow storedRow(const QSqlRecord& record);
 
 // The rows of these ids, in the order they were added; a failure when one is
 // missing.

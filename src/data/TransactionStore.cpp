@@ -2,42 +2,53 @@
 #include "TransactionStore.h"
 
 #include "data/Database.h"
+#include "data/Schema.h"
 
-Result TransactionStore::add(Database& database, const NewRow& row)
+Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored)
 {
     if (!database.isOpen())
         return database.lastError();
-    Recordset income = database.openTable(QStringLiteral("Income"));
-    if (income.lastError().isError())
-        return income.lastError();
-    income.addNew();
+    QStringList fields;
+    QVariantList values;
+    const auto set = [&](const char* field, const QVariant& value) {
+        fields << Schema::quoted(QLatin1String(field));
+        values << value;
+    };
+    const auto yes = [&](const char* field) { set(field, -1); };
     if (row.amount)
-        income.setValue(QStringLiteral("TranAmt"), *row.amount);
+        set("TranAmt", *row.amount);
     if (row.rate)
-        income.setValue(QStringLiteral("Rate"), *row.rate);
-    income.setValue(QStringLiteral("TranDate"), row.date);
-    income.setValue(QStringLiteral("Desc"), row.description);
+        set("Rate", *row.rate);
+    set("TranDate", row.date.toString(Qt::ISODate));
+    set("Desc", row.description);
     if (row.miles)
-        income.setValue(QStringLiteral("Miles"), *row.miles);
-    income.setValue(QStringLiteral("Transaction"), row.category);
+        set("Miles", *row.miles);
+    set("Transaction", row.category);
     switch (row.kind) {
     case NewRow::Kind::Income:
-        income.setValue(QStringLiteral("IncomeTran"), true);
+        yes("IncomeTran");
         if (row.taxed)
-            income.setValue(QStringLiteral("Tax"), true);
+            yes("Tax");
         if (row.exempt)
-            income.setValue(QStringLiteral("Exempt"), true);
-        income.setValue(QStringLiteral("Reason"), row.reason);
+            yes("Exempt");
+        set("Reason", row.reason);
         break;
     case NewRow::Kind::Expense:
-        income.setValue(QStringLiteral("ExpenseTran"), true);
+        yes("ExpenseTran");
         break;
     case NewRow::Kind::Mileage:
-        income.setValue(QStringLiteral("MileTran"), true);
+        yes("MileTran");
         break;
     }
-    income.update();
-    const Result error = income.lastError();
-    income.close();
-    return error;
+    Recordset added = database.openQuery(
+        QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2) RETURNING *")
+            .arg(fields.join(QStringLiteral(", ")),
+                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+        values);
+    if (added.lastError().isError())
+        return added.lastError();
+    if (stored)
+        *stored = IncomeRows::storedRow(added.currentRow());
+    added.close();
+    return Result::success();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/IncomeRows.h"
 
 #include <QDate>
 #include <QString>
@@ -12,8 +13,8 @@
 class Database;
 
 // New rows of table Income, as the main window and the mileage window
-// record them: the table opened, a new row added, its fields set, the row
-// stored.
+// record them: a new row with its fields set, stored, and read back as the
+// book stored it, in one statement.
 namespace TransactionStore {
 
 struct NewRow {
@@ -30,7 +31,8 @@ struct NewRow {
     std::optional<double> rate;
 };
 
-// Adds the row; a book that failed to open gives its own error.
-Result add(Database& database, const NewRow& row);
+// Adds the row, and gives it as stored (for taking it back) when stored is
+// set; a book that failed to open gives its own error.
+Result add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored = nullptr);
 
 } // namespace TransactionStore

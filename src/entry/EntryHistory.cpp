@@ -25,13 +25,8 @@ EntryHistory::EntryHistory(const Regional& regional, QObject* parent)
 {
 }
 
-void EntryHistory::keepLastAdded(Database& database)
+void EntryHistory::keepAdded(const IncomeRows::StoredRow& row)
 {
-    IncomeRows::StoredRow row;
-    if (const Result read = IncomeRows::lastAdded(database, row); read.isError()) {
-        logFailure(logEntry(), "reading the row just stored", read);
-        return;
-    }
     keep(Entry{{row}, {}, {}});
 }
 

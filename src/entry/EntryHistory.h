@@ -22,8 +22,8 @@ class EntryHistory final : public QObject {
 public:
     explicit EntryHistory(const Regional& regional, QObject* parent = nullptr);
 
-    // Keeps the row this connection added last.
-    void keepLastAdded(Database& database);
+    // Keeps a row just recorded, as the book stored it.
+    void keepAdded(const IncomeRows::StoredRow& row);
     // Keeps the rows an import added, by their ids, as one entry.
     void keepImport(Database& database, const QList<qint64>& rowIds, const QStringList& bankIds,
         const QString& fileName);

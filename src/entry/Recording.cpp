@@ -34,14 +34,15 @@ bool Recording::descriptionFits(const QString& description)
     return description.toUcs4().size() <= longestDescription;
 }
 
-Result Recording::storeExpense(Database& database, const Entry& entry)
+Result Recording::storeExpense(
+    Database& database, const Entry& entry, IncomeRows::StoredRow* stored)
 {
-    return TransactionStore::add(
-        database, newRow(TransactionStore::NewRow::Kind::Expense, entry, entry.amount * -1));
+    return TransactionStore::add(database,
+        newRow(TransactionStore::NewRow::Kind::Expense, entry, entry.amount * -1), stored);
 }
 
-Result Recording::storeIncome(
-    Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason)
+Result Recording::storeIncome(Database& database, const Entry& entry, TaxStatus status,
+    const QString& exemptionReason, IncomeRows::StoredRow* stored)
 {
     TransactionStore::NewRow row
         = newRow(TransactionStore::NewRow::Kind::Income, entry, entry.amount);
@@ -51,5 +52,5 @@ Result Recording::storeIncome(
         row.reason = taxableSales();
     else if (!exemptionReason.isEmpty()) // no reason chosen yet in this run: none
         row.reason = exemptionReason;
-    return TransactionStore::add(database, row);
+    return TransactionStore::add(database, row, stored);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/IncomeRows.h"
 
 #include <QDate>
 #include <QString>
@@ -37,13 +38,15 @@ struct Entry {
     QString description;
 };
 
-// Stores an expense: the amount made negative, ExpenseTran Yes. A database
-// that failed to open gives its own error.
-Result storeExpense(Database& database, const Entry& entry);
+// Stores an expense: the amount made negative, ExpenseTran Yes; stored: the
+// row as the book stored it. A database that failed to open gives its own
+// error.
+Result storeExpense(
+    Database& database, const Entry& entry, IncomeRows::StoredRow* stored = nullptr);
 
 // Stores an income: the amount as typed, IncomeTran Yes, Tax or Exempt by
 // the status, and the exemption reason or "Taxable Sales".
-Result storeIncome(
-    Database& database, const Entry& entry, TaxStatus status, const QString& exemptionReason);
+Result storeIncome(Database& database, const Entry& entry, TaxStatus status,
+    const QString& exemptionReason, IncomeRows::StoredRow* stored = nullptr);
 
 } // namespace Recording

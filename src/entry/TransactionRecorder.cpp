@@ -70,9 +70,10 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     // One opening serves the row, the lists and the totals.
     Database database;
     database.open(m_services.databasePath());
+    IncomeRows::StoredRow stored;
     const Result error = kind == Kind::Expense
-        ? Recording::storeExpense(database, entry)
-        : Recording::storeIncome(database, entry, status, reason);
+        ? Recording::storeExpense(database, entry, &stored)
+        : Recording::storeIncome(database, entry, status, reason, &stored);
     // A missing file is reported by the list reload below, which ends the
     // program; any other failure keeps what the user typed for another try.
     logFailure(logEntry(), "storing the transaction", error);
@@ -82,7 +83,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
         return;
     }
     if (!error.isError())
-        m_history.keepLastAdded(database);
+        m_history.keepAdded(stored);
 
     if (!m_window.reloadLists(database))
         return;

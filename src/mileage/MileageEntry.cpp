@@ -23,7 +23,8 @@ std::optional<QString> MileageEntry::total(
     return locale.toString(product, 'g', 15);
 }
 
-Result MileageEntry::store(Database& database, const Regional& regional, const Texts& texts)
+Result MileageEntry::store(
+    Database& database, const Regional& regional, const Texts& texts, IncomeRows::StoredRow* stored)
 {
     TransactionStore::NewRow row;
     row.kind = TransactionStore::NewRow::Kind::Mileage;
@@ -33,5 +34,5 @@ Result MileageEntry::store(Database& database, const Regional& regional, const T
     row.date = texts.date;
     row.description = texts.description;
     row.miles = regional.toFigure(texts.miles);
-    return TransactionStore::add(database, row);
+    return TransactionStore::add(database, row, stored);
 }

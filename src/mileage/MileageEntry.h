@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/IncomeRows.h"
 
 #include <QDate>
 #include <QString>
@@ -30,6 +31,7 @@ struct Texts {
 
 // Stores one mileage row. Each field is set on its own: a text that is not
 // a number leaves its field empty and the others are still set.
-Result store(Database& database, const Regional& regional, const Texts& texts);
+Result store(Database& database, const Regional& regional, const Texts& texts,
+    IncomeRows::StoredRow* stored = nullptr);
 
 } // namespace MileageEntry

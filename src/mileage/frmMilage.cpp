@@ -140,15 +140,17 @@ void frmMilage::storeEntry()
     }
     Database database;
     database.open(m_services.databasePath());
+    IncomeRows::StoredRow stored;
     const Result error = MileageEntry::store(database, *m_services.regional,
-        {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()});
+        {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()},
+        &stored);
     if (error.isError()) {
         m_services.prompts->message(
             tr("The mileage entry was not stored.\n\n%1").arg(error.description));
         return;
     }
     if (m_history)
-        m_history->keepLastAdded(database);
+        m_history->keepAdded(stored);
     txtMiles->clear();
     txtTotal->clear();
     dtpDate->setDate(m_services.clock->today());
