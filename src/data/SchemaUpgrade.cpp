@@ -141,7 +141,7 @@ Result SchemaUpgrade::bringUpToDate(
         }
     }
     const int from = bookVersion(query, engine);
-    if (engine == Schema::Engine::PostgreSQL && !actAsBookOwner(query)) {
+    if (from < 0 || (engine == Schema::Engine::PostgreSQL && !actAsBookOwner(query))) {
         const Result cause = Database::translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;

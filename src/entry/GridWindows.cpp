@@ -78,11 +78,18 @@ void GridWindow::placeGrid(const char* name, QRect twips)
     // A screen reader names the grid by the window's title.
     m_grid->setAccessibleName(windowTitle());
     m_grid->setGeometry(Twips::rect(twips.x(), twips.y(), twips.width(), twips.height()));
-    if (!m_model->load())
-        m_services.prompts->message(
-            tr("The rows could not be read.\n\n%1").arg(m_model->lastError().description));
+    readRows();
     if (m_services.bookChanges)
         connect(m_services.bookChanges, &BookChanges::changed, this, &GridWindow::readAgain);
+}
+
+bool GridWindow::readRows()
+{
+    if (m_model->load())
+        return true;
+    m_services.prompts->message(
+        tr("The rows could not be read.\n\n%1").arg(m_model->lastError().description));
+    return false;
 }
 
 void GridWindow::readAgain()
@@ -93,7 +100,7 @@ void GridWindow::readAgain()
     if (focus && focus != m_grid && m_grid->isAncestorOf(focus))
         return;
     const QModelIndex current = m_grid->currentIndex();
-    if (!m_model->load())
+    if (!readRows())
         return;
     if (current.isValid() && current.row() < m_model->rowCount())
         m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));

@@ -27,8 +27,6 @@ public:
 
 protected:
     GridWindow(Services& services, const GridModel::Query& query, QWidget* parent);
-    // The rows read again after another program changed the book.
-    void readAgain();
     void placeGrid(const char* name, QRect twips);
     // The grid takes the window, the size of the window's twips, with the
     // filter above it and the summary below.
@@ -41,6 +39,10 @@ protected:
 private:
     // The rows shown and their total, or what is wrong with the filter.
     void showSummary();
+    // The rows read again after another program changed the book.
+    void readAgain();
+    // The rows read from the book; the user is told when they cannot be.
+    bool readRows();
 
     QString m_filterProblem;
 };
