@@ -237,6 +237,17 @@ struct Bench {
     // GetAmount over a year of fixed rows, alone and beside many rows of other years.
     void measureEditWindow(qint64 manyRows);
     void measureReports(qint64 manyRows);
+
+    // This year's Total Income report run on the book of where, its first page drawn.
+    void firstIncomePage(const Services& where)
+    {
+        ReportComponent component(where);
+        runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
+            YearReports::currentYearFormula(YearReports::Kind::Income));
+        QImage page(612, 792, QImage::Format_RGB32);
+        QPainter painter(&page);
+        reports.last->paint(painter, 0);
+    }
     void measureMaintenance(qint64 rows);
     void measureMemory(qint64 manyRows);
     void measureImport(qint64 bookRows, int statementLines);
@@ -350,16 +361,7 @@ void Bench::measureDelayedLink(const QString& book, const QString& rows)
         },
         3);
     report(
-        QStringLiteral("Total Income, first page"), 2, 0,
-        [&] {
-            ReportComponent component(delayed);
-            runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
-                YearReports::currentYearFormula(YearReports::Kind::Income));
-            QImage page(612, 792, QImage::Format_RGB32);
-            QPainter painter(&page);
-            reports.last->paint(painter, 0);
-        },
-        3);
+        QStringLiteral("Total Income, first page"), 2, 0, [&] { firstIncomePage(delayed); }, 3);
     window.reset();
 }
 
@@ -540,20 +542,12 @@ void Bench::measureReports(qint64 manyRows)
     TwoFolders folders(*this, 1000, manyRows, thisYear);
     Services& few = folders.few;
     Services& many = folders.many;
-    const auto firstPage = [this](const Services& where) {
-        ReportComponent component(where);
-        runReport(component, services.programFile(QStringLiteral("TotalIncome.rpt")),
-            YearReports::currentYearFormula(YearReports::Kind::Income));
-        QImage page(612, 792, QImage::Format_RGB32);
-        QPainter painter(&page);
-        reports.last->paint(painter, 0);
-    };
     const Pair times = measure(
-        9, nullptr, [&] { firstPage(many); }, [&] { firstPage(few); });
+        9, nullptr, [&] { firstIncomePage(many); }, [&] { firstIncomePage(few); });
     line(QStringLiteral("Total Income, first page"), QString::number(manyRows), times,
         QStringLiteral("ratio <= 2 (floor: 1000 rows)"));
 
-    firstPage(many);
+    firstIncomePage(many);
     QTemporaryDir pdfFolder;
     QElapsedTimer timer;
     timer.start();

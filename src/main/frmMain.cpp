@@ -444,6 +444,7 @@ void frmMain::listenToTheBook()
 
 void frmMain::showTotals()
 {
+    m_leftSinceTotals = false;
     Database database;
     if (!database.open(m_services.databasePath()))
         logFailure(logMain(), "opening the book for the year totals", database.lastError());
@@ -535,10 +536,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 void frmMain::changeEvent(QEvent* event)
 {
-    // Another program on the book may have recorded meanwhile: coming back
-    // to the window shows the totals as the book has them now.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_started)
-        showTotals();
+    // Another program on the book may have recorded while the user was in
+    // another window: coming back shows the totals as the book has them now.
+    // A book that tells of its changes has shown them already.
+    if (event->type() == QEvent::ActivationChange && m_started) {
+        if (!isActiveWindow())
+            m_leftSinceTotals = true;
+        else if (m_leftSinceTotals && !m_services.bookChanges->isListening())
+            showTotals();
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -121,6 +121,7 @@ private:
 
     Services& m_services;
     bool m_started = false; // the book was read once: the totals may be read again
+    bool m_leftSinceTotals = false; // another window was active since the totals were read
     EntryFields* m_entryFields = nullptr;
     LastEntry* m_lastEntry = nullptr;
 };
