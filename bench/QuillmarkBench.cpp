@@ -16,6 +16,7 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
+#include "data/Book.h"
 #include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
@@ -109,19 +110,24 @@ Pair measure(int runs, const std::function<void()>& prepare, const std::function
 }
 
 // The database work of the main window's start-up, through the same calls:
-// the options and both halves of the totals on one opening, then the lists.
+// the options, both halves of the totals and the lists, each on an opening
+// of its own.
 void startUpDatabaseWork(const Services& services)
 {
     const QDate today = services.clock->today();
-    Database database;
-    database.open(services.databasePath());
-    OptionsRecord::read(database);
-    YearTotals::query(database, YearTotals::currentYear(today));
-    YearTotals::query(database, YearTotals::previousYearToDate(today));
-    database.close();
-    Database lists;
-    lists.open(services.databasePath());
-    CategoryNames::read(lists);
+    const Book book(services.databasePath());
+    OptionsRecord options;
+    static_cast<void>(book.use(
+        [&options](Database& database) { return OptionsRecord::read(database, options); }));
+    static_cast<void>(book.use([today](Database& database) {
+        YearTotals::query(database, YearTotals::currentYear(today));
+        YearTotals::query(database, YearTotals::previousYearToDate(today));
+        return Result::success();
+    }));
+    static_cast<void>(book.use([](Database& database) {
+        CategoryNames::read(database);
+        return Result::success();
+    }));
 }
 
 struct Bench {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerFloor.h"
 
+#include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
@@ -110,9 +111,8 @@ QString BenchServer::newBook(const QString& name, const QString& file)
     book.database = name;
     const QString location = BookLocation::location(book);
     {
-        Database made;
-        if (!made.open(location)) {
-            m_failure = made.lastError().description;
+        if (const Result made = Book(location).check(); made.isError()) {
+            m_failure = made.description;
             return QString();
         }
     }

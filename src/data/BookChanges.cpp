@@ -52,8 +52,9 @@ Result BookChanges::listen(const QString& location)
     if (!BookLocation::isServer(location))
         return Result::success();
     auto database = std::make_unique<Database>();
-    if (!database->open(location, Database::Access::ReadOnly))
-        return database->lastError();
+    if (const Result opened = database->open(location, Database::Access::ReadOnly);
+        opened.isError())
+        return opened;
     QSqlDriver* driver = database->connection().driver();
     if (!driver->subscribeToNotification(Schema::changeChannel()))
         return Result::failure(

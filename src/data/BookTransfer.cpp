@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookTransfer.h"
 
+#include "data/Book.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
-#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <QScopeGuard>
@@ -44,7 +44,7 @@ Result copyTable(Database& from, Database& to, const QString& table)
     QSqlQuery read(from.connection());
     read.setForwardOnly(true);
     if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(quoted)))
-        return Database::translate(read.lastError(), from.path());
+        return from.failure(read.lastError());
     const QSqlRecord record = read.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
@@ -60,26 +60,24 @@ Result copyTable(Database& from, Database& to, const QString& table)
     };
     QSqlQuery batch(to.connection());
     if (!batch.prepare(insertStatement(quoted, columns, batchRows)))
-        return Database::translate(batch.lastError(), to.path());
+        return to.failure(batch.lastError());
     while (read.next()) {
         for (int i = 0; i < columns.size(); ++i)
             values << read.value(i);
         if (values.size() == batchRows * columns.size() && !store(batch))
-            return Database::translate(batch.lastError(), to.path());
+            return to.failure(batch.lastError());
     }
     if (read.lastError().isValid())
-        return Database::translate(read.lastError(), from.path());
+        return from.failure(read.lastError());
     QSqlQuery rest(to.connection());
     if (!values.isEmpty()
         && !(rest.prepare(insertStatement(quoted, columns, int(values.size() / columns.size())))
             && store(rest)))
-        return Database::translate(rest.lastError(), to.path());
-    // New rows on a server take ids after the copied ones.
-    if (to.engine() == Schema::Engine::PostgreSQL && table != QStringLiteral("ImportedIds")
-        && !rest.exec(QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'ID'), "
-                                     "coalesce(max(\"ID\"), 0) + 1, false) FROM %1")
-                          .arg(quoted)))
-        return Database::translate(rest.lastError(), to.path());
+        return to.failure(rest.lastError());
+    for (const QString& statement : to.engine().idsFollowCopiedRows(table)) {
+        if (!rest.exec(statement))
+            return to.failure(rest.lastError());
+    }
     return Result::success();
 }
 
@@ -89,13 +87,12 @@ Result BookTransfer::replace(Database& from, Database& to)
 {
     // Every table read at one moment: a copy taken while another program
     // imports holds each remembered bank id with its rows.
-    if (!Dialect::beginSnapshot(from))
-        return from.lastError();
-    const auto endRead
-        = qScopeGuard([&] { static_cast<void>(from.execute(QStringLiteral("ROLLBACK"))); });
+    if (const Result begun = from.beginSnapshot(); begun.isError())
+        return begun;
+    const auto endRead = qScopeGuard([&] { from.rollback(); });
     QSqlQuery query(to.connection());
     if (!query.exec(QStringLiteral("BEGIN")))
-        return Database::translate(query.lastError(), to.path());
+        return to.failure(query.lastError());
     const auto failed = [&](const Result& cause) {
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
@@ -104,36 +101,32 @@ Result BookTransfer::replace(Database& from, Database& to)
     // row as well: a user who may change the table turns its triggers off
     // for the copy (undone with the rest if the copy fails).
     bool quiet = false;
-    if (to.engine() == Schema::Engine::PostgreSQL
+    if (to.engine().kind() == Schema::Engine::PostgreSQL
         && query.exec(QStringLiteral("SAVEPOINT quiet"))) {
         quiet = query.exec(QStringLiteral("ALTER TABLE \"Income\" DISABLE TRIGGER USER"));
         if (!quiet && !query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT quiet")))
-            return failed(Database::translate(query.lastError(), to.path()));
+            return failed(to.failure(query.lastError()));
     }
     for (const QString& table : copiedTables()) {
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))))
-            return failed(Database::translate(query.lastError(), to.path()));
+            return failed(to.failure(query.lastError()));
         if (const Result copied = copyTable(from, to, table); copied.isError())
             return failed(copied);
     }
     for (const QString& statement : DaySums::rebuildStatements()) {
         if (!query.exec(statement))
-            return failed(Database::translate(query.lastError(), to.path()));
+            return failed(to.failure(query.lastError()));
     }
     if (quiet && !query.exec(QStringLiteral("ALTER TABLE \"Income\" ENABLE TRIGGER USER")))
-        return failed(Database::translate(query.lastError(), to.path()));
+        return failed(to.failure(query.lastError()));
     if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(Database::translate(query.lastError(), to.path()));
+        return failed(to.failure(query.lastError()));
     return Result::success();
 }
 
 Result BookTransfer::replace(const QString& from, const QString& to)
 {
-    Database source;
-    Database target;
-    if (!source.open(from, Database::Access::ReadOnly))
-        return source.lastError();
-    if (!target.open(to))
-        return target.lastError();
-    return replace(source, target);
+    return Book(from).read([&to](Database& source) {
+        return Book(to).use([&source](Database& target) { return replace(source, target); });
+    });
 }

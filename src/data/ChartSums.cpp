@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChartSums.h"
 
+#include "data/Book.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -9,9 +10,6 @@ Result ChartSums::read(const QString& databasePath, Kind kind, const QString& ta
     QList<Row>& rows)
 {
     rows.clear();
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
     const QString quoted = Schema::quoted(table);
     QString sql;
     QVariantList values = where.values;
@@ -39,10 +37,9 @@ Result ChartSums::read(const QString& databasePath, Kind kind, const QString& ta
                   .arg(quoted, where.text());
         break;
     }
-    Recordset found = database.openQuery(sql, values);
-    for (; !found.lastError().isError() && !found.eof(); found.moveNext())
-        rows.append(
-            Row{found.value(QStringLiteral("label")), found.value(QStringLiteral("a")).toDouble(),
-                found.value(QStringLiteral("b")).toDouble()});
-    return found.lastError();
+    return Book(databasePath).use([&](Database& database) {
+        return database.select(sql, values, [&rows](const Database::Row& found) {
+            rows.append(Row{found.value(0), found.value(1).toDouble(), found.value(2).toDouble()});
+        });
+    });
 }

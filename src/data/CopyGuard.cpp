@@ -3,23 +3,23 @@
 
 Result CopyGuard::hold(const QString& path, Mode mode)
 {
-    if (!m_database.open(path)) {
-        const Result& failed = m_database.lastError();
-        if (mode == Mode::Replacing && failed.number != Result::FileInUse)
+    if (const Result opened = m_database.open(path); opened.isError()) {
+        if (mode == Mode::Replacing && opened.number != Result::FileInUse)
             return Result::success();
-        return failed;
+        return opened;
     }
     // A read lock is taken by reading; a write lock by asking for one.
-    m_held = mode == Mode::Reading ? m_database.execute(QStringLiteral("BEGIN"))
-            && !m_database.openQuery(QStringLiteral("SELECT count(*) FROM sqlite_master"))
-                    .lastError()
-                    .isError()
-                                   : m_database.execute(QStringLiteral("BEGIN EXCLUSIVE"));
-    return m_held ? Result::success() : m_database.lastError();
+    Result held = m_database.execute(
+        mode == Mode::Reading ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN EXCLUSIVE"));
+    if (!held.isError() && mode == Mode::Reading)
+        held = m_database.select(
+            QStringLiteral("SELECT count(*) FROM sqlite_master"), [](const Database::Row&) {});
+    m_held = !held.isError();
+    return held;
 }
 
 CopyGuard::~CopyGuard()
 {
     if (m_held)
-        m_database.execute(QStringLiteral("ROLLBACK"));
+        m_database.rollback();
 }

@@ -2,20 +2,22 @@
 #pragma once
 
 #include "common/Result.h"
-#include "data/BookLocation.h"
-#include "data/Recordset.h"
-#include "data/Schema.h"
+#include "data/Engine.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
-// One open use of the program's book: its database file, or its database on
-// a PostgreSQL server when the path is a server location (BookLocation).
-// Every operation opens the book, does its reads or writes and closes it
-// again, so that nothing holds the file between user actions and it can be
-// copied in between.
+#include <functional>
+
+// One operation's use of the program's book: its database file, or its
+// database on a PostgreSQL server when the location is a server's
+// (BookLocation). Opened by Book::use for the operation and closed after it,
+// so that nothing holds the file between user actions and it can be copied
+// in between. Only the stores of this folder say what it runs.
 //
 // Opening never creates a file: a missing one is error 3024. A file that is
 // not a healthy Quillmark database is refused with another error number.
@@ -23,57 +25,76 @@ class Database final {
     Q_DECLARE_TR_FUNCTIONS(Database)
 
 public:
+    using Access = BookAccess;
+
+    // One row of a select, its fields found by name without regard to
+    // letter case.
+    class Row {
+    public:
+        Row(const QSqlQuery& query, const QSqlRecord& fields)
+            : m_query(query)
+            , m_fields(fields)
+        {
+        }
+        QVariant value(const QString& field) const
+        {
+            return m_query.value(m_fields.indexOf(field));
+        }
+        QVariant value(int column) const { return m_query.value(column); }
+        // Every field with its value.
+        QSqlRecord record() const { return m_query.record(); }
+
+    private:
+        const QSqlQuery& m_query;
+        const QSqlRecord& m_fields;
+    };
+
     Database();
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
-    enum class Access {
-        // Reads and writes; a file of an older version is brought up to date.
-        ReadWrite,
-        // Reads only, and leaves the file exactly as it is (a backup copy).
-        ReadOnly,
-    };
-
-    bool open(const QString& path, Access access = Access::ReadWrite);
+    Result open(const QString& location, Access access = Access::ReadWrite);
     bool isOpen() const { return m_open; }
     void close();
 
-    const Result& lastError() const { return m_error; }
     QString path() const { return m_path; }
+    // The engine the open book lives in.
+    const Engine& engine() const { return *m_engine; }
 
-    // A recordset on a whole table, in the order the rows were added,
-    // positioned on its first row; rows can be added and changed.
-    Recordset openTable(const QString& table);
-    // A read-only recordset on a SELECT statement with bound values.
-    Recordset openQuery(const QString& select, const QVariantList& values = {});
-    // An UPDATE or DELETE statement with bound values.
-    bool execute(const QString& statement, const QVariantList& values = {});
-    // How many rows the last successful execute changed.
-    int rowsAffected() const { return m_rowsAffected; }
+    // A statement with bound values; rowsAffected, when given, is set to the
+    // number of rows it changed.
+    Result execute(
+        const QString& statement, const QVariantList& values = {}, int* rowsAffected = nullptr);
+    // Calls each for every row a SELECT (or a statement RETURNING rows)
+    // gives, in its order.
+    Result select(const QString& statement, const QVariantList& values,
+        const std::function<void(const Row&)>& each);
+    Result select(const QString& statement, const std::function<void(const Row&)>& each)
+    {
+        return select(statement, {}, each);
+    }
+
+    // The transactions of the engine (see Engine).
+    Result beginWrite();
+    Result beginExclusiveWrite();
+    Result beginSnapshot();
+    Result commit();
+    // Undoes the transaction under way, if any.
+    void rollback();
 
     QSqlDatabase connection() const;
     // Sets query to the statement prepared on this book's connection; on a
     // server, the one kept with the connection from an earlier use of the
     // same text. False when it cannot be prepared (see query's lastError()).
     bool prepare(std::shared_ptr<QSqlQuery>& query, const QString& statement);
-
-    // Turns a failure of the file's or the server's engine into the layer's
-    // error; path is the book's location.
-    static Result translate(const QSqlError& error, const QString& path);
-
-    // The engine the open book lives in.
-    Schema::Engine engine() const { return m_engine; }
+    // A failure of this book's engine in the layer's words.
+    Result failure(const QSqlError& error) const { return m_engine->translate(error, m_path); }
 
 private:
-    bool fail(Result error);
-    bool setDurability();
-    bool openServer(const ServerBook& book, Access access);
-    static Result translateServer(const QSqlError& error, const QString& location);
+    Result notOpen() const;
 
     QString m_connectionName;
     QString m_path;
     bool m_open = false;
-    Schema::Engine m_engine = Schema::Engine::SQLite;
-    int m_rowsAffected = 0;
-    Result m_error;
+    const Engine* m_engine = nullptr;
 };

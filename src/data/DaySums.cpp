@@ -166,19 +166,13 @@ QString DaySums::rangeSumsSql()
 Result DaySums::rangeSums(Database& database, QDate first, QDate last, RangeSums& sums)
 {
     sums = {};
-    if (!database.isOpen())
-        return database.lastError().isError()
-            ? database.lastError()
-            : Result::failure(QStringLiteral("the book is not open"));
-    Recordset row = database.openQuery(
-        rangeSumsSql(), {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
-    if (row.lastError().isError())
-        return row.lastError();
-    const auto sum = [&row](const QString& field) -> std::optional<double> {
-        const QVariant value = row.eof() ? QVariant() : row.value(field);
-        return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
-    };
-    sums = {sum(QStringLiteral("Income")), sum(QStringLiteral("Expenses")),
-        sum(QStringLiteral("Mileage"))};
-    return Result::success();
+    return database.select(rangeSumsSql(),
+        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)},
+        [&sums](const Database::Row& row) {
+            const auto sum = [&row](int column) -> std::optional<double> {
+                const QVariant value = row.value(column);
+                return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+            };
+            sums = {sum(0), sum(1), sum(2)};
+        });
 }

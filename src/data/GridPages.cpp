@@ -2,8 +2,8 @@
 #include "GridPages.h"
 
 #include "common/Regional.h"
+#include "data/Book.h"
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <cmath>
@@ -51,7 +51,8 @@ QStringList conditions(
             if (!field.text)
                 continue;
             anyText << QStringLiteral("%1 %2 ? ESCAPE '\\'")
-                           .arg(Schema::quoted(field.name), Dialect::caseBlindLike(databasePath));
+                           .arg(Schema::quoted(field.name),
+                               Engine::of(databasePath).caseBlindLike());
             values << containing(filter.text);
         }
         conditions << QStringLiteral("(%1)").arg(anyText.join(QStringLiteral(" OR ")));
@@ -87,21 +88,15 @@ Result GridPages::summary(
     QStringList where = conditions(databasePath, read, values);
     if (where.isEmpty())
         where << QStringLiteral("1 = 1");
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    Recordset sums = database.openQuery(
-        QStringLiteral(
-            "SELECT count(*) AS n, coalesce(sum(\"TranAmt\"), 0) AS amount FROM %1 WHERE %2")
-            .arg(Schema::quoted(read.table), where.join(QStringLiteral(" AND "))),
-        values);
-    if (sums.lastError().isError())
-        return sums.lastError();
-    if (!sums.eof()) {
-        rows = sums.value(QStringLiteral("n")).toLongLong();
-        total = sums.value(QStringLiteral("amount")).toDouble();
-    }
-    return Result::success();
+    const QString sql
+        = QStringLiteral("SELECT count(*), coalesce(sum(\"TranAmt\"), 0) FROM %1 WHERE %2")
+              .arg(Schema::quoted(read.table), where.join(QStringLiteral(" AND ")));
+    return Book(databasePath).use([&](Database& database) {
+        return database.select(sql, values, [&](const Database::Row& sums) {
+            rows = sums.value(0).toLongLong();
+            total = sums.value(1).toDouble();
+        });
+    });
 }
 
 Result GridPages::page(
@@ -153,18 +148,17 @@ Result GridPages::page(
                                   : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")),
                   order);
 
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    Recordset rows = database.openQuery(sql, values);
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
-        Row row;
-        row.id = rows.value(QStringLiteral("ID")).toLongLong();
-        row.key = rows.value(QStringLiteral("SortKey"));
-        row.income = rows.value(QStringLiteral("IncomeTran")).toInt() == -1;
-        for (const Field& field : read.fields)
-            row.values << rows.value(field.name);
-        page.append(row);
-    }
-    return rows.lastError();
+    // The row's id, its key and its side come before the shown fields.
+    constexpr int firstField = 3;
+    return Book(databasePath).use([&](Database& database) {
+        return database.select(sql, values, [&](const Database::Row& found) {
+            Row row;
+            row.id = found.value(0).toLongLong();
+            row.key = found.value(1);
+            row.income = found.value(2).toInt() == -1;
+            for (qsizetype i = 0; i < read.fields.size(); ++i)
+                row.values << found.value(int(firstField + i));
+            page.append(row);
+        });
+    });
 }

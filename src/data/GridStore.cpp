@@ -2,7 +2,6 @@
 #include "GridStore.h"
 
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "data/Schema.h"
 
 namespace {
@@ -25,33 +24,36 @@ std::pair<QString, QVariantList> stillAsShown(const GridStore::Shown& row)
 Result GridStore::add(Database& database, const QString& table, const QString& field,
     const QVariant& value, qint64& id)
 {
-    if (!database.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)")
-                              .arg(Schema::quoted(table), Schema::quoted(field)),
-            {value}))
-        return database.lastError();
-    id = Dialect::lastInsertedId(database);
-    return Result::success();
+    id = 0;
+    return database.select(QStringLiteral("INSERT INTO %1 (%2) VALUES (?) RETURNING \"ID\"")
+                               .arg(Schema::quoted(table), Schema::quoted(field)),
+        {value}, [&id](const Database::Row& added) { id = added.value(0).toLongLong(); });
 }
 
 Result GridStore::change(Database& database, const Shown& row, const QString& field,
     const QVariant& value, bool& changed)
 {
     const auto [condition, shown] = stillAsShown(row);
-    if (!database.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
-                              .arg(Schema::quoted(row.table), Schema::quoted(field), condition),
-            QVariantList{value} + shown))
-        return database.lastError();
-    changed = database.rowsAffected() > 0;
+    int rows = 0;
+    if (const Result done
+        = database.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                               .arg(Schema::quoted(row.table), Schema::quoted(field), condition),
+            QVariantList{value} + shown, &rows);
+        done.isError())
+        return done;
+    changed = rows > 0;
     return Result::success();
 }
 
 Result GridStore::remove(Database& database, const Shown& row, bool& removed)
 {
     const auto [condition, shown] = stillAsShown(row);
-    if (!database.execute(
+    int rows = 0;
+    if (const Result done = database.execute(
             QStringLiteral("DELETE FROM %1 WHERE %2").arg(Schema::quoted(row.table), condition),
-            shown))
-        return database.lastError();
-    removed = database.rowsAffected() > 0;
+            shown, &rows);
+        done.isError())
+        return done;
+    removed = rows > 0;
     return Result::success();
 }

@@ -2,20 +2,23 @@
 #include "ImportStore.h"
 
 #include "data/Database.h"
-#include "data/Dialect.h"
 
 #include <QSqlError>
 
 namespace {
 
-std::optional<ImportStore::Earlier> earlierOf(Recordset& row)
+// The first row of select, if it can be read.
+std::optional<ImportStore::Earlier> earlierOf(
+    Database& database, const QString& select, const QVariantList& values)
 {
-    if (row.lastError().isError() || row.eof())
-        return std::nullopt;
-    return ImportStore::Earlier{row.value(QStringLiteral("Transaction")).toString(),
-        row.value(QStringLiteral("Tax")).toInt() == -1,
-        row.value(QStringLiteral("Exempt")).toInt() == -1,
-        row.value(QStringLiteral("Reason")).toString()};
+    std::optional<ImportStore::Earlier> earlier;
+    const Result read = database.select(select, values, [&](const Database::Row& row) {
+        earlier = ImportStore::Earlier{row.value(QStringLiteral("Transaction")).toString(),
+            row.value(QStringLiteral("Tax")).toInt() == -1,
+            row.value(QStringLiteral("Exempt")).toInt() == -1,
+            row.value(QStringLiteral("Reason")).toString()};
+    });
+    return read.isError() ? std::nullopt : earlier;
 }
 
 } // namespace
@@ -23,58 +26,50 @@ std::optional<ImportStore::Earlier> earlierOf(Recordset& row)
 Result ImportStore::heldRows(
     Database& database, const QDate& first, const QDate& last, QList<HeldRow>& rows)
 {
-    Recordset held = database.openQuery(
+    return database.select(
         QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
                        "WHERE \"TranDate\" BETWEEN ? AND ? AND \"MileTran\" = 0"),
-        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)});
-    for (; !held.lastError().isError() && !held.eof(); held.moveNext())
-        rows.append(HeldRow{
-            QDate::fromString(held.value(QStringLiteral("TranDate")).toString(), Qt::ISODate),
-            held.value(QStringLiteral("TranAmt")).toDouble(),
-            held.value(QStringLiteral("Desc")).toString()});
-    return held.lastError();
+        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)}, [&](const Database::Row& held) {
+            rows.append(HeldRow{QDate::fromString(held.value(0).toString(), Qt::ISODate),
+                held.value(1).toDouble(), held.value(2).toString()});
+        });
 }
 
 Result ImportStore::importedIds(Database& database, QSet<QString>& ids)
 {
-    Recordset rows = database.openQuery(QStringLiteral("SELECT \"BankId\" FROM \"ImportedIds\""));
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext())
-        ids.insert(rows.value(QStringLiteral("BankId")).toString());
-    return rows.lastError();
+    return database.select(QStringLiteral("SELECT \"BankId\" FROM \"ImportedIds\""),
+        [&](const Database::Row& row) { ids.insert(row.value(0).toString()); });
 }
 
 Result ImportStore::rules(Database& database, QList<Rule>& rules)
 {
-    Recordset rows = database.openQuery(
-        QStringLiteral("SELECT \"Pattern\", \"IncomeRule\", \"Category\" FROM \"ImportRules\""));
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext())
-        rules.append(Rule{rows.value(QStringLiteral("Pattern")).toString(),
-            rows.value(QStringLiteral("IncomeRule")).toInt() == -1,
-            rows.value(QStringLiteral("Category")).toString()});
-    return rows.lastError();
+    return database.select(
+        QStringLiteral("SELECT \"Pattern\", \"IncomeRule\", \"Category\" FROM \"ImportRules\""),
+        [&](const Database::Row& row) {
+            rules.append(
+                Rule{row.value(0).toString(), row.value(1).toInt() == -1, row.value(2).toString()});
+        });
 }
 
 std::optional<ImportStore::Earlier> ImportStore::newestWithDescription(
     Database& database, const QString& description, bool income)
 {
-    Recordset row = database.openQuery(
+    return earlierOf(database,
         QStringLiteral("SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" FROM \"Income\" "
                        "WHERE \"Desc\" = ? COLLATE NOCASE AND \"Archive\" = 0 AND %1 = -1 "
                        "ORDER BY \"ID\" DESC LIMIT 1")
             .arg(income ? QStringLiteral("\"IncomeTran\"") : QStringLiteral("\"ExpenseTran\"")),
         {description});
-    return earlierOf(row);
 }
 
 std::optional<ImportStore::Earlier> ImportStore::newestIncomeIn(
     Database& database, const QString& category)
 {
-    Recordset row = database.openQuery(
+    return earlierOf(database,
         QStringLiteral("SELECT \"Transaction\", \"Tax\", \"Exempt\", \"Reason\" FROM \"Income\" "
                        "WHERE \"Transaction\" = ? AND \"IncomeTran\" = -1 "
                        "ORDER BY \"ID\" DESC LIMIT 1"),
         {category});
-    return earlierOf(row);
 }
 
 ImportStore::Writer::Writer(Database& database)
@@ -87,15 +82,13 @@ ImportStore::Writer::Writer(Database& database)
 
 Result ImportStore::Writer::failed(const QSqlQuery& query) const
 {
-    return Database::translate(query.lastError(), m_database.path());
+    return m_database.failure(query.lastError());
 }
 
 Result ImportStore::Writer::begin()
 {
-    if (!m_database.isOpen())
-        return m_database.lastError();
-    if (!Dialect::beginExclusiveWrite(m_database))
-        return m_database.lastError();
+    if (const Result begun = m_database.beginExclusiveWrite(); begun.isError())
+        return begun;
     for (auto [query, statement] :
         {std::pair{&m_insert,
              "INSERT INTO \"Income\" (\"Transaction\", \"Desc\", \"TranAmt\", \"TranDate\", "
@@ -153,14 +146,10 @@ Result ImportStore::Writer::learn(const QString& pattern, bool income, const QSt
 
 Result ImportStore::Writer::commit()
 {
-    if (m_database.execute(QStringLiteral("COMMIT")))
-        return Result::success();
-    const Result cause = m_database.lastError();
-    rollback();
-    return cause;
+    return m_database.commit();
 }
 
 void ImportStore::Writer::rollback()
 {
-    static_cast<void>(m_database.execute(QStringLiteral("ROLLBACK")));
+    m_database.rollback();
 }

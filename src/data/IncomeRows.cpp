@@ -2,7 +2,6 @@
 #include "IncomeRows.h"
 
 #include "data/Database.h"
-#include "data/Dialect.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -37,15 +36,14 @@ Result IncomeRows::byIds(Database& database, const QList<qint64>& ids, QList<Sto
         return Result::success();
     const auto [lowest, highest] = std::minmax_element(ids.cbegin(), ids.cend());
     const QSet<qint64> wanted(ids.cbegin(), ids.cend());
-    Recordset found = database.openQuery(
+    const Result read = database.select(
         QStringLiteral("SELECT * FROM \"Income\" WHERE \"ID\" BETWEEN ? AND ? ORDER BY \"ID\""),
-        {*lowest, *highest});
-    for (; !found.lastError().isError() && !found.eof(); found.moveNext()) {
-        if (wanted.contains(found.value(QStringLiteral("ID")).toLongLong()))
-            rows.append(storedRow(found.currentRow()));
-    }
-    if (found.lastError().isError())
-        return found.lastError();
+        {*lowest, *highest}, [&](const Database::Row& row) {
+            if (wanted.contains(row.value(QStringLiteral("ID")).toLongLong()))
+                rows.append(storedRow(row.record()));
+        });
+    if (read.isError())
+        return read;
     if (rows.size() != ids.size())
         return Result::failure(Texts::tr("The rows just stored could not be read."));
     return Result::success();
@@ -55,13 +53,12 @@ Result IncomeRows::removeUnchanged(
     Database& database, const QList<StoredRow>& rows, const QStringList& bankIds, bool& removed)
 {
     removed = false;
-    const auto failed = [&] {
-        const Result cause = database.lastError();
-        static_cast<void>(database.execute(QStringLiteral("ROLLBACK")));
+    const auto failed = [&](const Result& cause) {
+        database.rollback();
         return cause;
     };
-    if (!database.isOpen() || !Dialect::beginWrite(database))
-        return failed();
+    if (const Result begun = database.beginWrite(); begun.isError())
+        return begun;
     // Each row, only while every field still holds what was stored.
     removed = true;
     for (const StoredRow& stored : rows) {
@@ -72,32 +69,36 @@ Result IncomeRows::removeUnchanged(
                               .arg(Schema::quoted(stored.fields.at(i)));
             values << stored.values.at(i);
         }
-        if (!database.execute(QStringLiteral("DELETE FROM \"Income\" WHERE %1")
-                                  .arg(conditions.join(QStringLiteral(" AND "))),
-                values))
-            return failed();
-        if (database.rowsAffected() != 1) {
+        int deleted = 0;
+        if (const Result done = database.execute(QStringLiteral("DELETE FROM \"Income\" WHERE %1")
+                                                     .arg(conditions.join(QStringLiteral(" AND "))),
+                values, &deleted);
+            done.isError())
+            return failed(done);
+        if (deleted != 1) {
             removed = false;
             break;
         }
     }
     for (qsizetype i = 0; removed && i < bankIds.size(); ++i) {
-        if (!database.execute(QStringLiteral("DELETE FROM \"ImportedIds\" WHERE \"BankId\" = ?"),
-                {bankIds.at(i)}))
-            return failed();
+        if (const Result done
+            = database.execute(QStringLiteral("DELETE FROM \"ImportedIds\" WHERE \"BankId\" = ?"),
+                {bankIds.at(i)});
+            done.isError())
+            return failed(done);
     }
-    if (!database.execute(removed ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")))
-        return failed();
-    return Result::success();
+    if (!removed) {
+        database.rollback();
+        return Result::success();
+    }
+    return database.commit();
 }
 
 Result IncomeRows::count(Database& database, int& transactions)
 {
-    Recordset rows = database.openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\""));
-    if (rows.lastError().isError())
-        return rows.lastError();
-    transactions = rows.eof() ? 0 : rows.value(QStringLiteral("n")).toInt();
-    return Result::success();
+    transactions = 0;
+    return database.select(QStringLiteral("SELECT count(*) FROM \"Income\""),
+        [&](const Database::Row& row) { transactions = row.value(0).toInt(); });
 }
 
 Result IncomeRows::setArchived(
@@ -108,16 +109,12 @@ Result IncomeRows::setArchived(
                          "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?")
         : QStringLiteral("UPDATE \"Income\" SET \"Archive\" = 0 "
                          "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
-    if (!database.execute(statement, {first, last}))
-        return database.lastError();
-    return Result::success();
+    return database.execute(statement, {first, last});
 }
 
 Result IncomeRows::removeDated(Database& database, const QString& first, const QString& last)
 {
-    if (!database.execute(
-            QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
-            {first, last}))
-        return database.lastError();
-    return Result::success();
+    return database.execute(
+        QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
+        {first, last});
 }

@@ -5,32 +5,19 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-std::optional<bool> readYesNo(Recordset& row, const QString& field)
+Result OptionsRecord::read(Database& database, OptionsRecord& options)
 {
-    const QVariant value = row.value(field);
-    if (row.lastError().isError() || value.isNull())
-        return std::nullopt;
-    return value.toInt() != 0;
-}
-
-} // namespace
-
-OptionsRecord OptionsRecord::read(Database& database)
-{
-    OptionsRecord options;
-    if (!database.isOpen())
-        return options;
-    Recordset row = database.openTable(QStringLiteral("Type"));
-    options.show = readYesNo(row, QStringLiteral("Show"));
-    options.with = readYesNo(row, QStringLiteral("With"));
-    options.monthly = readYesNo(row, QStringLiteral("Monthly"));
-    options.qrtly = readYesNo(row, QStringLiteral("Qrtly"));
-    options.biAnn = readYesNo(row, QStringLiteral("BiAnn"));
-    options.ann = readYesNo(row, QStringLiteral("Ann"));
-    row.close();
-    return options;
+    options = {};
+    return database.select(
+        QStringLiteral("SELECT \"Show\", \"With\", \"Monthly\", \"Qrtly\", \"BiAnn\", \"Ann\" "
+                       "FROM \"Type\" ORDER BY \"ID\" LIMIT 1"),
+        [&options](const Database::Row& row) {
+            const auto yesNo = [&row](int column) -> std::optional<bool> {
+                const QVariant value = row.value(column);
+                return value.isNull() ? std::nullopt : std::optional<bool>(value.toInt() != 0);
+            };
+            options = {yesNo(0), yesNo(1), yesNo(2), yesNo(3), yesNo(4), yesNo(5)};
+        });
 }
 
 QString OptionsRecord::salesTaxReportCaption(const QString& current) const

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 #include <optional>
@@ -18,9 +20,9 @@ struct OptionsRecord {
     std::optional<bool> biAnn;
     std::optional<bool> ann;
 
-    // Reads the first row of Type; every field stays unread when the
-    // database is not open or the table has no row.
-    static OptionsRecord read(Database& database);
+    // Reads the first row of Type into options; every field stays unread
+    // when the table has no row or cannot be read.
+    static Result read(Database& database, OptionsRecord& options);
 
     static bool isYes(const std::optional<bool>& field) { return field.value_or(true); }
     static bool isNo(const std::optional<bool>& field) { return !field.value_or(false); }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OptionsStore.h"
 
+#include "data/Book.h"
 #include "data/Database.h"
+#include "data/Schema.h"
 
 #include <QCoreApplication>
 
@@ -12,49 +14,59 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(OptionsStore)
 };
 
-// Edits the first row of Type; with addWhenEmpty, an empty table gets one.
-template <typename SetFields>
-Result editFirstRow(Database& database, bool addWhenEmpty, SetFields setFields)
+QVariant yesNo(bool yes)
 {
-    Recordset row = database.openTable(QStringLiteral("Type"));
-    if (row.lastError().isError())
-        return row.lastError();
-    if (row.eof() && !addWhenEmpty)
+    return yes ? -1 : 0;
+}
+
+// Sets fields of the first row of Type (the options are its only row); with
+// addWhenEmpty, an empty table gets one.
+Result editFirstRow(
+    Database& database, bool addWhenEmpty, const QStringList& fields, const QVariantList& values)
+{
+    QStringList settings;
+    for (const QString& field : fields)
+        settings << QStringLiteral("%1 = ?").arg(Schema::quoted(field));
+    int changed = 0;
+    if (const Result done = database.execute(
+            QStringLiteral(
+                "UPDATE \"Type\" SET %1 WHERE \"ID\" = (SELECT min(\"ID\") FROM \"Type\")")
+                .arg(settings.join(QStringLiteral(", "))),
+            values, &changed);
+        done.isError() || changed != 0)
+        return done;
+    if (!addWhenEmpty)
         return Result{Result::NoCurrentRecord, Texts::tr("No current record.")};
-    row.eof() ? row.addNew() : row.edit();
-    setFields(row);
-    row.update();
-    return row.lastError();
+    QStringList quoted;
+    for (const QString& field : fields)
+        quoted << Schema::quoted(field);
+    return database.execute(
+        QStringLiteral("INSERT INTO \"Type\" (%1) VALUES (%2)")
+            .arg(quoted.join(QStringLiteral(", ")),
+                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+        values);
 }
 
 } // namespace
 
-Result OptionsStore::storeWith(const QString& databasePath, bool with)
+Result OptionsStore::storeWith(const Book& book, bool with)
 {
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    return editFirstRow(
-        database, false, [with](Recordset& row) { row.setValue(QStringLiteral("With"), with); });
+    return book.use([with](Database& database) {
+        return editFirstRow(database, false, {QStringLiteral("With")}, {yesNo(with)});
+    });
 }
 
-Result OptionsStore::storeShow(const QString& databasePath, bool show)
+Result OptionsStore::storeShow(const Book& book, bool show)
 {
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    return editFirstRow(
-        database, true, [show](Recordset& row) { row.setValue(QStringLiteral("Show"), show); });
+    return book.use([show](Database& database) {
+        return editFirstRow(database, true, {QStringLiteral("Show")}, {yesNo(show)});
+    });
 }
 
 Result OptionsStore::storePeriod(Database& database, const Period& period)
 {
-    if (!database.isOpen())
-        return database.lastError();
-    return editFirstRow(database, false, [&period](Recordset& row) {
-        row.setValue(QStringLiteral("Monthly"), period.monthly);
-        row.setValue(QStringLiteral("Qrtly"), period.qrtly);
-        row.setValue(QStringLiteral("BiAnn"), period.biAnn);
-        row.setValue(QStringLiteral("Ann"), period.ann);
-    });
+    return editFirstRow(database, false,
+        {QStringLiteral("Monthly"), QStringLiteral("Qrtly"), QStringLiteral("BiAnn"),
+            QStringLiteral("Ann")},
+        {yesNo(period.monthly), yesNo(period.qrtly), yesNo(period.biAnn), yesNo(period.ann)});
 }

@@ -3,6 +3,7 @@
 
 #include "common/Result.h"
 
+class Book;
 class Database;
 
 // Writes the options row of table Type, always its first row.
@@ -18,9 +19,9 @@ struct Period {
 };
 
 // Sets With on the first row; nothing is stored when there is no row.
-Result storeWith(const QString& databasePath, bool with);
+Result storeWith(const Book& book, bool with);
 // Sets Show on the first row, adding the row when the table has none.
-Result storeShow(const QString& databasePath, bool show);
+Result storeShow(const Book& book, bool show);
 // Sets the four period fields on the first row; nothing without a row.
 Result storePeriod(Database& database, const Period& period);
 

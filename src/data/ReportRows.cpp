@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportRows.h"
 
+#include "data/Book.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 
@@ -62,13 +63,12 @@ ReportRows::Query ReportRows::sectionQuery(const Section& section)
 Result ReportRows::fieldsOf(const QString& databasePath, const QString& table, QStringList& fields)
 {
     fields.clear();
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    const QSqlRecord columns = database.connection().record(table);
-    for (int i = 0; i < columns.count(); ++i)
-        fields << columns.fieldName(i);
-    return Result::success();
+    return Book(databasePath).use([&](Database& database) {
+        const QSqlRecord columns = database.connection().record(table);
+        for (int i = 0; i < columns.count(); ++i)
+            fields << columns.fieldName(i);
+        return Result::success();
+    });
 }
 
 Result ReportRows::next(QVariantList& row)
@@ -146,21 +146,20 @@ Result ReportRows::readChunk()
                          .arg(chunkSize)
                    : m_query.tail;
 
-    Database database;
-    if (!database.open(m_databasePath))
-        return database.lastError();
-    Recordset rows = database.openQuery(sql, values);
+    // The named fields come first, then the keys of the order.
+    const qsizetype width = m_query.names.size() + m_query.order.size();
     QList<QVariantList> chunk;
-    for (; !rows.lastError().isError() && !rows.eof(); rows.moveNext()) {
-        QVariantList row;
-        for (const QString& name : std::as_const(m_query.names))
-            row << rows.value(name);
-        for (qsizetype i = 0; i < m_query.order.size(); ++i)
-            row << rows.value(QStringLiteral("ReportKey%1").arg(i));
-        chunk.append(row);
-    }
-    if (rows.lastError().isError())
-        return rows.lastError();
+    const Result read = Book(m_databasePath).use([&](Database& database) {
+        return database.select(sql, values, [&](const Database::Row& found) {
+            QVariantList row;
+            row.reserve(width);
+            for (int i = 0; i < width; ++i)
+                row << found.value(i);
+            chunk.append(row);
+        });
+    });
+    if (read.isError())
+        return read;
     m_more = ordered && chunk.size() == chunkSize;
     m_rows = chunk;
     m_next = 0;

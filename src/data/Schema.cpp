@@ -134,44 +134,10 @@ QStringList Schema::gridIndexStatements(Engine engine)
         index("GridByCategory", "\"Transaction\" COLLATE NOCASE")};
 }
 
-namespace {
-
-const QStringList& yesNoFields(const QString& table)
-{
-    static const QStringList income{QStringLiteral("IncomeTran"), QStringLiteral("ExpenseTran"),
-        QStringLiteral("MileTran"), QStringLiteral("Tax"), QStringLiteral("Exempt"),
-        QStringLiteral("Archive")};
-    static const QStringList type{QStringLiteral("Show"), QStringLiteral("With"),
-        QStringLiteral("Monthly"), QStringLiteral("Qrtly"), QStringLiteral("BiAnn"),
-        QStringLiteral("Ann")};
-    static const QStringList none;
-    if (table.compare(QStringLiteral("Income"), Qt::CaseInsensitive) == 0)
-        return income;
-    if (table.compare(QStringLiteral("Type"), Qt::CaseInsensitive) == 0)
-        return type;
-    return none;
-}
-
-} // namespace
-
 QStringList Schema::tableNames()
 {
     return {QStringLiteral("Income"), QStringLiteral("IncomeTran"), QStringLiteral("ExpenseTran"),
         QStringLiteral("Type")};
-}
-
-QString Schema::canonicalTable(const QString& name)
-{
-    for (const QString& table : tableNames()) {
-        if (table.compare(name.trimmed(), Qt::CaseInsensitive) == 0)
-            return table;
-    }
-    return QString();
-}
-
-bool Schema::isYesNoField(const QString& table, const QString& field)
-{
-    return yesNoFields(table).contains(field, Qt::CaseInsensitive);
 }
 
 QString Schema::quoted(const QString& identifier)

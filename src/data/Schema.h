@@ -35,13 +35,6 @@ constexpr int reasonSize = 100;
 // The four tables, in their canonical spelling.
 QStringList tableNames();
 
-// The canonical spelling of a table name given in any letter case, or an
-// empty text when the database has no such table.
-QString canonicalTable(const QString& name);
-
-// True for the Yes/No fields (stored as -1 or 0) of a table.
-bool isYesNoField(const QString& table, const QString& field);
-
 // Creates the tables, the index and the file marks on an empty database.
 Result create(QSqlDatabase& connection);
 

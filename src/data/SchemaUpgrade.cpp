@@ -3,8 +3,8 @@
 
 #include "common/Logging.h"
 #include "data/BookLocation.h"
-#include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/Engine.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -123,43 +123,44 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
 }
 
 Result SchemaUpgrade::bringUpToDate(
-    QSqlDatabase& connection, Schema::Engine engine, const QString& location)
+    QSqlDatabase& connection, const Engine& engine, const QString& location)
 {
+    const Schema::Engine kind = engine.kind();
     QSqlQuery query(connection);
-    const int seen = bookVersion(query, engine);
+    const int seen = bookVersion(query, kind);
     if (seen == Schema::version)
         return Result::success();
     if (seen > Schema::version)
         return {Result::NotQuillmarkDatabase,
             Texts::tr("The book %1 was made by a newer version of Quillmark.")
                 .arg(BookLocation::describe(location))};
-    for (const QString& statement : writeLock(engine)) {
+    for (const QString& statement : writeLock(kind)) {
         if (!query.exec(statement)) {
-            const Result cause = Database::translate(query.lastError(), location);
+            const Result cause = engine.translate(query.lastError(), location);
             query.exec(QStringLiteral("ROLLBACK"));
             return cause;
         }
     }
-    const int from = bookVersion(query, engine);
-    if (from < 0 || (engine == Schema::Engine::PostgreSQL && !actAsBookOwner(query))) {
-        const Result cause = Database::translate(query.lastError(), location);
+    const int from = bookVersion(query, kind);
+    if (from < 0 || (kind == Schema::Engine::PostgreSQL && !actAsBookOwner(query))) {
+        const Result cause = engine.translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
     }
     QStringList steps;
-    if (engine == Schema::Engine::PostgreSQL && from < firstServerVersion) {
+    if (kind == Schema::Engine::PostgreSQL && from < firstServerVersion) {
         query.exec(QStringLiteral("ROLLBACK"));
         return {Result::NotQuillmarkDatabase,
             Texts::tr("The book %1 has a version no Quillmark server book ever had.")
                 .arg(BookLocation::describe(location))};
     }
     for (int version = from + 1; version <= Schema::version; ++version)
-        steps += step(version, engine);
+        steps += step(version, kind);
     if (from < Schema::version)
-        steps << setVersion(engine);
+        steps << setVersion(kind);
     for (const QString& step : steps) {
         if (!query.exec(step)) {
-            const Result cause = Database::translate(query.lastError(), location);
+            const Result cause = engine.translate(query.lastError(), location);
             query.exec(QStringLiteral("ROLLBACK"));
             qCWarning(logData) << "upgrade of" << BookLocation::describe(location) << "from version"
                                << from << "failed at" << step << ":" << cause.description;
@@ -170,7 +171,7 @@ Result SchemaUpgrade::bringUpToDate(
         }
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
-        const Result cause = Database::translate(query.lastError(), location);
+        const Result cause = engine.translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
     }

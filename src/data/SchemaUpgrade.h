@@ -4,6 +4,7 @@
 #include "common/Result.h"
 #include "data/Schema.h"
 
+class Engine;
 class QSqlDatabase;
 class QSqlQuery;
 
@@ -29,6 +30,6 @@ QStringList step(int version, Schema::Engine engine);
 
 // A book of this version is left as it is; a newer one is refused with words
 // (the file's is refused before it gets here).
-Result bringUpToDate(QSqlDatabase& connection, Schema::Engine engine, const QString& location);
+Result bringUpToDate(QSqlDatabase& connection, const Engine& engine, const QString& location);
 
 } // namespace SchemaUpgrade

@@ -6,8 +6,6 @@
 
 Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored)
 {
-    if (!database.isOpen())
-        return database.lastError();
     QStringList fields;
     QVariantList values;
     const auto set = [&](const char* field, const QVariant& value) {
@@ -40,15 +38,12 @@ Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::
         yes("MileTran");
         break;
     }
-    Recordset added = database.openQuery(
+    return database.select(
         QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2) RETURNING *")
             .arg(fields.join(QStringLiteral(", ")),
                 QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-        values);
-    if (added.lastError().isError())
-        return added.lastError();
-    if (stored)
-        *stored = IncomeRows::storedRow(added.currentRow());
-    added.close();
-    return Result::success();
+        values, [stored](const Database::Row& added) {
+            if (stored)
+                *stored = IncomeRows::storedRow(added.record());
+        });
 }

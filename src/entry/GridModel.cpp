@@ -4,6 +4,7 @@
 #include "common/DisplayFormat.h"
 #include "common/Regional.h"
 #include "common/TwoDigitYear.h"
+#include "data/Book.h"
 #include "data/Database.h"
 
 #include <QDate>
@@ -251,14 +252,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     if (!adding && m_rows.at(row).values.at(index.column()) == *stored)
         return true;
 
-    Database database;
-    if (!database.open(m_databasePath))
-        return refuse(tr("The change was not stored.\n\n%1").arg(database.lastError().description));
     qint64 newId = 0;
     bool changed = true;
-    const Result written = adding
-        ? GridStore::add(database, m_query.table, column.field, *stored, newId)
-        : GridStore::change(database, shown(row), column.field, *stored, changed);
+    const Result written = Book(m_databasePath).use([&](Database& database) {
+        return adding ? GridStore::add(database, m_query.table, column.field, *stored, newId)
+                      : GridStore::change(database, shown(row), column.field, *stored, changed);
+    });
     if (written.isError())
         return refuse(tr("The change was not stored.\n\n%1").arg(written.description));
     if (!changed)
@@ -285,11 +284,10 @@ bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
     if (parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
         return false;
-    Database database;
     bool removed = false;
-    const Result done = database.open(m_databasePath)
-        ? GridStore::remove(database, shown(row), removed)
-        : database.lastError();
+    const Result done = Book(m_databasePath).use([&](Database& database) {
+        return GridStore::remove(database, shown(row), removed);
+    });
     if (done.isError())
         return refuse(tr("The row was not deleted.\n\n%1").arg(done.description));
     if (!removed)

@@ -2,6 +2,7 @@
 #include "GridModel.h"
 
 #include "common/Logging.h"
+#include "data/Book.h"
 #include "data/CategoryLists.h"
 #include "data/Database.h"
 
@@ -60,11 +61,10 @@ Result GridModel::categoriesFor(int row, QStringList& names) const
     if (row < 0 || row >= m_rows.size())
         return Result::success();
     const bool income = m_rows.at(row).income;
-    Database database;
-    if (!database.open(m_databasePath))
-        return database.lastError();
-    return CategoryLists::names(
-        database, income ? CategoryLists::Side::Income : CategoryLists::Side::Expenses, names);
+    return Book(m_databasePath).use([&](Database& database) {
+        return CategoryLists::names(
+            database, income ? CategoryLists::Side::Income : CategoryLists::Side::Expenses, names);
+    });
 }
 
 QList<GridModel::Row> GridModel::readPage()

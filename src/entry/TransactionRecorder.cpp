@@ -5,6 +5,7 @@
 #include "common/Logging.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "entry/EntryFields.h"
 #include "entry/EntryHistory.h"
@@ -42,9 +43,11 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     if (!amount) {
         m_fields.focusAndSelect(fields.amount);
         m_fields.showPrompt(tr("Please enter the amount."));
-        Database database;
-        database.open(m_services.databasePath());
-        m_window.recomputeTotals(database);
+        logFailure(logEntry(), "reading the totals",
+            Book(m_services.databasePath()).use([this](Database& database) {
+                m_window.recomputeTotals(database);
+                return Result::success();
+            }));
         return;
     }
 
@@ -68,25 +71,27 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     const Recording::Entry entry{
         category, *amount, fields.date->date(), fields.description->text()};
     // One opening serves the row, the lists and the totals.
-    Database database;
-    database.open(m_services.databasePath());
-    IncomeRows::StoredRow stored;
-    const Result error = kind == Kind::Expense
-        ? Recording::storeExpense(database, entry, &stored)
-        : Recording::storeIncome(database, entry, status, reason, &stored);
-    // A missing file is reported by the list reload below, which ends the
-    // program; any other failure keeps what the user typed for another try.
+    bool opened = false;
+    const Result error = Book(m_services.databasePath()).use([&](Database& database) {
+        opened = true;
+        IncomeRows::StoredRow stored;
+        const Result done = kind == Kind::Expense
+            ? Recording::storeExpense(database, entry, &stored)
+            : Recording::storeIncome(database, entry, status, reason, &stored);
+        if (done.isError())
+            return done;
+        m_history.keepAdded(stored);
+        m_window.reloadLists(database);
+        m_fields.reset();
+        m_window.recomputeTotals(database);
+        return Result::success();
+    });
     logFailure(logEntry(), "storing the transaction", error);
-    if (error.isError() && error.number != Result::FileNotFound) {
+    // A missing book ends the program; any other failure keeps what the
+    // user typed for another try.
+    if (!opened && !m_window.cannotOpen(error))
+        return;
+    if (error.isError())
         m_services.prompts->message(
             tr("The transaction was not stored.\n\n%1").arg(error.description));
-        return;
-    }
-    if (!error.isError())
-        m_history.keepAdded(stored);
-
-    if (!m_window.reloadLists(database))
-        return;
-    m_fields.reset();
-    m_window.recomputeTotals(database);
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class Database;
+struct Result;
 class EntryFields;
 class EntryHistory;
 struct Services;
@@ -19,9 +20,11 @@ public:
     // What the recorder needs of the window it records for.
     struct Window {
         std::function<bool()> salesTaxOn;
-        // Both lists read again from the open database; false when the
-        // program ends instead (the database is missing).
-        std::function<bool(Database&)> reloadLists;
+        // Both lists read again from the open database.
+        std::function<void(Database&)> reloadLists;
+        // When the book could not be opened for a failure: false when the
+        // book is missing and the program ends (the user has been told).
+        std::function<bool(const Result&)> cannotOpen;
         // The current year's totals computed again.
         std::function<void(Database&)> recomputeTotals;
         // The exemption reason chosen last.

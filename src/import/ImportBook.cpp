@@ -133,8 +133,6 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
     QList<ImportLine>& lines, int matchDays)
 {
     lines.clear();
-    if (!database.isOpen())
-        return database.lastError();
     QDate first;
     QDate last;
     for (const StatementLine& line : statement) {

@@ -8,6 +8,7 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/WindowOpener.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "entry/CategoryNames.h"
 #include "entry/EntryHistory.h"
@@ -119,16 +120,16 @@ void StatementImport::import(const QString& path)
     if (read.isError())
         return refuse(tr("%1 was not imported.\n\n%2").arg(name, read.description));
 
-    Database database;
-    if (!database.open(m_services.databasePath()))
-        return refuse(tr("%1 was not imported.\n\n%2").arg(name, database.lastError().description));
+    const Book book(m_services.databasePath());
     QList<ImportLine> lines;
-    if (const Result prepared = ImportBook::prepare(
-            database, statement, lines, ProgramSettings::importMatchDays(m_services.booksFolder()));
+    CategoryNames categories;
+    if (const Result prepared = book.use([&](Database& database) {
+            categories = CategoryNames::read(database);
+            return ImportBook::prepare(database, statement, lines,
+                ProgramSettings::importMatchDays(m_services.booksFolder()));
+        });
         prepared.isError())
         return refuse(tr("%1 was not imported.\n\n%2").arg(name, prepared.description));
-    const CategoryNames categories = CategoryNames::read(database);
-    database.close();
 
     const bool salesTax = m_salesTaxOn();
     frmImportReview review(
@@ -136,12 +137,13 @@ void StatementImport::import(const QString& path)
     if (m_services.opener->showModal(review) != QDialog::Accepted)
         return;
 
-    database.open(m_services.databasePath());
     ImportResult stored;
-    const Result done = ImportBook::store(database, review.lines(), salesTax, &stored);
-    if (!done.isError() && m_history)
-        m_history->keepImport(database, stored.rowIds, stored.bankIds, name);
-    database.close();
+    const Result done = book.use([&](Database& database) {
+        const Result written = ImportBook::store(database, review.lines(), salesTax, &stored);
+        if (!written.isError() && m_history)
+            m_history->keepImport(database, stored.rowIds, stored.bankIds, name);
+        return written;
+    });
     m_recomputeTotals();
     if (done.isError())
         return refuse(done.description);

@@ -4,6 +4,7 @@
 #include "common/KeyedStatusBar.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "entry/EntryHistory.h"
 
@@ -42,10 +43,17 @@ void LastEntry::undo()
     if (!m_services.prompts->askYesNo(
             import ? tr("Take back %1?").arg(entry) : tr("Remove the %1?").arg(entry)))
         return;
-    Database database;
-    database.open(m_services.databasePath());
     Result failure;
-    switch (m_history->removeLast(database, &failure)) {
+    auto removal = EntryHistory::Removal::NotRead;
+    if (const Result opened = Book(m_services.databasePath()).use([&](Database& database) {
+            removal = m_history->removeLast(database, &failure);
+            if (removal != EntryHistory::Removal::NotRead)
+                m_recomputeTotals(database);
+            return Result::success();
+        });
+        opened.isError())
+        failure = opened;
+    switch (removal) {
     case EntryHistory::Removal::Removed:
         show(import ? tr("Taken back: %1").arg(entry) : tr("Removed: %1").arg(entry));
         break;
@@ -64,5 +72,4 @@ void LastEntry::undo()
             Prompts::programTitle(), Prompts::Icon::Warning);
         return;
     }
-    m_recomputeTotals(database);
 }

@@ -13,6 +13,7 @@
 #include "common/Twips.h"
 #include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
+#include "data/Book.h"
 #include "data/BookChanges.h"
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
@@ -314,8 +315,9 @@ void frmMain::connectCommands()
             [this](Database& database) {
                 lstExpenses->clear();
                 lstIncome->clear();
-                return LoadList(database);
+                LoadList(database);
             },
+            [this](const Result& failure) { return carryOnWithoutBook(failure); },
             [this](Database& database) { GetAmount(database); },
             [this] { return exemption.RetVal; }},
         m_lastEntry->history(), m_services, this);
@@ -376,18 +378,17 @@ bool frmMain::startUp()
 {
     Tax = YesNo::No;
 
-    Database database;
-    if (!database.open(m_services.databasePath()))
-        logFailure(logMain(), "opening the book at start-up", database.lastError());
-    const OptionsRecord options = OptionsRecord::read(database);
+    OptionsRecord options;
+    useBook("opening the book at start-up", [&options](Database* database) {
+        if (database)
+            logFailure(logMain(), "reading the options", OptionsRecord::read(*database, options));
+    });
     if (OptionsRecord::isNo(options.show))
         showOptionsWindow();
     // Start-up only turns the sales-tax mode on; off is how the window starts.
     if (OptionsRecord::isYes(options.with))
         applySalesTax(options);
-    showCurrentYear(database);
-    showPreviousYearToDate(database);
-    database.close();
+    showTotals();
 
     if (!LoadList())
         return false;
@@ -421,17 +422,27 @@ void frmMain::applySalesTax(const OptionsRecord& options)
         menu.mmuMonExRep->setText(options.salesTaxReportCaption(menu.mmuMonExRep->text()));
 }
 
+void frmMain::useBook(const char* purpose, const std::function<void(Database*)>& work)
+{
+    const Result opened = Book(m_services.databasePath()).use([&work](Database& database) {
+        work(&database);
+        return Result::success();
+    });
+    if (opened.isError()) {
+        logFailure(logMain(), purpose, opened);
+        work(nullptr);
+    }
+}
+
 void frmMain::GetAmount()
 {
-    Database database;
-    if (!database.open(m_services.databasePath()))
-        logFailure(logMain(), "opening the book for the year totals", database.lastError());
-    GetAmount(database);
+    useBook("opening the book for the year totals",
+        [this](Database* database) { showCurrentYear(database); });
 }
 
 void frmMain::GetAmount(Database& database)
 {
-    showCurrentYear(database);
+    showCurrentYear(&database);
 }
 
 void frmMain::listenToTheBook()
@@ -445,33 +456,32 @@ void frmMain::listenToTheBook()
 void frmMain::showTotals()
 {
     m_leftSinceTotals = false;
-    Database database;
-    if (!database.open(m_services.databasePath()))
-        logFailure(logMain(), "opening the book for the year totals", database.lastError());
-    showCurrentYear(database);
-    showPreviousYearToDate(database);
+    useBook("opening the book for the year totals", [this](Database* database) {
+        showCurrentYear(database);
+        showPreviousYearToDate(database);
+    });
 }
 
-void frmMain::showCurrentYear(Database& database)
+void frmMain::showCurrentYear(Database* database)
 {
     showYear(database, YearTotals::currentYear(m_services.clock->today()), txtCYIncome,
         txtCYExpenses, txtCYProfit);
 }
 
-void frmMain::showPreviousYearToDate(Database& database)
+void frmMain::showPreviousYearToDate(Database* database)
 {
     showYear(database, YearTotals::previousYearToDate(m_services.clock->today()), txtLYIncome,
         txtLYExpenses, txtLYProfit);
 }
 
-void frmMain::showYear(Database& database, const YearTotals::Range& range, QLineEdit* income,
+void frmMain::showYear(Database* database, const YearTotals::Range& range, QLineEdit* income,
     QLineEdit* expenses, QLineEdit* profit)
 {
     const QColor red(255, 0, 0);
     const YearTotals::Figures shown{income->text(), expenses->text(), profit->text(),
         profit->palette().color(QPalette::Text) == red};
-    const YearTotals::Figures figures
-        = YearTotals::apply(*m_services.regional, YearTotals::query(database, range), shown);
+    const YearTotals::Figures figures = YearTotals::apply(*m_services.regional,
+        database ? YearTotals::query(*database, range) : YearTotals::Sums{}, shown);
     income->setText(figures.income);
     expenses->setText(figures.expenses);
     profit->setText(figures.profit);
@@ -483,25 +493,31 @@ void frmMain::showYear(Database& database, const YearTotals::Range& range, QLine
 
 bool frmMain::LoadList()
 {
-    Database database;
-    database.open(m_services.databasePath());
-    return LoadList(database);
+    const Result opened = Book(m_services.databasePath()).use([this](Database& database) {
+        LoadList(database);
+        return Result::success();
+    });
+    if (!opened.isError())
+        return true;
+    if (!carryOnWithoutBook(opened))
+        return false;
+    m_services.prompts->message(
+        tr("The category lists could not be loaded.\n\n%1").arg(opened.description));
+    return true;
 }
 
-bool frmMain::LoadList(Database& database)
+bool frmMain::carryOnWithoutBook(const Result& failure)
 {
-    if (!database.isOpen()) {
-        if (database.lastError().number == Result::FileNotFound) {
-            m_services.prompts->message(
-                tr("Database was not found.  Please try re-installing the program."));
-            m_services.programEnd->end();
-            return false;
-        }
-        m_services.prompts->message(tr("The category lists could not be loaded.\n\n%1")
-                                        .arg(database.lastError().description));
+    if (failure.number != Result::FileNotFound)
         return true;
-    }
+    m_services.prompts->message(
+        tr("Database was not found.  Please try re-installing the program."));
+    m_services.programEnd->end();
+    return false;
+}
 
+void frmMain::LoadList(Database& database)
+{
     const CategoryNames names = CategoryNames::read(database);
     lstIncome->addItems(names.income);
     lstExpenses->addItems(names.expenses);
@@ -509,7 +525,6 @@ bool frmMain::LoadList(Database& database)
         m_services.prompts->message(tr("The category lists could not be loaded from %1.\n\n%2")
                                         .arg(m_services.databasePath(), names.error.description));
     }
-    return true;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
 #include "common/YesNo.h"
 #include "entry/frmExempt.h"
 #include "main/MainMenu.h"
@@ -8,6 +9,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace YearTotals {
@@ -46,8 +48,11 @@ public:
     // Appends both category lists from the database. Returns false when the
     // database file is missing: the user has been told and the program ends.
     bool LoadList();
-    // The same over a database the caller has opened (or failed to open).
-    bool LoadList(Database& database);
+    // The same over the book the caller has opened.
+    void LoadList(Database& database);
+    // Whether the program carries on when the book could not be opened for
+    // failure: not when it is missing (the user is told, the program ends).
+    bool carryOnWithoutBook(const Result& failure);
 
     // Recomputes the current-year half of the totals panel.
     void GetAmount();
@@ -103,8 +108,12 @@ protected:
 private:
     void buildControls();
     void buildTotalsPanel(QWidget* client);
-    void showYear(Database& database, const YearTotals::Range& range, QLineEdit* income,
+    // The range's sums as read from database, or as unread without one.
+    void showYear(Database* database, const YearTotals::Range& range, QLineEdit* income,
         QLineEdit* expenses, QLineEdit* profit);
+    // Runs work on the open book; when it cannot be opened, logs why and
+    // runs work without it.
+    void useBook(const char* purpose, const std::function<void(Database*)>& work);
     void setTabOrder();
     void connectCommands();
     void showOptionsWindow();
@@ -116,8 +125,8 @@ private:
     void showTotals();
     // Another workstation's changes to a server book show at once.
     void listenToTheBook();
-    void showCurrentYear(Database& database);
-    void showPreviousYearToDate(Database& database);
+    void showCurrentYear(Database* database);
+    void showPreviousYearToDate(Database* database);
 
     Services& m_services;
     bool m_started = false; // the book was read once: the totals may be read again

@@ -2,6 +2,7 @@
 #include "BookCopy.h"
 
 #include "common/Logging.h"
+#include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
 #include "data/CopyGuard.h"
@@ -28,17 +29,16 @@ struct Texts {
 // version, its running totals made anew when they disagree with its rows.
 Result prepareRestored(const QString& path)
 {
-    Database database;
-    if (!database.open(path))
-        return database.lastError();
     int disagreeing = 0;
-    if (Result repaired = DatabaseCheck::repairDaySums(database, disagreeing); repaired.isError())
+    if (const Result repaired = Book(path).use([&disagreeing](Database& database) {
+            return DatabaseCheck::repairDaySums(database, disagreeing);
+        });
+        repaired.isError())
         return repaired;
     if (disagreeing > 0)
         qCInfo(logMaintenance) << "the running totals of" << path
                                << "were made anew:" << disagreeing
                                << "days disagreed with the rows";
-    database.close();
     return DatabaseCheck::check(path);
 }
 
@@ -175,10 +175,12 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
             = QDateTime::fromString(name.mid(datedPrefix.size(), datedTime.size()), datedTime);
         FoundCopy copy{dir.filePath(name),
             named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1};
-        Database database;
         int transactions = 0;
-        if (database.open(copy.path, Database::Access::ReadOnly)
-            && !IncomeRows::count(database, transactions).isError())
+        if (!Book(copy.path)
+                 .read([&transactions](Database& database) {
+                     return IncomeRows::count(database, transactions);
+                 })
+                 .isError())
             copy.transactions = transactions;
         found.append(copy);
     }

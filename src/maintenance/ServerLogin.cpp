@@ -4,6 +4,7 @@
 #include "common/Logging.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
+#include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
 
@@ -24,10 +25,9 @@ Result ServerLogin::open(const QString& location, Prompts& prompts, int tries)
 {
     const std::optional<ServerBook> book = BookLocation::server(location);
     for (int tried = 0;; ++tried) {
-        Database database;
-        if (database.open(location))
-            return Result::success();
-        const Result failure = database.lastError();
+        const Result failure = Book(location).check();
+        if (!failure.isError())
+            return failure;
         if (failure.number != Result::LoginRefused || tried == tries)
             return failure;
         const QString password = prompts.askSecret(

@@ -4,6 +4,7 @@
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "common/YearAnswer.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "data/IncomeRows.h"
 #include "maintenance/BookCopy.h"
@@ -76,16 +77,15 @@ Result YearMaintenance::apply(const QString& databasePath, Action action, qint16
     const QString yyyy = QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
     const QString from = year > 0 ? yyyy + QStringLiteral("-01-01") : QString();
     const QString to = year > 0 ? yyyy + QStringLiteral("-12-31") : QString();
-    Database database;
-    if (!database.open(databasePath))
-        return database.lastError();
-    switch (action) {
-    case Action::Archive:
-        return IncomeRows::setArchived(database, from, to, true);
-    case Action::Unarchive:
-        return IncomeRows::setArchived(database, from, to, false);
-    case Action::Purge:
+    return Book(databasePath).use([&](Database& database) {
+        switch (action) {
+        case Action::Archive:
+            return IncomeRows::setArchived(database, from, to, true);
+        case Action::Unarchive:
+            return IncomeRows::setArchived(database, from, to, false);
+        case Action::Purge:
+            break;
+        }
         return IncomeRows::removeDated(database, from, to);
-    }
-    return Result::success();
+    });
 }

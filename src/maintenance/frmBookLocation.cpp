@@ -6,6 +6,7 @@
 #include "common/Prompts.h"
 #include "common/Regional.h"
 #include "common/Services.h"
+#include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
 #include "data/IncomeRows.h"
@@ -164,11 +165,10 @@ namespace {
 
 int transactions(const QString& book)
 {
-    Database database;
-    if (!database.open(book, Database::Access::ReadOnly))
-        return 0;
     int counted = 0;
-    return IncomeRows::count(database, counted).isError() ? 0 : counted;
+    const Result read = Book(book).read(
+        [&counted](Database& database) { return IncomeRows::count(database, counted); });
+    return read.isError() ? 0 : counted;
 }
 
 } // namespace

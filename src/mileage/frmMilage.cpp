@@ -14,6 +14,7 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "entry/EntryHistory.h"
 #include "entry/Recording.h"
@@ -138,12 +139,12 @@ void frmMilage::storeEntry()
         FieldRefusal::tooLong(txtDesc, *m_services.prompts);
         return;
     }
-    Database database;
-    database.open(m_services.databasePath());
     IncomeRows::StoredRow stored;
-    const Result error = MileageEntry::store(database, *m_services.regional,
-        {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()},
-        &stored);
+    const Result error = Book(m_services.databasePath()).use([&](Database& database) {
+        return MileageEntry::store(database, *m_services.regional,
+            {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()},
+            &stored);
+    });
     if (error.isError()) {
         m_services.prompts->message(
             tr("The mileage entry was not stored.\n\n%1").arg(error.description));

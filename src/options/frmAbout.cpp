@@ -6,11 +6,12 @@
 #include "common/Services.h"
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
+#include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
-#include "options/ContactLinks.h"
 #include "data/OptionsRecord.h"
 #include "data/OptionsStore.h"
+#include "options/ContactLinks.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -145,10 +146,11 @@ void frmAbout::load()
     m_loading = true;
     lblVersion->setText(versionText());
 
-    Database database;
-    database.open(m_services.databasePath());
-    const OptionsRecord options = OptionsRecord::read(database);
-    database.close();
+    OptionsRecord options;
+    logFailure(logOptions(), "reading the options",
+        Book(m_services.databasePath()).use([&options](Database& database) {
+            return OptionsRecord::read(database, options);
+        }));
 
     if (OptionsRecord::isNo(options.with))
         optWith[1]->setChecked(true);
@@ -178,7 +180,7 @@ void frmAbout::withClicked(int index)
         return;
     // The window goes on whatever happens, as it always has; the reason is logged.
     logFailure(logOptions(), "storing the sales-tax mode",
-        OptionsStore::storeWith(m_services.databasePath(), index == 0));
+        OptionsStore::storeWith(Book(m_services.databasePath()), index == 0));
 }
 
 void frmAbout::showClicked()
@@ -186,7 +188,7 @@ void frmAbout::showClicked()
     if (m_loading)
         return;
     logFailure(logOptions(), "storing \"Don't show this message.\"",
-        OptionsStore::storeShow(m_services.databasePath(), optShow->isChecked()));
+        OptionsStore::storeShow(Book(m_services.databasePath()), optShow->isChecked()));
 }
 
 void frmAbout::done(int result)
@@ -194,14 +196,18 @@ void frmAbout::done(int result)
     // OK, Enter, Esc and the close box all close the window the same way.
     if (!m_closed) {
         m_closed = true;
-        Database database;
-        database.open(m_services.databasePath());
+        OptionsRecord stored;
         logFailure(logOptions(), "storing the sales-tax period",
-            OptionsStore::storePeriod(database,
-                {optMonthly->isChecked(), optQuarterly->isChecked(), optBi->isChecked(),
-                    optAnnual->isChecked()}));
+            Book(m_services.databasePath()).use([&](Database& database) {
+                const Result done = OptionsStore::storePeriod(database,
+                    {optMonthly->isChecked(), optQuarterly->isChecked(), optBi->isChecked(),
+                        optAnnual->isChecked()});
+                logFailure(
+                    logOptions(), "reading the options", OptionsRecord::read(database, stored));
+                return done;
+            }));
         // The main window follows what is stored, not the buttons.
-        Q_EMIT optionsStored(OptionsRecord::read(database));
+        Q_EMIT optionsStored(stored);
     }
     QDialog::done(result);
 }

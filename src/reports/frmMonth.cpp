@@ -8,6 +8,7 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "common/YearAnswer.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
 #include "reports/ReportComponent.h"
@@ -98,11 +99,11 @@ frmMonth::frmMonth(Services& services, ReportComponent& component, QWidget* pare
     cboYr->addItem(QString::number(year));
     cboYr->addItem(QString::number(year - 1));
     cboYr->setEditText(QString::number(year));
-    Database database;
-    if (!database.open(m_services.databasePath()))
-        logFailure(logReports(), "reading the sales-tax options", database.lastError());
-    const OptionsRecord options = OptionsRecord::read(database);
-    database.close();
+    OptionsRecord options;
+    logFailure(logReports(), "reading the sales-tax options",
+        Book(m_services.databasePath()).use([&options](Database& database) {
+            return OptionsRecord::read(database, options);
+        }));
     if (OptionsRecord::isYes(options.monthly)) {
         Frame1->show();
         monthly = true;

@@ -32,16 +32,14 @@ private Q_SLOTS:
     void aFolderThatCannotBeWrittenIsNamed();
     void aFolderThatCannotBeWrittenIsNamedForReal();
 
-    void tableRecordsetWalksRowsAndSeesAnEmptyTable();
-    void aLongTableIsWalkedWholeAndChangedOnTheWay();
+    void selectGivesEveryRowInOrderAndNoneOfAnEmptyTable();
+    void aLongSelectIsReadWholeWhileItsTableChanges();
     void fieldNamesIgnoreLetterCase();
-    void newRowYesNoFieldsReadNoAndTrueStoresMinusOne();
+    void yesNoFieldsStartAtNoAndHoldOnlyNoOrYes();
     void refusesATextLongerThanItsFieldWhole_data();
     void refusesATextLongerThanItsFieldWhole();
-    void editChangesTheCurrentRow();
     void sumOverNoRowsGivesOneNullRow();
     void executeBindsItsValues();
-    void unknownTableAndFieldAreErrors();
     void aMissingTableIsReportedWhenUsed();
 
 private:
@@ -67,12 +65,11 @@ void DatabaseTest::init()
 QVariantList DatabaseTest::column(const QString& select)
 {
     Database db;
-    if (!db.open(m_path))
+    if (db.open(m_path).isError())
         return {};
     QVariantList values;
-    Recordset rows = db.openQuery(forTestBook(select));
-    for (; !rows.eof(); rows.moveNext())
-        values << rows.value(QStringLiteral("v"));
+    for (const QSqlRecord& row : rowsOf(db, forTestBook(select)))
+        values << row.value(QStringLiteral("v"));
     return values;
 }
 
@@ -82,9 +79,9 @@ void DatabaseTest::missingFileIsError3024AndIsNotCreated()
     const QString missingHere = m_folder.filePath(QStringLiteral("Other.mdb"));
     for (const QString& path : {missing, missingHere}) {
         Database db;
-        QVERIFY(!db.open(path));
-        QCOMPARE(db.lastError().number, int(Result::FileNotFound));
-        QVERIFY(db.lastError().description.contains(path));
+        const Result refused = db.open(path);
+        QCOMPARE(refused.number, int(Result::FileNotFound));
+        QVERIFY(refused.description.contains(path));
         QVERIFY(!QFile::exists(path));
     }
 }
@@ -133,9 +130,9 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases()
     }();
 
     Database db;
-    QVERIFY(!db.open(m_path));
-    QCOMPARE(db.lastError().number, number);
-    QVERIFY2(db.lastError().description.contains(m_path), qPrintable(db.lastError().description));
+    const Result refused = db.open(m_path);
+    QCOMPARE(refused.number, number);
+    QVERIFY2(refused.description.contains(m_path), qPrintable(refused.description));
 
     QFile after(m_path);
     QVERIFY(after.open(QIODevice::ReadOnly));
@@ -154,10 +151,10 @@ void DatabaseTest::reportsAFileLockedByAnotherProgram()
         QVERIFY(lock.exec(QStringLiteral("DELETE FROM IncomeTran")));
 
         Database db;
-        const bool opened = db.open(m_path);
-        const bool read = opened && !db.openTable(QStringLiteral("Type")).lastError().isError();
-        QVERIFY(!read);
-        QCOMPARE(db.lastError().number, int(Result::FileInUse));
+        Result read = db.open(m_path);
+        if (!read.isError())
+            read = db.select(QStringLiteral("SELECT * FROM Type"), [](const Database::Row&) {});
+        QCOMPARE(read.number, int(Result::FileInUse));
         QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
     }
     other.close();
@@ -165,7 +162,7 @@ void DatabaseTest::reportsAFileLockedByAnotherProgram()
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
 
     Database db;
-    QVERIFY(db.open(m_path));
+    QVERIFY(!db.open(m_path).isError());
 }
 
 void DatabaseTest::aFolderThatCannotBeWrittenIsNamed_data()
@@ -182,7 +179,7 @@ void DatabaseTest::aFolderThatCannotBeWrittenIsNamed()
 {
     QFETCH(QString, sqliteCode);
     QFETCH(QString, message);
-    const Result error = Database::translate(
+    const Result error = Engine::of(m_path).translate(
         QSqlError("Unable to fetch row", "attempt to write a readonly database",
             QSqlError::StatementError, sqliteCode),
         m_path);
@@ -224,58 +221,49 @@ void DatabaseTest::aFolderThatCannotBeWrittenIsNamedForReal()
 #endif
 }
 
-void DatabaseTest::tableRecordsetWalksRowsAndSeesAnEmptyTable()
+void DatabaseTest::selectGivesEveryRowInOrderAndNoneOfAnEmptyTable()
 {
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM IncomeTran"))));
-    QVERIFY(db.execute(
+    QVERIFY_DONE(db.open(m_path));
+    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral("DELETE FROM IncomeTran"))));
+    QVERIFY_DONE(db.execute(
         forTestBook(QStringLiteral("INSERT INTO IncomeTran (IncTran) VALUES ('b'), ('a')"))));
 
-    Recordset rows = db.openTable(QStringLiteral("IncomeTran"));
-    QVERIFY(!rows.bof());
     QStringList names;
-    for (; !rows.eof(); rows.moveNext())
-        names << rows.value(QStringLiteral("IncTran")).toString();
+    QVERIFY_DONE(
+        db.select(forTestBook(QStringLiteral("SELECT IncTran FROM IncomeTran ORDER BY ID")),
+            [&names](const Database::Row& row) { names << row.value(0).toString(); }));
     QCOMPARE(names, QStringList({QStringLiteral("b"), QStringLiteral("a")}));
-    QVERIFY(!rows.moveNext());
-    QCOMPARE(rows.lastError().number, int(Result::NoCurrentRecord));
-    QVERIFY(rows.moveFirst());
-    QCOMPARE(rows.value(QStringLiteral("IncTran")).toString(), QStringLiteral("b"));
-    rows.close();
 
-    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
-    Recordset empty = db.openTable(QStringLiteral("Income"));
-    QVERIFY(empty.bof());
-    QVERIFY(empty.eof());
-    QVERIFY(!empty.value(QStringLiteral("TranAmt")).isValid());
-    QCOMPARE(empty.lastError().number, int(Result::NoCurrentRecord));
+    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
+    int rows = 0;
+    QVERIFY_DONE(db.select(forTestBook(QStringLiteral("SELECT * FROM Income")),
+        [&rows](const Database::Row&) { ++rows; }));
+    QCOMPARE(rows, 0);
 }
 
-void DatabaseTest::aLongTableIsWalkedWholeAndChangedOnTheWay()
+void DatabaseTest::aLongSelectIsReadWholeWhileItsTableChanges()
 {
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
-    // More rows than one read of a table brings, with gaps in the ids.
+    QVERIFY_DONE(db.open(m_path));
+    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral("DELETE FROM Income"))));
+    // More rows than a server sends at once, with gaps in the ids.
     for (int i = 1; i <= 1203; ++i)
-        QVERIFY(db.execute(
+        QVERIFY_DONE(db.execute(
             forTestBook(QStringLiteral("INSERT INTO Income (ID, TranAmt) VALUES (?, ?)")),
             {i * 3, double(i)}));
-    Recordset rows = db.openTable(QStringLiteral("Income"));
     double sum = 0;
     int count = 0;
-    for (; !rows.eof(); rows.moveNext(), ++count) {
-        sum += rows.value(QStringLiteral("TranAmt")).toDouble();
-        // A change in the middle keeps the walk where it was.
-        if (count == 700) {
-            QVERIFY(rows.edit());
-            QVERIFY(rows.setValue(QStringLiteral("Desc"), QStringLiteral("seen")));
-            QVERIFY(rows.update());
-            QCOMPARE(rows.value(QStringLiteral("TranAmt")).toDouble(), 701.0);
-        }
-    }
-    QVERIFY(!rows.lastError().isError() || rows.lastError().number == int(Result::NoCurrentRecord));
+    QVERIFY_DONE(db.select(
+        forTestBook(QStringLiteral("SELECT ID, TranAmt FROM Income ORDER BY ID")),
+        [&](const Database::Row& row) {
+            sum += row.value(1).toDouble();
+            // A change in the middle leaves the reading where it was.
+            if (count++ == 700)
+                QVERIFY_DONE(db.execute(
+                    forTestBook(QStringLiteral("UPDATE Income SET \"Desc\" = 'seen' WHERE ID = ?")),
+                    {row.value(0)}));
+        }));
     QCOMPARE(count, 1203);
     QCOMPARE(sum, 1203.0 * 1204 / 2);
     QCOMPARE(column(QStringLiteral("SELECT ID AS v FROM Income WHERE \"Desc\" = 'seen'")),
@@ -285,46 +273,41 @@ void DatabaseTest::aLongTableIsWalkedWholeAndChangedOnTheWay()
 void DatabaseTest::fieldNamesIgnoreLetterCase()
 {
     Database db;
-    QVERIFY(db.open(m_path));
-    Recordset income = db.openTable(QStringLiteral("income"));
-    QVERIFY(income.addNew());
-    QVERIFY(income.setValue(QStringLiteral("Trandate"), QDate(2008, 2, 29)));
-    QVERIFY(income.setValue(QStringLiteral("mileTran"), true));
-    QVERIFY(income.setValue(QStringLiteral("TRANAMT"), -50.0));
-    QVERIFY(income.update());
-    income.close();
-
-    Recordset rows = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM Income")));
-    QCOMPARE(rows.value(QStringLiteral("trandate")).toString(), QStringLiteral("2008-02-29"));
-    QCOMPARE(rows.value(QStringLiteral("MILETRAN")).toInt(), -1);
-    QCOMPARE(rows.value(QStringLiteral("tranamt")).toDouble(), -50.0);
-
-    Recordset lists = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM IncomeTran")));
-    QVERIFY(!lists.value(QStringLiteral("inctran")).toString().isEmpty());
+    QVERIFY_DONE(db.open(m_path));
+    QVERIFY_DONE(
+        db.execute(forTestBook(QStringLiteral(
+                       "INSERT INTO Income (TranDate, MileTran, TranAmt) VALUES (?, ?, ?)")),
+            {QStringLiteral("2008-02-29"), -1, -50.0}));
+    int rows = 0;
+    QVERIFY_DONE(db.select(
+        forTestBook(QStringLiteral("SELECT * FROM Income")), [&](const Database::Row& row) {
+            ++rows;
+            QCOMPARE(
+                row.value(QStringLiteral("trandate")).toString(), QStringLiteral("2008-02-29"));
+            QCOMPARE(row.value(QStringLiteral("MILETRAN")).toInt(), -1);
+            QCOMPARE(row.value(QStringLiteral("tranamt")).toDouble(), -50.0);
+            QVERIFY(!row.value(QStringLiteral("Colour")).isValid());
+        }));
+    QCOMPARE(rows, 1);
 }
 
-void DatabaseTest::newRowYesNoFieldsReadNoAndTrueStoresMinusOne()
+void DatabaseTest::yesNoFieldsStartAtNoAndHoldOnlyNoOrYes()
 {
-    {
-        Database db;
-        QVERIFY(db.open(m_path));
-        Recordset income = db.openTable(QStringLiteral("Income"));
-        QVERIFY(income.addNew());
-        QVERIFY(income.setValue(QStringLiteral("Transaction"), QStringLiteral("Sales")));
-        QVERIFY(income.setValue(QStringLiteral("IncomeTran"), true));
-        QVERIFY(income.setValue(QStringLiteral("Tax"), 1)); // a ticked box's state
-        QVERIFY(income.update());
-    }
+    Database db;
+    QVERIFY_DONE(db.open(m_path));
+    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral(
+        "INSERT INTO Income (\"Transaction\", IncomeTran, Tax) VALUES ('Sales', -1, -1)"))));
     const QVariantList flags = column(QStringLiteral(
         "SELECT IncomeTran || ',' || ExpenseTran || ',' || MileTran || ',' || Tax || ',' || "
         "Exempt || ',' || Archive AS v FROM Income"));
     QCOMPARE(flags, QVariantList({QStringLiteral("-1,0,0,-1,0,0")}));
 
     // Nothing but 0 and -1 reaches a Yes/No field.
-    Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(!db.execute(forTestBook(QStringLiteral("UPDATE Income SET Archive = 1"))));
-    QVERIFY(!db.execute(forTestBook(QStringLiteral("UPDATE Income SET Archive = NULL"))));
+    for (const char* value : {"1", "NULL"}) {
+        const Result refused = db.execute(forTestBook(
+            QStringLiteral("UPDATE Income SET Archive = %1").arg(QLatin1String(value))));
+        QCOMPARE(refused.number, int(Result::ValidationRule));
+    }
 }
 
 void DatabaseTest::refusesATextLongerThanItsFieldWhole_data()
@@ -351,97 +334,62 @@ void DatabaseTest::refusesATextLongerThanItsFieldWhole()
     const QString text = QString(length, accented ? QChar(0x00E9) : QLatin1Char('x'));
 
     Database db;
-    QVERIFY(db.open(m_path));
-    Recordset income = db.openTable(QStringLiteral("Income"));
-    QVERIFY(income.addNew());
-    QVERIFY(income.setValue(QStringLiteral("TranAmt"), 12.5));
-    QVERIFY(income.setValue(field, text));
-    QCOMPARE(income.update(), stored);
-    if (!stored)
-        QCOMPARE(income.lastError().number, int(Result::FieldTooSmall));
-    income.close();
+    QVERIFY_DONE(db.open(m_path));
+    const Result added
+        = db.execute(QStringLiteral("INSERT INTO \"Income\" (\"TranAmt\", %1) VALUES (?, ?)")
+                         .arg(Schema::quoted(field)),
+            {12.5, text});
+    QCOMPARE(added.number, int(stored ? Result::None : Result::FieldTooSmall));
 
-    Recordset rows = db.openQuery(forTestBook(
-        QStringLiteral("SELECT %1 AS v, TranAmt FROM Income").arg(Schema::quoted(field))));
+    const QList<QSqlRecord> rows = rowsOf(db,
+        forTestBook(
+            QStringLiteral("SELECT %1 AS v, TranAmt FROM Income").arg(Schema::quoted(field))));
     if (stored) {
-        QCOMPARE(rows.value(QStringLiteral("v")).toString(), text);
-        QCOMPARE(rows.value(QStringLiteral("TranAmt")).toDouble(), 12.5);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(QStringLiteral("v")).toString(), text);
+        QCOMPARE(rows.first().value(QStringLiteral("TranAmt")).toDouble(), 12.5);
     } else {
-        QVERIFY(rows.eof()); // refused whole: not even the amount is kept
+        QVERIFY(rows.isEmpty()); // refused whole: not even the amount is kept
     }
-}
-
-void DatabaseTest::editChangesTheCurrentRow()
-{
-    Database db;
-    QVERIFY(db.open(m_path));
-    Recordset options = db.openTable(QStringLiteral("Type"));
-    QCOMPARE(options.value(QStringLiteral("With")).toInt(), 0);
-    QVERIFY(options.edit());
-    QVERIFY(options.setValue(QStringLiteral("With"), true));
-    QVERIFY(options.setValue(QStringLiteral("Monthly"), false));
-    QVERIFY(options.update());
-    // The recordset stays on its row and shows the stored values.
-    QCOMPARE(options.value(QStringLiteral("With")).toInt(), -1);
-    QCOMPARE(options.value(QStringLiteral("Monthly")).toInt(), 0);
-    options.close();
-
-    Recordset again = db.openTable(QStringLiteral("Type"));
-    QCOMPARE(again.value(QStringLiteral("With")).toInt(), -1);
-    QVERIFY(again.moveNext());
-    QVERIFY(again.eof());
 }
 
 void DatabaseTest::sumOverNoRowsGivesOneNullRow()
 {
     Database db;
-    QVERIFY(db.open(m_path));
-    Recordset sum = db.openQuery(forTestBook(
-        QStringLiteral("SELECT Sum(TranAmt) AS SumOfTranAmt FROM Income WHERE IncomeTran = -1")));
-    QVERIFY(!sum.eof());
-    QVERIFY(sum.value(QStringLiteral("SumOfTranAmt")).isNull());
-    QVERIFY(!sum.lastError().isError());
+    QVERIFY_DONE(db.open(m_path));
+    const QList<QSqlRecord> sum = rowsOf(db,
+        forTestBook(QStringLiteral(
+            "SELECT Sum(TranAmt) AS SumOfTranAmt FROM Income WHERE IncomeTran = -1")));
+    QCOMPARE(sum.size(), 1);
+    QVERIFY(sum.first().value(QStringLiteral("SumOfTranAmt")).isNull());
 }
 
 void DatabaseTest::executeBindsItsValues()
 {
     Database db;
-    QVERIFY(db.open(m_path));
+    QVERIFY_DONE(db.open(m_path));
     const QString hostile = QStringLiteral("x'); DROP TABLE Income; --");
-    QVERIFY(db.execute(
+    QVERIFY_DONE(db.execute(
         forTestBook(QStringLiteral("INSERT INTO ExpenseTran (ExpTran) VALUES (?)")), {hostile}));
-    Recordset rows = db.openQuery(
-        forTestBook(QStringLiteral("SELECT count(*) AS n FROM ExpenseTran WHERE ExpTran = ?")),
-        {hostile});
-    QCOMPARE(rows.value(QStringLiteral("n")).toInt(), 1);
-    QVERIFY(!db.openTable(QStringLiteral("Income")).lastError().isError());
-}
-
-void DatabaseTest::unknownTableAndFieldAreErrors()
-{
-    Database db;
-    QVERIFY(db.open(m_path));
-    Recordset nothing = db.openTable(QStringLiteral("sqlite_master"));
-    QCOMPARE(nothing.lastError().number, int(Result::TableNotFound));
-    QVERIFY(nothing.eof());
-
-    Recordset options = db.openTable(QStringLiteral("Type"));
-    QVERIFY(!options.value(QStringLiteral("Colour")).isValid());
-    QCOMPARE(options.lastError().number, int(Result::ItemNotFound));
-    QVERIFY(options.edit());
-    QVERIFY(!options.setValue(QStringLiteral("Colour"), 1));
-    QCOMPARE(options.lastError().number, int(Result::ItemNotFound));
+    QCOMPARE(single(db,
+                 forTestBook(QStringLiteral("SELECT count(*) FROM ExpenseTran WHERE ExpTran = ?")),
+                 {hostile})
+                 .toInt(),
+        1);
+    QVERIFY(single(db, forTestBook(QStringLiteral("SELECT count(*) FROM Income"))).isValid());
 }
 
 void DatabaseTest::aMissingTableIsReportedWhenUsed()
 {
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(forTestBook(QStringLiteral("DROP TABLE ExpenseTran"))));
-    Recordset rows = db.openQuery(forTestBook(QStringLiteral("SELECT * FROM ExpenseTran")));
-    QCOMPARE(rows.lastError().number, int(Result::TableNotFound));
-    QVERIFY(rows.lastError().description.contains(QStringLiteral("ExpenseTran")));
-    QVERIFY(rows.eof());
+    QVERIFY_DONE(db.open(m_path));
+    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral("DROP TABLE ExpenseTran"))));
+    int rows = 0;
+    const Result read = db.select(forTestBook(QStringLiteral("SELECT * FROM ExpenseTran")),
+        [&rows](const Database::Row&) { ++rows; });
+    QCOMPARE(read.number, int(Result::TableNotFound));
+    QVERIFY(read.description.contains(QStringLiteral("ExpenseTran"), Qt::CaseInsensitive));
+    QCOMPARE(rows, 0);
 }
 
 QTEST_GUILESS_MAIN(DatabaseTest)

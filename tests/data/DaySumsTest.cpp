@@ -31,13 +31,13 @@ void DaySumsTest::init()
     m_db.close();
     m_path = freshBook(m_folder.filePath(QStringLiteral("Quillmark.mdb")));
     QVERIFY(!m_path.isEmpty());
-    QVERIFY(m_db.open(m_path));
+    QVERIFY(!m_db.open(m_path).isError());
 }
 
 void DaySumsTest::compareWithTheRows(const QString& first, const QString& last)
 {
-    Recordset kept = m_db.openQuery(DaySums::rangeSumsSql(), {first, last});
-    Recordset direct = m_db.openQuery(
+    const QSqlRecord kept = firstRow(m_db, DaySums::rangeSumsSql(), {first, last});
+    const QSqlRecord direct = firstRow(m_db,
         forTestBook("SELECT Sum(CASE WHEN IncomeTran = -1 THEN TranAmt END) AS Income, "
                     "Sum(CASE WHEN ExpenseTran = -1 THEN TranAmt END) AS Expenses, "
                     "Sum(CASE WHEN MileTran = -1 THEN TranAmt END) AS Mileage "
@@ -62,7 +62,7 @@ void DaySumsTest::followEveryInsertChangeAndDelete()
         const int action = random.bounded(10);
         const int kind = random.bounded(3);
         const double amount = (random.bounded(20000) - 10000) / 100.0;
-        bool done = true;
+        Result done;
         if (action < 5) {
             done = m_db.execute(
                 forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, "
@@ -92,7 +92,7 @@ void DaySumsTest::followEveryInsertChangeAndDelete()
                 forTestBook("DELETE FROM Income WHERE TranDate >= ? AND TranDate <= ?"),
                 {QStringLiteral("2008-03-01"), QStringLiteral("2008-04-30")});
         }
-        QVERIFY2(done, qPrintable(m_db.lastError().description));
+        QVERIFY2(!done.isError(), qPrintable(done.description));
     }
     compareWithTheRows(QStringLiteral("2007-01-01"), QStringLiteral("2009-12-31"));
     compareWithTheRows(QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31"));
@@ -100,27 +100,29 @@ void DaySumsTest::followEveryInsertChangeAndDelete()
     compareWithTheRows(QStringLiteral("2008-03-01"), QStringLiteral("2008-04-30"));
 
     // No day is kept that has no rows left.
-    Recordset orphans
-        = m_db.openQuery(forTestBook("SELECT count(*) AS n FROM DaySums WHERE TranDate NOT IN "
-                                     "(SELECT TranDate FROM Income WHERE TranAmt IS NOT NULL)"));
+    const QSqlRecord orphans = firstRow(m_db,
+        forTestBook("SELECT count(*) AS n FROM DaySums WHERE TranDate NOT IN "
+                    "(SELECT TranDate FROM Income WHERE TranAmt IS NOT NULL)"));
     QCOMPARE(orphans.value("n").toInt(), 0);
 }
 
 void DaySumsTest::anEmptyKindSumsToNullNotZero()
 {
-    QVERIFY(m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
-                                     "('2008-01-01', 0.1, -1), ('2008-01-01', 0.2, -1)")));
-    QVERIFY(m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
-                                     "('2008-01-01', -5, -1)")));
-    QVERIFY(m_db.execute(forTestBook("DELETE FROM Income WHERE IncomeTran = -1")));
-    Recordset sums = m_db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QVERIFY(!m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
+                                      "('2008-01-01', 0.1, -1), ('2008-01-01', 0.2, -1)"))
+                 .isError());
+    QVERIFY(!m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
+                                      "('2008-01-01', -5, -1)"))
+                 .isError());
+    QVERIFY(!m_db.execute(forTestBook("DELETE FROM Income WHERE IncomeTran = -1")).isError());
+    const QSqlRecord sums = firstRow(m_db, DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QVERIFY(sums.value("Income").isNull());
     QCOMPARE(sums.value("Expenses").toDouble(), -5.0);
     QVERIFY(sums.value("Mileage").isNull());
 
     // An amount changed to zero still counts as a row.
-    QVERIFY(m_db.execute(forTestBook("UPDATE Income SET TranAmt = 0")));
-    Recordset zero = m_db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QVERIFY(!m_db.execute(forTestBook("UPDATE Income SET TranAmt = 0")).isError());
+    const QSqlRecord zero = firstRow(m_db, DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QVERIFY(!zero.value("Expenses").isNull());
     QCOMPARE(zero.value("Expenses").toDouble(), 0.0);
 }
@@ -143,19 +145,21 @@ void DaySumsTest::disagreementsAreFoundAndRebuilt()
 {
     QFETCH(QString, spoil);
     QFETCH(int, days);
-    QVERIFY(m_db.execute(
-        forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran) VALUES "
-                    "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
-                    "('2008-02-01', 0.3, -1, 0)")));
+    QVERIFY(
+        !m_db.execute(forTestBook(
+                          "INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran) VALUES "
+                          "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
+                          "('2008-02-01', 0.3, -1, 0)"))
+             .isError());
     if (!spoil.isEmpty())
-        QVERIFY(m_db.execute(forTestBook(spoil)));
+        QVERIFY(!m_db.execute(forTestBook(spoil)).isError());
     const auto disagreeing = [this] {
-        Recordset check = m_db.openQuery(DaySums::disagreementsSql());
+        const QSqlRecord check = firstRow(m_db, DaySums::disagreementsSql());
         return check.value("days").toInt();
     };
     QCOMPARE(disagreeing(), days);
     for (const QString& statement : DaySums::rebuildStatements())
-        QVERIFY(m_db.execute(statement));
+        QVERIFY(!m_db.execute(statement).isError());
     QCOMPARE(disagreeing(), 0);
     compareWithTheRows("2008-01-01", "2009-12-31");
 }

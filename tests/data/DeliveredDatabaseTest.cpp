@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/Schema.h"
+#include "support/TestBook.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,31 +24,28 @@ private:
 QStringList DeliveredDatabaseTest::names(Database& db, const QString& select)
 {
     QStringList result;
-    Recordset rows = db.openQuery(select);
-    for (; !rows.eof(); rows.moveNext())
-        result << rows.value(QStringLiteral("name")).toString();
+    for (const QSqlRecord& row : rowsOf(db, select))
+        result << row.value(QStringLiteral("name")).toString();
     return result;
 }
 
 void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
 {
     Database db;
-    QVERIFY2(
-        db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)), qPrintable(db.lastError().description));
-    Recordset marks = db.openQuery(
+    QVERIFY_DONE(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)));
+    const QSqlRecord marks = firstRow(db,
         QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id) AS app, "
                        "(SELECT user_version FROM pragma_user_version) AS version, "
                        "(SELECT journal_mode FROM pragma_journal_mode) AS journal"));
     QCOMPARE(marks.value(QStringLiteral("app")).toInt(), Schema::applicationId);
     QCOMPARE(marks.value(QStringLiteral("version")).toInt(), Schema::version);
     QCOMPARE(marks.value(QStringLiteral("journal")).toString(), QStringLiteral("delete"));
-    marks.close();
 
     // A year's sums read only that year's days.
-    Recordset plan = db.openQuery(QStringLiteral("EXPLAIN QUERY PLAN ") + DaySums::rangeSumsSql(),
-        {QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31")});
     QString detail;
-    for (; !plan.eof(); plan.moveNext())
+    for (const QSqlRecord& plan :
+        rowsOf(db, QStringLiteral("EXPLAIN QUERY PLAN ") + DaySums::rangeSumsSql(),
+            {QStringLiteral("2008-01-01"), QStringLiteral("2008-12-31")}))
         detail += plan.value(QStringLiteral("detail")).toString();
     QVERIFY2(
         detail.contains(QStringLiteral("SEARCH DaySums USING PRIMARY KEY")), qPrintable(detail));
@@ -56,7 +54,7 @@ void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
 void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions()
 {
     Database db;
-    QVERIFY(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)));
+    QVERIFY(!db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)).isError());
     QStringList income = DeliveredDatabase::incomeCategories();
     QStringList expenses = DeliveredDatabase::expenseCategories();
     QVERIFY(income.size() >= 5);
@@ -68,15 +66,15 @@ void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions()
     QCOMPARE(names(db, QStringLiteral("SELECT count(*) AS name FROM Income")),
         QStringList{QStringLiteral("0")});
 
-    Recordset options = db.openTable(QStringLiteral("Type"));
+    const QList<QSqlRecord> rows = rowsOf(db, QStringLiteral("SELECT * FROM Type"));
+    QCOMPARE(rows.size(), 1); // one options row
+    const QSqlRecord& options = rows.first();
     QCOMPARE(options.value(QStringLiteral("Show")).toInt(), 0);
     QCOMPARE(options.value(QStringLiteral("With")).toInt(), 0);
     QCOMPARE(options.value(QStringLiteral("Monthly")).toInt(), -1);
     QCOMPARE(options.value(QStringLiteral("Qrtly")).toInt(), 0);
     QCOMPARE(options.value(QStringLiteral("BiAnn")).toInt(), 0);
     QCOMPARE(options.value(QStringLiteral("Ann")).toInt(), 0);
-    QVERIFY(options.moveNext());
-    QVERIFY(options.eof()); // one options row
 }
 
 void DeliveredDatabaseTest::neverReplacesAnExistingFile()
@@ -85,14 +83,14 @@ void DeliveredDatabaseTest::neverReplacesAnExistingFile()
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(!DeliveredDatabase::create(path).isError());
     Database fresh;
-    QVERIFY(fresh.open(path));
-    QVERIFY(fresh.execute(QStringLiteral("DELETE FROM IncomeTran")));
+    QVERIFY(!fresh.open(path).isError());
+    QVERIFY(!fresh.execute(QStringLiteral("DELETE FROM IncomeTran")).isError());
     fresh.close();
 
     QVERIFY(DeliveredDatabase::create(path).isError());
     Database kept;
-    QVERIFY(kept.open(path));
-    QVERIFY(kept.openTable(QStringLiteral("IncomeTran")).eof());
+    QVERIFY(!kept.open(path).isError());
+    QCOMPARE(single(kept, QStringLiteral("SELECT count(*) FROM IncomeTran")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(DeliveredDatabaseTest)

@@ -45,20 +45,20 @@ void FormulaCompilerTest::initTestCase()
 {
     m_path = freshBook(m_folder.filePath("Quillmark.mdb"));
     QVERIFY(!m_path.isEmpty());
-    QVERIFY(m_db.open(m_path));
+    QVERIFY(!m_db.open(m_path).isError());
     // Every kind in several years and months, some archived.
     const char* dates[] = {"2006-01-15", "2006-10-03", "2007-07-04", "2007-12-31", "2008-01-01",
         "2008-02-29", "2008-06-30", "2008-07-01", "2008-10-10", "2008-12-31", "0006-05-05"};
     int n = 0;
     for (const char* date : dates) {
         for (int kind = 0; kind < 3; ++kind, ++n) {
-            QVERIFY(m_db.execute(
-                forTestBook(
-                    "INSERT INTO Income (TranDate, TranAmt, IncomeTran, ExpenseTran, MileTran, "
-                    "Exempt, Archive) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                {QString::fromLatin1(date), kind == 0 ? 10 + n : -n, kind == 0 ? -1 : 0,
-                    kind == 1 ? -1 : 0, kind == 2 ? -1 : 0, kind == 0 && n % 2 ? -1 : 0,
-                    n % 4 == 0 ? -1 : 0}));
+            QVERIFY(!m_db.execute(forTestBook("INSERT INTO Income (TranDate, TranAmt, IncomeTran, "
+                                              "ExpenseTran, MileTran, "
+                                              "Exempt, Archive) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                             {QString::fromLatin1(date), kind == 0 ? 10 + n : -n,
+                                 kind == 0 ? -1 : 0, kind == 1 ? -1 : 0, kind == 2 ? -1 : 0,
+                                 kind == 0 && n % 2 ? -1 : 0, n % 4 == 0 ? -1 : 0})
+                         .isError());
         }
     }
 }
@@ -66,12 +66,11 @@ void FormulaCompilerTest::initTestCase()
 QList<qint64> FormulaCompilerTest::ids(const QString& where, const QVariantList& values)
 {
     QList<qint64> result;
-    Recordset rows = m_db.openQuery(
-        forTestBook("SELECT ID FROM Income WHERE " + where + " ORDER BY ID"), values);
-    if (rows.lastError().isError())
-        qWarning() << rows.lastError().description;
-    for (; !rows.eof(); rows.moveNext())
-        result << rows.value("ID").toLongLong();
+    if (const Result read
+        = m_db.select(forTestBook("SELECT ID FROM Income WHERE " + where + " ORDER BY ID"), values,
+            [&result](const Database::Row& row) { result << row.value(0).toLongLong(); });
+        read.isError())
+        qWarning() << read.description;
     return result;
 }
 

@@ -22,11 +22,13 @@ void OptionsRecordTest::readsTheFirstRow()
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(freshDatabase(path));
     Database db;
-    QVERIFY(db.open(path));
-    QVERIFY(db.execute(QStringLiteral("INSERT INTO Type (Show, \"With\") VALUES (-1, -1)")));
-    QVERIFY(db.execute(QStringLiteral("UPDATE Type SET Qrtly = -1 WHERE ID = 1")));
+    QVERIFY(!db.open(path).isError());
+    QVERIFY(
+        !db.execute(QStringLiteral("INSERT INTO Type (Show, \"With\") VALUES (-1, -1)")).isError());
+    QVERIFY(!db.execute(QStringLiteral("UPDATE Type SET Qrtly = -1 WHERE ID = 1")).isError());
 
-    const OptionsRecord options = OptionsRecord::read(db);
+    OptionsRecord options;
+    QVERIFY(!OptionsRecord::read(db, options).isError());
     QCOMPARE(options.show, std::optional<bool>(false));
     QCOMPARE(options.with, std::optional<bool>(false));
     QCOMPARE(options.monthly, std::optional<bool>(true));
@@ -42,13 +44,14 @@ void OptionsRecordTest::leavesEveryFieldUnreadWithoutARowOrFile()
     QVERIFY(freshDatabase(path));
 
     Database withoutRow;
-    QVERIFY(withoutRow.open(path));
-    QVERIFY(withoutRow.execute(QStringLiteral("DELETE FROM Type")));
+    QVERIFY(!withoutRow.open(path).isError());
+    QVERIFY(!withoutRow.execute(QStringLiteral("DELETE FROM Type")).isError());
     Database missing;
-    QVERIFY(!missing.open(folder.filePath(QStringLiteral("gone.mdb"))));
+    QVERIFY(missing.open(folder.filePath(QStringLiteral("gone.mdb"))).isError());
 
     for (Database* db : {&withoutRow, &missing}) {
-        const OptionsRecord options = OptionsRecord::read(*db);
+        OptionsRecord options;
+        QCOMPARE(OptionsRecord::read(*db, options).isError(), db == &missing);
         for (const auto& field : {options.show, options.with, options.monthly, options.qrtly,
                  options.biAnn, options.ann}) {
             QVERIFY(!field.has_value());

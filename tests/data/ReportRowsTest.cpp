@@ -2,6 +2,7 @@
 #include "data/ReportRows.h"
 #include "data/Database.h"
 #include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,13 +28,15 @@ QString book(const QTemporaryDir& folder, const QString& name)
     if (!freshDatabase(path))
         qFatal("no database");
     Database db;
-    if (!db.open(path)
-        || !db.execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) "
-            "INSERT INTO Income (\"Transaction\", TranDate, TranAmt, IncomeTran) SELECT "
-            "CASE i % 4 WHEN 0 THEN NULL WHEN 1 THEN 'Sales' ELSE 'Repairs' END, "
-            "CASE WHEN i % 7 = 0 THEN NULL ELSE date('2008-01-01', '+' || (i % 3) || ' days') END, "
-            "i, -1 FROM n"))
+    if (db.open(path).isError()
+        || db.execute(
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1300) "
+                 "INSERT INTO Income (\"Transaction\", TranDate, TranAmt, IncomeTran) SELECT "
+                 "CASE i % 4 WHEN 0 THEN NULL WHEN 1 THEN 'Sales' ELSE 'Repairs' END, "
+                 "CASE WHEN i % 7 = 0 THEN NULL ELSE date('2008-01-01', '+' || (i % 3) || ' days') "
+                 "END, "
+                 "i, -1 FROM n")
+               .isError())
         qFatal("no rows");
     return path;
 }
@@ -62,12 +65,12 @@ void ReportRowsTest::chunksFollowTheOrderThroughNullsAndTies()
     QCOMPARE(read.description, QString());
 
     Database db;
-    QVERIFY(db.open(path));
+    QVERIFY(!db.open(path).isError());
     QStringList whole;
-    for (Recordset all = db.openQuery(QStringLiteral("SELECT TranAmt AS amount FROM Income "
-                                                     "WHERE IncomeTran = -1 ORDER BY %1")
-                                          .arg(order.join(", ")));
-         !all.eof(); all.moveNext())
+    for (const QSqlRecord& all : rowsOf(db,
+             QStringLiteral("SELECT TranAmt AS amount FROM Income "
+                            "WHERE IncomeTran = -1 ORDER BY %1")
+                 .arg(order.join(", "))))
         whole << all.value("amount").toString();
     QCOMPARE(whole.size(), 1300);
     QCOMPARE(chunked, whole);
@@ -82,9 +85,10 @@ void ReportRowsTest::nothingIsHeldBetweenChunks()
     QVERIFY(!rows.next(row).isError() && !row.isEmpty());
     // Another program writes while the report waits for its next page.
     Database other;
-    QVERIFY(other.open(path));
-    QVERIFY2(other.execute("INSERT INTO Income (TranAmt, IncomeTran) VALUES (99999, -1)"),
-        qPrintable(other.lastError().description));
+    QVERIFY(!other.open(path).isError());
+    const Result added
+        = other.execute("INSERT INTO Income (TranAmt, IncomeTran) VALUES (99999, -1)");
+    QVERIFY2(!added.isError(), qPrintable(added.description));
     int count = 1;
     while (!rows.next(row).isError() && !row.isEmpty())
         ++count;

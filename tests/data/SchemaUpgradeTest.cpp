@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 #include "support/FreshDatabase.h"
 #include "support/OlderBook.h"
+#include "support/TestBook.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -12,15 +13,14 @@
 namespace {
 
 // The field "v" of the first row a query gives.
-QVariant single(Database& db, const QString& select, const QString& field = QStringLiteral("v"))
+QVariant valueOf(Database& db, const QString& select, const QString& field = QStringLiteral("v"))
 {
-    Recordset rows = db.openQuery(select);
-    return rows.eof() ? QVariant() : rows.value(field);
+    return firstRow(db, select).value(field);
 }
 
 int version(Database& db)
 {
-    return single(db, QStringLiteral("SELECT user_version AS v FROM pragma_user_version")).toInt();
+    return valueOf(db, QStringLiteral("SELECT user_version AS v FROM pragma_user_version")).toInt();
 }
 
 } // namespace
@@ -55,31 +55,31 @@ void SchemaUpgradeTest::anOlderBookIsUpgradedWithEveryRow()
     QVERIFY(olderBook(fixture, path));
 
     Database db;
-    QVERIFY2(db.open(path), qPrintable(db.lastError().description));
+    QVERIFY_DONE(db.open(path));
     QCOMPARE(version(db), Schema::version);
-    QVERIFY(single(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
+    QVERIFY(valueOf(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
                 .toString()
                 .contains("AUTOINCREMENT"));
-    QCOMPARE(single(db,
+    QCOMPARE(valueOf(db,
                  "SELECT group_concat(ID || ':' || \"Transaction\" || ':' || TranAmt || ':' || "
                  "TranDate || ':' || Archive, ' ') AS v FROM (SELECT * FROM Income ORDER BY ID)")
                  .toString(),
         QStringLiteral("1:Sales:1000.0:2008-01-10:0 2:Rent:-300.0:2008-02-01:0 "
                        "3:Mileage:-50.0:2008-02-02:0 4:Postage:-12.5:2007-03-01:-1"));
-    QCOMPARE(single(db, "SELECT count(*) AS v FROM IncomeTran").toInt(), 8);
-    QCOMPARE(single(db, "SELECT count(*) AS v FROM ExpenseTran").toInt(), 19);
-    QCOMPARE(single(db, "SELECT count(*) AS v FROM Type").toInt(), 1);
+    QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM IncomeTran").toInt(), 8);
+    QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM ExpenseTran").toInt(), 19);
+    QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM Type").toInt(), 1);
     // The running totals agree with the rows and keep up with new ones.
-    QCOMPARE(single(db, DaySums::disagreementsSql(), "days").toInt(), 0);
-    QVERIFY(db.execute("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
-                       "('2008-02-01', -20, -1)"));
-    Recordset sums = db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QCOMPARE(valueOf(db, DaySums::disagreementsSql(), "days").toInt(), 0);
+    QVERIFY(!db.execute("INSERT INTO Income (TranDate, TranAmt, ExpenseTran) VALUES "
+                        "('2008-02-01', -20, -1)")
+                 .isError());
+    const QSqlRecord sums = firstRow(db, DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QCOMPARE(sums.value("Income").toDouble(), 1000.0);
     QCOMPARE(sums.value("Expenses").toDouble(), -320.0);
     QCOMPARE(sums.value("Mileage").toDouble(), -50.0);
-    sums.close();
     QCOMPARE(
-        single(db, "PRAGMA integrity_check", "integrity_check").toString(), QStringLiteral("ok"));
+        valueOf(db, "PRAGMA integrity_check", "integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
@@ -89,27 +89,27 @@ void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
     {
         // As version 2 left a book: no indexes for the grids' orders.
         Database raw;
-        QVERIFY(raw.open(path));
+        QVERIFY(!raw.open(path).isError());
         for (const char* index :
             {"GridByDate", "GridByAmount", "GridByDescription", "GridByCategory"})
-            QVERIFY(raw.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(index))));
-        QVERIFY(raw.execute("PRAGMA user_version=2"));
+            QVERIFY(!raw.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(index)))
+                         .isError());
+        QVERIFY(!raw.execute("PRAGMA user_version=2").isError());
     }
     Database db;
-    QVERIFY2(db.open(path), qPrintable(db.lastError().description));
+    QVERIFY_DONE(db.open(path));
     QCOMPARE(version(db), Schema::version);
-    QCOMPARE(single(db,
+    QCOMPARE(valueOf(db,
                  "SELECT count(*) AS v FROM sqlite_master WHERE type = 'index' AND name "
                  "LIKE 'Grid%'")
                  .toInt(),
         4);
     // The grid sorted by amount reads that index, not the whole table.
     QString plan;
-    for (Recordset steps
-         = db.openQuery("EXPLAIN QUERY PLAN SELECT ID FROM Income WHERE TranAmt <> 0 "
-                        "AND Archive = 0 AND MileTran = 0 ORDER BY TranAmt, ID "
-                        "LIMIT 200");
-         !steps.eof(); steps.moveNext())
+    for (const QSqlRecord& steps : rowsOf(db,
+             "EXPLAIN QUERY PLAN SELECT ID FROM Income WHERE TranAmt <> 0 "
+             "AND Archive = 0 AND MileTran = 0 ORDER BY TranAmt, ID "
+             "LIMIT 200"))
         plan += steps.value("detail").toString() + ' ';
     QVERIFY2(plan.contains("GridByAmount"), qPrintable(plan));
 }
@@ -119,19 +119,22 @@ void SchemaUpgradeTest::idsAreNeverGivenOutTwice()
     const QString path = m_folder.filePath("ids.mdb");
     QVERIFY(olderBook("version1.sql", path));
     Database db;
-    QVERIFY(db.open(path));
+    QVERIFY(!db.open(path).isError());
     for (const char* table : {"Income", "IncomeTran", "ExpenseTran"}) {
         const QString name = QLatin1String(table);
         const QString field = name == "Income" ? QStringLiteral("\"Desc\"")
             : name == "IncomeTran"             ? QStringLiteral("IncTran")
                                                : QStringLiteral("ExpTran");
         QVERIFY(
-            db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('newest')").arg(name, field)));
+            !db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('newest')").arg(name, field))
+                 .isError());
         const qint64 newest
-            = single(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong();
-        QVERIFY(db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(name), {newest}));
-        QVERIFY(db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('next')").arg(name, field)));
-        QCOMPARE(single(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong(),
+            = valueOf(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong();
+        QVERIFY(!db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(name), {newest})
+                     .isError());
+        QVERIFY(!db.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES ('next')").arg(name, field))
+                     .isError());
+        QCOMPARE(valueOf(db, QStringLiteral("SELECT max(ID) AS v FROM %1").arg(name)).toLongLong(),
             newest + 1);
     }
 }
@@ -146,9 +149,9 @@ void SchemaUpgradeTest::readingOnlyLeavesTheFileAsItIs()
     file.close();
     {
         Database db;
-        QVERIFY(db.open(path, Database::Access::ReadOnly));
+        QVERIFY(!db.open(path, Database::Access::ReadOnly).isError());
         QCOMPARE(version(db), 1);
-        QCOMPARE(single(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
+        QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), before);
@@ -161,7 +164,7 @@ void SchemaUpgradeTest::aFailedUpgradeLeavesTheFileAsItWas()
     {
         // A table in the way of the upgrade's own work table.
         Database db;
-        QVERIFY(db.open(path, Database::Access::ReadOnly));
+        QVERIFY(!db.open(path, Database::Access::ReadOnly).isError());
         QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
         raw.setDatabaseName(path);
         QVERIFY(raw.open());
@@ -171,13 +174,14 @@ void SchemaUpgradeTest::aFailedUpgradeLeavesTheFileAsItWas()
     QSqlDatabase::removeDatabase("raw");
 
     Database db;
-    QVERIFY(!db.open(path));
-    QCOMPARE(db.lastError().number, Result::Damaged);
-    QVERIFY(db.lastError().description.contains("older version of Quillmark"));
-    QVERIFY(db.open(path, Database::Access::ReadOnly));
+    const Result refused = db.open(path);
+    QVERIFY(refused.isError());
+    QCOMPARE(refused.number, Result::Damaged);
+    QVERIFY(refused.description.contains("older version of Quillmark"));
+    QVERIFY(!db.open(path, Database::Access::ReadOnly).isError());
     QCOMPARE(version(db), 1);
-    QCOMPARE(single(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
-    QVERIFY(!single(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
+    QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM Income").toInt(), 4);
+    QVERIFY(!valueOf(db, "SELECT sql AS v FROM sqlite_master WHERE name = 'Income'")
                  .toString()
                  .contains("AUTOINCREMENT"));
 }
@@ -196,8 +200,9 @@ void SchemaUpgradeTest::aNewerBookIsRefusedWithWords()
     }
     QSqlDatabase::removeDatabase("raw");
     Database db;
-    QVERIFY(!db.open(path));
-    QVERIFY(db.lastError().description.contains("newer version of Quillmark"));
+    const Result refused2 = db.open(path);
+    QVERIFY(refused2.isError());
+    QVERIFY(refused2.description.contains("newer version of Quillmark"));
 }
 
 QTEST_GUILESS_MAIN(SchemaUpgradeTest)

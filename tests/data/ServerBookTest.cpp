@@ -19,15 +19,6 @@
 namespace {
 
 // The first value of the first row a query gives.
-QVariant single(Database& db, const QString& select, const QVariantList& values = {})
-{
-    QSqlQuery query(db.connection());
-    query.prepare(select);
-    for (const QVariant& value : values)
-        query.addBindValue(value);
-    return query.exec() && query.next() ? query.value(0) : QVariant();
-}
-
 // Statements run on a server database straight, as another program would.
 bool runOutsideTheProgram(const QString& location, const QStringList& statements)
 {
@@ -112,12 +103,13 @@ void ServerBookTest::anEmptyDatabaseBecomesABook()
     const QString location = emptyServerBook();
     for (int opening = 0; opening < 2; ++opening) {
         Database db;
-        QVERIFY2(db.open(location), qPrintable(db.lastError().description));
-        QCOMPARE(db.engine(), Schema::Engine::PostgreSQL);
+        QVERIFY_DONE(db.open(location));
+        QCOMPARE(db.engine().kind(), Schema::Engine::PostgreSQL);
         QCOMPARE(single(db, QStringLiteral("SELECT \"Version\" FROM \"QuillmarkSchema\"")).toInt(),
             Schema::version);
         for (const QString& table : Schema::tableNames())
-            QVERIFY(!db.openTable(table).lastError().isError());
+            QVERIFY_DONE(db.select(QStringLiteral("SELECT * FROM %1").arg(Schema::quoted(table)),
+                [](const Database::Row&) {}));
         // A new book starts as the delivered one, once.
         QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"ExpenseTran\"")).toInt(),
             DeliveredDatabase::expenseCategories().size());
@@ -130,55 +122,62 @@ void ServerBookTest::aNewerBookOrAnotherProgramsDatabaseIsRefused()
     const QString newer = emptyServerBook();
     {
         Database db;
-        QVERIFY(db.open(newer));
-        QVERIFY(db.execute(QStringLiteral("UPDATE \"QuillmarkSchema\" SET \"Version\" = 99")));
+        QVERIFY(!db.open(newer).isError());
+        QVERIFY(!db.execute(QStringLiteral("UPDATE \"QuillmarkSchema\" SET \"Version\" = 99"))
+                     .isError());
     }
     Database db;
-    QVERIFY(!db.open(newer));
-    QCOMPARE(db.lastError().number, int(Result::NotQuillmarkDatabase));
-    QVERIFY(db.lastError().description.contains(QStringLiteral("newer version")));
+    const Result refused = db.open(newer);
+    QVERIFY(refused.isError());
+    QCOMPARE(refused.number, int(Result::NotQuillmarkDatabase));
+    QVERIFY(refused.description.contains(QStringLiteral("newer version")));
 
     const QString foreign = emptyServerBook();
     QVERIFY(runOutsideTheProgram(foreign, {QStringLiteral("CREATE TABLE invoices (n integer)")}));
-    QVERIFY(!db.open(foreign));
-    QCOMPARE(db.lastError().number, int(Result::NotQuillmarkDatabase));
-    QVERIFY(db.lastError().description.contains(QStringLiteral("other tables")));
+    const Result other = db.open(foreign);
+    QVERIFY(other.isError());
+    QCOMPARE(other.number, int(Result::NotQuillmarkDatabase));
+    QVERIFY(other.description.contains(QStringLiteral("other tables")));
 }
 
 void ServerBookTest::theServerKeepsTheDaySums()
 {
     Database db;
-    QVERIFY(db.open(emptyServerBook()));
+    QVERIFY(!db.open(emptyServerBook()).isError());
     const QString insert = QStringLiteral(
         "INSERT INTO \"Income\" (\"TranDate\", \"TranAmt\", \"IncomeTran\", \"ExpenseTran\") "
         "VALUES (?, ?, ?, ?)");
-    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-01"), 100.0, -1, 0}));
-    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-01"), -30.5, 0, -1}));
-    QVERIFY(db.execute(insert, {QStringLiteral("2026-03-02"), 20.0, -1, 0}));
-    QVERIFY(db.execute(QStringLiteral(
-        "UPDATE \"Income\" SET \"TranDate\" = '2026-04-01' WHERE \"TranAmt\" = 20")));
-    QVERIFY(db.execute(QStringLiteral("DELETE FROM \"Income\" WHERE \"TranAmt\" = -30.5")));
-    Recordset march = db.openQuery(
-        DaySums::rangeSumsSql(), {QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31")});
+    QVERIFY(!db.execute(insert, {QStringLiteral("2026-03-01"), 100.0, -1, 0}).isError());
+    QVERIFY(!db.execute(insert, {QStringLiteral("2026-03-01"), -30.5, 0, -1}).isError());
+    QVERIFY(!db.execute(insert, {QStringLiteral("2026-03-02"), 20.0, -1, 0}).isError());
+    QVERIFY(
+        !db.execute(QStringLiteral(
+                        "UPDATE \"Income\" SET \"TranDate\" = '2026-04-01' WHERE \"TranAmt\" = 20"))
+             .isError());
+    QVERIFY(
+        !db.execute(QStringLiteral("DELETE FROM \"Income\" WHERE \"TranAmt\" = -30.5")).isError());
+    const QSqlRecord march = firstRow(
+        db, DaySums::rangeSumsSql(), {QStringLiteral("2026-03-01"), QStringLiteral("2026-03-31")});
     QCOMPARE(march.value(QStringLiteral("Income")).toDouble(), 100.0);
     QVERIFY(march.value(QStringLiteral("Expenses")).isNull());
     QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
     // A date that is not one is refused, as the file refuses it.
-    QVERIFY(!db.execute(insert, {QStringLiteral("2026-02-30"), 1.0, -1, 0}));
-    QVERIFY(!db.execute(insert, {QStringLiteral("1.3.2026"), 1.0, -1, 0}));
+    QVERIFY(db.execute(insert, {QStringLiteral("2026-02-30"), 1.0, -1, 0}).isError());
+    QVERIFY(db.execute(insert, {QStringLiteral("1.3.2026"), 1.0, -1, 0}).isError());
 }
 
 void ServerBookTest::namesCompareWithoutLetterCase()
 {
     QTemporaryDir folder;
     Database db;
-    QVERIFY(db.open(freshBook(folder.filePath(QStringLiteral("Quillmark.mdb")))));
+    QVERIFY(!db.open(freshBook(folder.filePath(QStringLiteral("Quillmark.mdb")))).isError());
     QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"IncomeTran\" WHERE \"IncTran\" = ?"),
                  {QStringLiteral("sALES")})
                  .toInt(),
         1);
     QVERIFY(
-        db.execute(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES ('apples')")));
+        !db.execute(QStringLiteral("INSERT INTO \"ExpenseTran\" (\"ExpTran\") VALUES ('apples')"))
+             .isError());
     QCOMPARE(
         single(db, QStringLiteral("SELECT \"ExpTran\" FROM \"ExpenseTran\" ORDER BY \"ExpTran\""))
             .toString(),
@@ -204,7 +203,7 @@ void ServerBookTest::fourWritersLoseNoRow()
         QCOMPARE(program->readAllStandardOutput().trimmed(), QByteArray("done"));
     }
     Database db;
-    QVERIFY(db.open(location));
+    QVERIFY(!db.open(location).isError());
     QCOMPARE(
         single(db, QStringLiteral("SELECT count(*) FROM \"Income\" WHERE \"Desc\" LIKE 'writer %'"))
             .toInt(),
@@ -212,8 +211,8 @@ void ServerBookTest::fourWritersLoseNoRow()
     QCOMPARE(single(db, QStringLiteral("SELECT count(DISTINCT \"ID\") FROM \"Income\"")).toInt(),
         single(db, QStringLiteral("SELECT count(*) FROM \"Income\"")).toInt());
     QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
-    Recordset year = db.openQuery(
-        DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
+    const QSqlRecord year = firstRow(
+        db, DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
     QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -1.25 * 4 * each);
 }
 
@@ -234,19 +233,16 @@ void ServerBookTest::everyWorkstationOfTheShopUsesTheBook()
     };
     for (const char* user : {"anna", "bob"}) {
         Database db;
-        QVERIFY2(db.open(workstation(user)), qPrintable(db.lastError().description));
-        Recordset income = db.openTable(QStringLiteral("Income"));
-        QVERIFY(income.addNew());
-        QVERIFY(income.setValue(QStringLiteral("Transaction"), QStringLiteral("Rent")));
-        QVERIFY(income.setValue(QStringLiteral("TranAmt"), -10.0));
-        QVERIFY(income.setValue(QStringLiteral("TranDate"), QDate(2026, 3, 1)));
-        QVERIFY(income.setValue(QStringLiteral("ExpenseTran"), true));
-        QVERIFY2(income.update(), qPrintable(income.lastError().description));
+        QVERIFY_DONE(db.open(workstation(user)));
+        QVERIFY_DONE(db.execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", "
+                                               "\"TranAmt\", \"TranDate\", \"ExpenseTran\") "
+                                               "VALUES (?, ?, ?, ?)"),
+            {QStringLiteral("Rent"), -10.0, QStringLiteral("2026-03-01"), -1}));
     }
     Database db;
-    QVERIFY(db.open(workstation("bob")));
-    Recordset year = db.openQuery(
-        DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
+    QVERIFY(!db.open(workstation("bob")).isError());
+    const QSqlRecord year = firstRow(
+        db, DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
     QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -20.0);
     QCOMPARE(
         single(db, QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'Income'"))
@@ -268,19 +264,21 @@ void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
     QVariant server;
     for (int use = 0; use < 3; ++use) {
         Database db;
-        QVERIFY(db.open(location));
-        // Two recordsets of one statement at once each keep their own rows.
-        Recordset all = db.openQuery(byCategory, {QStringLiteral("A")});
-        Recordset later = db.openQuery(byCategory, {QStringLiteral("S")});
-        const QString first = all.value(QStringLiteral("IncTran")).toString();
-        const QString firstLater = later.value(QStringLiteral("IncTran")).toString();
-        QVERIFY(first < firstLater);
-        QVERIFY(firstLater >= QStringLiteral("S"));
-        QVERIFY(all.moveNext());
-        QVERIFY(all.value(QStringLiteral("IncTran")).toString() > first);
-        QCOMPARE(later.value(QStringLiteral("IncTran")).toString(), firstLater);
-        all.close();
-        later.close();
+        QVERIFY(!db.open(location).isError());
+        // One statement read again while its rows are being read: each
+        // reading keeps its own rows.
+        QStringList all;
+        QStringList later;
+        QVERIFY_DONE(db.select(byCategory, {QStringLiteral("A")}, [&](const Database::Row& row) {
+            all << row.value(0).toString();
+            if (all.size() == 1)
+                QVERIFY_DONE(db.select(byCategory, {QStringLiteral("S")},
+                    [&later](const Database::Row& row) { later << row.value(0).toString(); }));
+        }));
+        QVERIFY(all.size() > later.size());
+        QVERIFY(!later.isEmpty());
+        QVERIFY(later.constFirst() >= QStringLiteral("S"));
+        QCOMPARE(all.mid(all.size() - later.size()), later);
         // One connection serves every use, and the statement stays prepared
         // on it, once.
         if (use == 0)
@@ -294,10 +292,11 @@ void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
     // meanwhile and the next use starts clean.
     {
         Database db;
-        QVERIFY(db.open(location));
-        QVERIFY(db.execute(QStringLiteral("BEGIN")));
-        QVERIFY(db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
-            {QStringLiteral("Half")}));
+        QVERIFY(!db.open(location).isError());
+        QVERIFY(!db.execute(QStringLiteral("BEGIN")).isError());
+        QVERIFY(!db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+                       {QStringLiteral("Half")})
+                     .isError());
     }
     QVERIFY(runOutsideTheProgram(location,
         {QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL lock_timeout = '2s'"),
@@ -306,17 +305,18 @@ void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
     // A connection kept from a read-only use writes again at the next.
     {
         Database reader;
-        QVERIFY(reader.open(location, Database::Access::ReadOnly));
-        QVERIFY(!reader.execute(QStringLiteral("DELETE FROM \"IncomeTran\"")));
+        QVERIFY(!reader.open(location, Database::Access::ReadOnly).isError());
+        QVERIFY(reader.execute(QStringLiteral("DELETE FROM \"IncomeTran\"")).isError());
     }
     Database db;
-    QVERIFY(db.open(location));
+    QVERIFY(!db.open(location).isError());
     QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"IncomeTran\" WHERE \"IncTran\" = ?"),
                  {QStringLiteral("Half")})
                  .toInt(),
         0);
-    QVERIFY(db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
-        {QStringLiteral("Whole")}));
+    QVERIFY(!db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
+                   {QStringLiteral("Whole")})
+                 .isError());
 }
 
 void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
@@ -327,25 +327,28 @@ void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
     QVERIFY(!location.isEmpty());
     {
         Database server;
-        QVERIFY(server.open(location));
-        QVERIFY(server.execute(QStringLiteral(
-            "INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", \"TranAmt\", \"Desc\", "
-            "\"IncomeTran\") VALUES ('Sales', '2026-12-17', 1305.02, 'Müller & Söhne', -1)")));
+        QVERIFY(!server.open(location).isError());
+        QVERIFY(!server
+                     .execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", "
+                                             "\"TranDate\", \"TranAmt\", \"Desc\", "
+                                             "\"IncomeTran\") VALUES ('Sales', '2026-12-17', "
+                                             "1305.02, 'Müller & Söhne', -1)"))
+                     .isError());
     }
     // Back into a new file, as a backup writes it.
     const QString back = folder.filePath(QStringLiteral("Back.mdb"));
     QVERIFY(freshDatabase(back));
     {
         Database target;
-        QVERIFY(target.open(back));
+        QVERIFY(!target.open(back).isError());
         Database server;
-        QVERIFY(server.open(location, Database::Access::ReadOnly));
+        QVERIFY(!server.open(location, Database::Access::ReadOnly).isError());
         QCOMPARE(BookTransfer::replace(server, target).description, QString());
     }
     Database server;
     Database target;
-    QVERIFY(server.open(location));
-    QVERIFY(target.open(back));
+    QVERIFY(!server.open(location).isError());
+    QVERIFY(!target.open(back).isError());
     const QString rows = QStringLiteral(
         "SELECT \"ID\", \"Transaction\", \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" "
         "ORDER BY \"ID\"");
@@ -362,7 +365,8 @@ void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
     QCOMPARE(count, 1);
     // The next id on the server follows the copied ones.
     QVERIFY(
-        server.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES ('New')")));
+        !server.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES ('New')"))
+             .isError());
     QVERIFY(single(server, QStringLiteral("SELECT max(\"ID\") FROM \"IncomeTran\"")).toInt() > 8);
 }
 
@@ -374,34 +378,37 @@ void ServerBookTest::aLargeBookMovesToTheServerWhole()
     QVERIFY(freshDatabase(file));
     {
         Database book;
-        QVERIFY(book.open(file));
-        QVERIFY(book.execute(QStringLiteral("BEGIN")));
+        QVERIFY(!book.open(file).isError());
+        QVERIFY(!book.execute(QStringLiteral("BEGIN")).isError());
         for (int i = 1; i <= 1203; ++i)
-            QVERIFY(book.execute(
-                QStringLiteral("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, "
-                               "ExpenseTran) VALUES ('Rent', ?, ?, -1)"),
-                {-i / 100.0, QDate(2025, 1, 1).addDays(i % 700).toString(Qt::ISODate)}));
-        QVERIFY(book.execute(QStringLiteral("COMMIT")));
+            QVERIFY(!book.execute(QStringLiteral(
+                                      "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, "
+                                      "ExpenseTran) VALUES ('Rent', ?, ?, -1)"),
+                             {-i / 100.0, QDate(2025, 1, 1).addDays(i % 700).toString(Qt::ISODate)})
+                         .isError());
+        QVERIFY(!book.execute(QStringLiteral("COMMIT")).isError());
     }
     const QString location = emptyServerBook();
     for (int move = 0; move < 2; ++move) {
         Database from;
         Database to;
-        QVERIFY(from.open(file, Database::Access::ReadOnly));
-        QVERIFY(to.open(location));
+        QVERIFY(!from.open(file, Database::Access::ReadOnly).isError());
+        QVERIFY(!to.open(location).isError());
         QCOMPARE(BookTransfer::replace(from, to).description, QString());
     }
     Database server;
-    QVERIFY(server.open(location));
+    QVERIFY(!server.open(location).isError());
     QCOMPARE(single(server, QStringLiteral("SELECT count(*) FROM \"Income\"")).toInt(), 1203);
     QCOMPARE(single(server, QStringLiteral("SELECT round(sum(\"TranAmt\") * 100) FROM \"Income\""))
                  .toDouble(),
         -1203 * 1204 / 2.0);
     QCOMPARE(single(server, DaySums::disagreementsSql()).toInt(), 0);
     // The day sums follow the next row again.
-    QVERIFY(server.execute(QStringLiteral(
-        "INSERT INTO \"Income\" (\"Transaction\", \"TranAmt\", \"TranDate\", \"ExpenseTran\") "
-        "VALUES ('Rent', -1, '2026-12-17', -1)")));
+    QVERIFY(!server
+                 .execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranAmt\", "
+                                         "\"TranDate\", \"ExpenseTran\") "
+                                         "VALUES ('Rent', -1, '2026-12-17', -1)"))
+                 .isError());
     QCOMPARE(single(server, DaySums::disagreementsSql()).toInt(), 0);
 }
 
@@ -420,10 +427,11 @@ void ServerBookTest::failuresAreToldInWords()
         {missing, Result::FileNotFound, "has no database"}};
     for (const auto& [where, number, words] : cases) {
         Database db;
-        QVERIFY(!db.open(BookLocation::location(where)));
-        QCOMPARE(db.lastError().number, int(number));
-        QVERIFY2(db.lastError().description.contains(QLatin1String(words)),
-            qPrintable(db.lastError().description));
+        const Result refused = db.open(BookLocation::location(where));
+        QVERIFY(refused.isError());
+        QCOMPARE(refused.number, int(number));
+        QVERIFY2(
+            refused.description.contains(QLatin1String(words)), qPrintable(refused.description));
     }
     // A user without the right to make tables in an empty database.
     ServerBook reader = *BookLocation::server(emptyServerBook());
@@ -433,10 +441,10 @@ void ServerBookTest::failuresAreToldInWords()
             QStringLiteral("REVOKE CREATE ON SCHEMA public FROM PUBLIC")}));
     reader.user = QStringLiteral("reader");
     Database db;
-    QVERIFY(!db.open(BookLocation::location(reader)));
-    QCOMPARE(db.lastError().number, int(Result::ReadOnly));
-    QVERIFY2(db.lastError().description.contains(QStringLiteral("no right")),
-        qPrintable(db.lastError().description));
+    const Result refused = db.open(BookLocation::location(reader));
+    QCOMPARE(refused.number, int(Result::ReadOnly));
+    QVERIFY2(
+        refused.description.contains(QStringLiteral("no right")), qPrintable(refused.description));
 }
 
 // A backup reads the server book at one moment: taken while another
@@ -449,11 +457,13 @@ void ServerBookTest::aBackupDuringAnImportIsWhole()
     {
         // Enough rows that a copy takes a while.
         Database db;
-        QVERIFY(db.open(location));
-        QVERIFY(db.execute(
-            QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", \"TranAmt\", "
-                           "\"ExpenseTran\") SELECT 'Rent', '2025-01-01', -1, -1 FROM "
-                           "generate_series(1, 20000)")));
+        QVERIFY(!db.open(location).isError());
+        QVERIFY(
+            !db.execute(QStringLiteral(
+                            "INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", \"TranAmt\", "
+                            "\"ExpenseTran\") SELECT 'Rent', '2025-01-01', -1, -1 FROM "
+                            "generate_series(1, 20000)"))
+                 .isError());
     }
     QProcess importer;
     importer.start(QStringLiteral(QUILLMARK_OTHER_PROGRAM),
@@ -465,7 +475,7 @@ void ServerBookTest::aBackupDuringAnImportIsWhole()
         const Result copied = BookCopy::backup(location, copy);
         QVERIFY2(!copied.isError(), qPrintable(copied.description));
         Database db;
-        QVERIFY(db.open(copy, Database::Access::ReadOnly));
+        QVERIFY(!db.open(copy, Database::Access::ReadOnly).isError());
         QCOMPARE(single(db,
                      QStringLiteral("SELECT count(*) FROM ImportedIds WHERE NOT EXISTS (SELECT 1 "
                                     "FROM Income WHERE \"Desc\" = 'line ' || substr(BankId, 6))"))
@@ -506,8 +516,8 @@ void ServerBookTest::anOlderServerBookIsBroughtUpToDate()
     // What a book holds besides its rows: triggers, functions and indexes.
     const auto objects = [](const QString& location) {
         Database db;
-        if (!db.open(location))
-            return QStringList{db.lastError().description};
+        if (const Result opened = db.open(location); opened.isError())
+            return QStringList{opened.description};
         QStringList names;
         QSqlQuery query(db.connection());
         query.exec(QStringLiteral(

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "entry/Recording.h"
 #include "common/Regional.h"
+#include "data/Book.h"
 #include "data/Database.h"
 #include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QFile>
 #include <QSqlRecord>
@@ -26,9 +28,8 @@ private:
     QVariantMap onlyRow();
     Result storeExpense(const Recording::Entry& entry)
     {
-        Database db;
-        db.open(m_path);
-        return Recording::storeExpense(db, entry);
+        return Book(m_path).use(
+            [&entry](Database& db) { return Recording::storeExpense(db, entry); });
     }
 
     QTemporaryDir m_folder;
@@ -46,13 +47,15 @@ void RecordingTest::init()
 QVariantMap RecordingTest::onlyRow()
 {
     Database db;
-    if (!db.open(m_path))
+    if (db.open(m_path).isError())
         return {};
-    Recordset rows = db.openQuery(QStringLiteral("SELECT *, count(*) OVER () AS n FROM Income"));
+    const QList<QSqlRecord> rows
+        = rowsOf(db, QStringLiteral("SELECT *, count(*) OVER () AS n FROM Income"));
     QVariantMap row;
     for (const char* field : {"Transaction", "TranAmt", "TranDate", "Desc", "IncomeTran",
              "ExpenseTran", "MileTran", "Tax", "Exempt", "Reason", "Archive", "Miles", "Rate", "n"})
-        row.insert(QLatin1String(field), rows.value(QLatin1String(field)));
+        row.insert(QLatin1String(field),
+            rows.isEmpty() ? QVariant() : rows.first().value(QLatin1String(field)));
     return row;
 }
 
@@ -145,7 +148,7 @@ void RecordingTest::storesAnIncomeByTaxStatus()
     QFETCH(QVariant, stored);
     {
         Database db;
-        QVERIFY(db.open(m_path));
+        QVERIFY(!db.open(m_path).isError());
         QVERIFY(
             !Recording::storeIncome(db, m_entry, Recording::TaxStatus(status), reason).isError());
     }
@@ -165,18 +168,20 @@ void RecordingTest::reportsARowThatCannotBeStored()
 {
     {
         Database db;
-        QVERIFY(db.open(m_path));
-        QVERIFY(db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Income "
-                                          "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END")));
+        QVERIFY(!db.open(m_path).isError());
+        QVERIFY(!db.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Income "
+                                           "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END"))
+                     .isError());
     }
     const Result error = storeExpense(m_entry);
     QVERIFY(error.isError());
     QVERIFY(error.description.contains(QStringLiteral("disk trouble")));
     QCOMPARE(onlyRow()["n"], QVariant());
 
-    Database gone;
-    gone.open(m_folder.filePath(QStringLiteral("gone.mdb")));
-    const Result missing = Recording::storeExpense(gone, m_entry);
+    const Result missing
+        = Book(m_folder.filePath(QStringLiteral("gone.mdb"))).use([this](Database& db) {
+              return Recording::storeExpense(db, m_entry);
+          });
     QCOMPARE(missing.number, int(Result::FileNotFound));
 }
 

@@ -25,8 +25,8 @@ StatementLine line(int number, const char* date, double amount, const QString& d
 QVariantList column(Database& db, const QString& select)
 {
     QVariantList values;
-    for (Recordset rows = db.openQuery(forTestBook(select)); !rows.eof(); rows.moveNext())
-        values << rows.value("v");
+    for (const QSqlRecord& row : rowsOf(db, forTestBook(select)))
+        values << row.value("v");
     return values;
 }
 
@@ -63,19 +63,21 @@ void ImportBookTest::init()
     QFile::remove(m_path);
     m_path = freshBook(m_path);
     QVERIFY(!m_path.isEmpty());
-    QVERIFY(m_db.open(m_path));
-    QVERIFY(m_db.execute(
-        forTestBook("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                    "IncomeTran, ExpenseTran) "
-                    "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
-                    "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)")));
+    QVERIFY(!m_db.open(m_path).isError());
+    QVERIFY(!m_db.execute(forTestBook(
+                              "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                              "IncomeTran, ExpenseTran) "
+                              "VALUES ('Utilities', 'City Power', -40, '2026-10-03', 0, -1),"
+                              "('Sales', 'Counter sale', 80, '2026-11-02', -1, 0)"))
+                 .isError());
 }
 
 void ImportBookTest::proposesFromRulesAndEarlierTransactions()
 {
     QVERIFY(
-        m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
-                                 "('city power light', 0, 'Telephone')")));
+        !m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                                  "('city power light', 0, 'Telephone')"))
+             .isError());
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-03", -45.25, "CITY POWER & LIGHT 11/03"),
@@ -93,12 +95,14 @@ void ImportBookTest::proposesFromRulesAndEarlierTransactions()
 
 void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
 {
-    QVERIFY(m_db.execute(
-        forTestBook("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                    "IncomeTran, Tax, Exempt, Reason) VALUES "
-                    "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
-                    "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
-                    "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')")));
+    QVERIFY(!m_db
+                 .execute(forTestBook(
+                     "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                     "IncomeTran, Tax, Exempt, Reason) VALUES "
+                     "('Sales', 'Wholesale Co', 300, '2026-10-01', -1, 0, -1, 'Resale'),"
+                     "('Sales', 'Market stall', 20, '2026-10-02', -1, -1, 0, 'Taxable Sales'),"
+                     "('Interest', 'Bank interest', 1, '2026-10-03', -1, 0, 0, 'Taxable Sales')"))
+                 .isError());
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-03", 310, "Wholesale Co"),
@@ -114,8 +118,9 @@ void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
     QCOMPARE(lines.at(2).tax, T::None); // interest was never a taxed sale
     QCOMPARE(lines.at(3).tax, T::None);
     QVERIFY(
-        m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
-                                 "('someone at the till', -1, 'Sales')")));
+        !m_db.execute(forTestBook("INSERT INTO ImportRules (Pattern, IncomeRule, Category) VALUES "
+                                  "('someone at the till', -1, 'Sales')"))
+             .isError());
     QVERIFY(!ImportBook::prepare(m_db, {line(2, "2026-11-04", 22, "Someone at the till")}, lines)
                  .isError());
     QCOMPARE(lines.at(0).category, QStringLiteral("Sales"));
@@ -124,7 +129,8 @@ void ImportBookTest::proposesAnIncomesTaxStatusFromTheBook()
 
 void ImportBookTest::marksWhatTheBookOrTheFileAlreadyHolds()
 {
-    QVERIFY(m_db.execute(forTestBook("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')")));
+    QVERIFY(
+        !m_db.execute(forTestBook("INSERT INTO ImportedIds (BankId) VALUES ('acct:7')")).isError());
     QList<ImportLine> lines;
     QVERIFY(!ImportBook::prepare(m_db,
         {line(1, "2026-11-02", 80, "Counter sale"), line(2, "2026-11-09", -5, "Coffee"),

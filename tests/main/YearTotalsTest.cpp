@@ -109,12 +109,13 @@ void YearTotalsTest::sumsCountTheRangeOnlyArchivedRowsIncluded()
     const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
     QVERIFY(freshDatabase(path));
     Database db;
-    QVERIFY(db.open(path));
+    QVERIFY(!db.open(path).isError());
     const auto add = [&db](const char* date, double amount, const char* kind, int archived) {
-        QVERIFY(db.execute(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, %1, Archive) "
-                                          "VALUES (?, ?, -1, ?)")
-                               .arg(QLatin1String(kind)),
-            {QString::fromLatin1(date), amount, archived}));
+        QVERIFY(!db.execute(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, %1, Archive) "
+                                           "VALUES (?, ?, -1, ?)")
+                                .arg(QLatin1String(kind)),
+                       {QString::fromLatin1(date), amount, archived})
+                     .isError());
     };
     add("2007-01-01", 100, "IncomeTran", 0); // first day of the range
     add("2007-03-02", 50, "IncomeTran", -1); // last day, archived
@@ -137,7 +138,7 @@ void YearTotalsTest::sumsCountTheRangeOnlyArchivedRowsIncluded()
 void YearTotalsTest::sumsAreUnreadWhenTheDatabaseIsNot()
 {
     Database missing;
-    QVERIFY(!missing.open(QStringLiteral("/nonexistent/Quillmark.mdb")));
+    QVERIFY(missing.open(QStringLiteral("/nonexistent/Quillmark.mdb")).isError());
     const Sums sums = YearTotals::query(missing, {QDate(2007, 1, 1), QDate(2007, 12, 31)});
     QVERIFY(!sums.income.read && !sums.expenses.read && !sums.mileage.read);
 }

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
-#include "maintenance/BookCopy.h"
 #include "data/DatabaseCheck.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/Drives.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/YearMaintenance.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestBook.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -34,10 +35,9 @@ void writtenAt(const QString& path, const QDateTime& when)
 int transactions(const QString& book)
 {
     Database db;
-    if (!db.open(book, Database::Access::ReadOnly))
+    if (db.open(book, Database::Access::ReadOnly).isError())
         return -1;
-    Recordset rows = db.openQuery("SELECT count(*) AS n FROM Income");
-    return rows.value("n").toInt();
+    return single(db, "SELECT count(*) FROM Income").toInt();
 }
 
 } // namespace

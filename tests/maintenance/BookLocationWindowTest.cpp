@@ -138,14 +138,12 @@ void BookLocationWindowTest::theBookGoesToTheServerAndBackWhenWanted()
     // From now on the program uses the server's book.
     QCOMPARE(env.services.databasePath(), location);
     Database server;
-    QVERIFY(server.open(location));
-    QCOMPARE(server.openQuery(QStringLiteral("SELECT \"TranAmt\" FROM \"Income\""))
-                 .value(QStringLiteral("TranAmt"))
-                 .toDouble(),
-        1305.02);
+    QVERIFY(!server.open(location).isError());
+    QCOMPARE(
+        single(server, QStringLiteral("SELECT \"TranAmt\" FROM \"Income\"")).toDouble(), 1305.02);
     // Another workstation changes the server's book; the file still holds
     // what it held when the book left it.
-    QVERIFY(server.execute(QStringLiteral("UPDATE \"Income\" SET \"TranAmt\" = 99")));
+    QVERIFY(!server.execute(QStringLiteral("UPDATE \"Income\" SET \"TranAmt\" = 99")).isError());
     server.close();
     const QString file = env.services.booksFolder() + QStringLiteral("/Quillmark.mdb");
     const auto back = [&](bool replace) {

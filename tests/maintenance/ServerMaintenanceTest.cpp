@@ -3,9 +3,9 @@
 #include "common/Services.h"
 #include "data/BookLocation.h"
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/DaySums.h"
 #include "maintenance/BookCopy.h"
-#include "data/DatabaseCheck.h"
 #include "maintenance/ServerLogin.h"
 #include "maintenance/YearMaintenance.h"
 #include "support/ScriptedPrompts.h"
@@ -21,19 +21,20 @@ namespace {
 int transactions(const QString& book)
 {
     Database db;
-    if (!db.open(book, Database::Access::ReadOnly))
+    if (db.open(book, Database::Access::ReadOnly).isError())
         return -1;
-    Recordset rows = db.openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\""));
+    const QSqlRecord rows = firstRow(db, QStringLiteral("SELECT count(*) AS n FROM \"Income\""));
     return rows.value(QStringLiteral("n")).toInt();
 }
 
 bool addSale(const QString& book, double amount)
 {
     Database db;
-    return db.open(book)
-        && db.execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", "
-                                     "\"TranAmt\", \"IncomeTran\") VALUES ('Sales', ?, ?, -1)"),
-            {QStringLiteral("2026-12-17"), amount});
+    return !db.open(book).isError()
+        && !db.execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranDate\", "
+                                      "\"TranAmt\", \"IncomeTran\") VALUES ('Sales', ?, ?, -1)"),
+                  {QStringLiteral("2026-12-17"), amount})
+                .isError();
 }
 
 } // namespace
@@ -82,7 +83,7 @@ void ServerMaintenanceTest::thePasswordIsAskedForAndNeverKept()
     // The book opens for the rest of the run, and the password is nowhere
     // in the location or the settings.
     Database db;
-    QVERIFY(db.open(location));
+    QVERIFY(!db.open(location).isError());
     QVERIFY(!location.contains(QStringLiteral("letmein")));
     QVERIFY(ProgramSettings::setServerBook(folder.path(), location).description.isEmpty());
     QFile settings(folder.filePath(QStringLiteral("Quillmark.ini")));
@@ -156,8 +157,8 @@ void ServerMaintenanceTest::aBookFileIsRestoredIntoTheServerWhole()
     QCOMPARE(BookCopy::restore(file, location).description, QString());
     QCOMPARE(transactions(location), 1);
     Database db;
-    QVERIFY(db.open(location));
-    Recordset sale = db.openQuery(QStringLiteral("SELECT \"TranAmt\" FROM \"Income\""));
+    QVERIFY(!db.open(location).isError());
+    const QSqlRecord sale = firstRow(db, QStringLiteral("SELECT \"TranAmt\" FROM \"Income\""));
     QCOMPARE(sale.value(QStringLiteral("TranAmt")).toDouble(), 50.0);
     // The server book as it was is kept first, as a book file.
     const QList<BookCopy::FoundCopy> kept = BookCopy::copiesIn(BookCopy::safetyFolder(location));
@@ -177,20 +178,18 @@ void ServerMaintenanceTest::aYearIsArchivedAndPurgedOnTheServer()
     QTemporaryDir work;
     const QString location = freshBook(work.filePath(QStringLiteral("Quillmark.mdb")));
     Database db;
-    QVERIFY(db.open(location));
+    QVERIFY(!db.open(location).isError());
     const QString insert = QStringLiteral("INSERT INTO \"Income\" (\"TranDate\", \"TranAmt\", "
                                           "\"IncomeTran\") VALUES (?, 10, -1)");
     for (const char* date : {"2006-12-31", "2007-01-01", "2007-12-31", "2008-01-01"})
-        QVERIFY(db.execute(insert, {QLatin1String(date)}));
+        QVERIFY(!db.execute(insert, {QLatin1String(date)}).isError());
     db.close();
     const auto count = [&](const char* where) {
         Database book;
-        if (!book.open(location))
+        if (book.open(location).isError())
             return -1;
-        return book
-            .openQuery(QStringLiteral("SELECT count(*) AS n FROM \"Income\" WHERE %1")
-                           .arg(QLatin1String(where)))
-            .value(QStringLiteral("n"))
+        return single(book,
+            QStringLiteral("SELECT count(*) FROM \"Income\" WHERE %1").arg(QLatin1String(where)))
             .toInt();
     };
     QVERIFY(!YearMaintenance::apply(location, YearMaintenance::Action::Archive, 2007).isError());
@@ -200,8 +199,8 @@ void ServerMaintenanceTest::aYearIsArchivedAndPurgedOnTheServer()
     QVERIFY(!YearMaintenance::apply(location, YearMaintenance::Action::Purge, 2007).isError());
     QCOMPARE(count("TRUE"), 2);
     Database book;
-    QVERIFY(book.open(location));
-    QCOMPARE(book.openQuery(DaySums::disagreementsSql()).value(QStringLiteral("days")).toInt(), 0);
+    QVERIFY(!book.open(location).isError());
+    QCOMPARE(firstRow(book, DaySums::disagreementsSql()).value(QStringLiteral("days")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(ServerMaintenanceTest)

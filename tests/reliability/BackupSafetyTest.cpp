@@ -6,6 +6,7 @@
 #include "support/FreshDatabase.h"
 #include "support/OlderBook.h"
 #include "support/OtherProgram.h"
+#include "support/TestBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,21 +27,24 @@ bool bookWithRows(const QString& path, int count, const QString& description)
     if (!freshDatabase(path))
         return false;
     Database db;
-    return db.open(path)
-        && db.execute(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-            "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, ExpenseTran, \"Desc\") "
-            "SELECT 'Rent', -1, '2008-02-01', -1, ? FROM n",
-            {count, description});
+    return !db.open(path).isError()
+        && !db.execute(
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                  "INSERT INTO Income (\"Transaction\", TranAmt, TranDate, ExpenseTran, \"Desc\") "
+                  "SELECT 'Rent', -1, '2008-02-01', -1, ? FROM n",
+                  {count, description})
+                .isError();
 }
 
 QVariant single(const QString& path, const QString& select, const QString& field = "v")
 {
     Database db;
-    if (!db.open(path, Database::Access::ReadOnly))
-        return db.lastError().description;
-    Recordset rows = db.openQuery(select);
-    return rows.lastError().isError() ? QVariant(rows.lastError().description) : rows.value(field);
+    if (const Result opened = db.open(path, Database::Access::ReadOnly); opened.isError())
+        return opened.description;
+    QVariant value;
+    const Result read
+        = db.select(select, [&](const Database::Row& row) { value = row.value(field); });
+    return read.isError() ? QVariant(read.description) : value;
 }
 
 } // namespace
@@ -142,8 +146,8 @@ void BackupSafetyTest::anOlderBookIsRestoredWithItsRunningTotals()
     QCOMPARE(BookCopy::restore(copy, book).description, QString());
     QCOMPARE(contents(copy), copyBefore); // the backup is only read
     Database db;
-    QVERIFY(db.open(book));
-    Recordset sums = db.openQuery(DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
+    QVERIFY(!db.open(book).isError());
+    const QSqlRecord sums = firstRow(db, DaySums::rangeSumsSql(), {"2008-01-01", "2008-12-31"});
     QCOMPARE(sums.value("Income").toDouble(), 1000.0);
     QCOMPARE(sums.value("Expenses").toDouble(), -300.0);
     QCOMPARE(sums.value("Mileage").toDouble(), -50.0);
@@ -158,8 +162,8 @@ void BackupSafetyTest::runningTotalsThatDisagreeAreMadeAnewOnRestore()
     QVERIFY(bookWithRows(copy, 5, "rent"));
     {
         Database db;
-        QVERIFY(db.open(copy));
-        QVERIFY(db.execute("UPDATE DaySums SET ExpenseSum = 1e6"));
+        QVERIFY(!db.open(copy).isError());
+        QVERIFY(!db.execute("UPDATE DaySums SET ExpenseSum = 1e6").isError());
     }
     QCOMPARE(BookCopy::restore(copy, book).description, QString());
     QCOMPARE(single(book, DaySums::disagreementsSql(), "days").toInt(), 0);

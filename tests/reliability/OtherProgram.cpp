@@ -45,12 +45,11 @@ Result run(const QString& path, const QStringList& command)
     if (what == "purge")
         return YearMaintenance::apply(
             path, YearMaintenance::Action::Purge, qint16(command.at(1).toInt()));
-    if (!database.open(path))
-        return database.lastError();
+    if (const Result opened = database.open(path); opened.isError())
+        return opened;
     if (what == "delete-newest") {
-        database.execute("DELETE FROM Income WHERE ID = (SELECT ID FROM Income "
-                         "ORDER BY TranDate DESC, ID DESC LIMIT 1)");
-        return database.lastError();
+        return database.execute("DELETE FROM Income WHERE ID = (SELECT ID FROM Income "
+                                "ORDER BY TranDate DESC, ID DESC LIMIT 1)");
     }
     if (what == "record-expense")
         return Recording::storeExpense(database,
@@ -72,10 +71,12 @@ Result run(const QString& path, const QStringList& command)
         // A cache of one page sends every changed page to the file at once,
         // its old content first to the journal: killed now, the writer leaves
         // a journal that must be played back.
-        database.execute("PRAGMA cache_size=1");
-        database.execute("BEGIN IMMEDIATE");
-        if (!database.execute("UPDATE Income SET \"Desc\" = 'half written'"))
-            return database.lastError();
+        for (const char* statement : {"PRAGMA cache_size=1", "BEGIN IMMEDIATE",
+                 "UPDATE Income SET \"Desc\" = 'half written'"}) {
+            if (const Result done = database.execute(QString::fromLatin1(statement));
+                done.isError())
+                return done;
+        }
         std::printf("writing\n");
         std::fflush(stdout);
         for (;;)
@@ -137,9 +138,8 @@ Result run(const QString& path, const QStringList& command)
         return Result::success();
     }
     if (what == "rename-expense") {
-        database.execute(
+        return database.execute(
             "UPDATE ExpenseTran SET ExpTran = ? WHERE ExpTran = ?", {command.at(2), command.at(1)});
-        return database.lastError();
     }
     return {Result::Other, QStringLiteral("unknown command %1").arg(what)};
 }

@@ -2,6 +2,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "support/FreshDatabase.h"
+#include "support/TestBook.h"
 
 #include <QFile>
 #include <QProcess>
@@ -56,20 +57,19 @@ void PowerCutTest::killedWhileRecordingLosesNothingReported()
     QVERIFY2(reported.size() >= rounds, "the children stored too little to prove anything");
 
     Database db;
-    QVERIFY(db.open(path));
-    Recordset check = db.openQuery("PRAGMA integrity_check");
+    QVERIFY(!db.open(path).isError());
+    const QSqlRecord check = firstRow(db, "PRAGMA integrity_check");
     QCOMPARE(check.value("integrity_check").toString(), QStringLiteral("ok"));
-    check.close();
     QSet<long> stored;
-    for (Recordset rows = db.openQuery("SELECT \"Desc\" FROM Income"); !rows.eof(); rows.moveNext())
+    for (const QSqlRecord& rows : rowsOf(db, "SELECT \"Desc\" FROM Income"))
         stored.insert(rows.value("Desc").toString().toLong());
     const QSet<long> lost = reported - stored;
     QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("%1 reported rows lost").arg(lost.size())));
 
     // The running totals agree with the rows after every interruption.
-    Recordset kept = db.openQuery(DaySums::rangeSumsSql(), {"0001-01-01", "9999-12-31"});
-    Recordset direct
-        = db.openQuery("SELECT Sum(TranAmt) AS Expenses FROM Income WHERE ExpenseTran = -1");
+    const QSqlRecord kept = firstRow(db, DaySums::rangeSumsSql(), {"0001-01-01", "9999-12-31"});
+    const QSqlRecord direct
+        = firstRow(db, "SELECT Sum(TranAmt) AS Expenses FROM Income WHERE ExpenseTran = -1");
     QCOMPARE(kept.value("Expenses").toDouble(), direct.value("Expenses").toDouble());
     qInfo("%d rounds, %d rows reported stored, %d rows in the file", rounds, int(reported.size()),
         int(stored.size()));

@@ -76,9 +76,10 @@ void TwoProgramsTest::anEditNeverLandsOnAnotherRow()
     QFile::setPermissions(backup, QFile::ReadOwner | QFile::WriteOwner);
     {
         Database copy;
-        QVERIFY(copy.open(backup));
-        QVERIFY(copy.execute("UPDATE Income SET \"Desc\" = 'restored stamps', TranAmt = -7 "
-                             "WHERE \"Desc\" = 'stamps'"));
+        QVERIFY(!copy.open(backup).isError());
+        QVERIFY(!copy.execute("UPDATE Income SET \"Desc\" = 'restored stamps', TranAmt = -7 "
+                              "WHERE \"Desc\" = 'stamps'")
+                     .isError());
     }
     frmEdit window(env.services);
     auto* grid = window.findChild<QAbstractItemView*>("dgEdit");

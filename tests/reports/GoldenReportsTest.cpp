@@ -74,28 +74,39 @@ void GoldenReportsTest::initTestCase()
     m_book = freshBook(m_book);
     QVERIFY(!m_book.isEmpty());
     Database db;
-    QVERIFY(db.open(m_book));
-    QVERIFY(db.execute(forTestBook(
-        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
-        "ExpenseTran, MileTran, Miles, Rate, Tax, Exempt, Reason, Archive) VALUES "
-        "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, "
-        "'Taxable Sales', 0),"
-        "('Sales', 'Wholesale, boxed', 250.5, '2008-02-11', -1, 0, 0, NULL, NULL, 0, -1, "
-        "'Sold to a registered reseller who holds a valid resale certificate on file, "
-        "number 12-3456789', -1),"
-        "('Services', 'Repair \"rush\" job', 80, '2008-02-20', -1, 0, 0, NULL, NULL, 0, -1, "
-        "'Bad Debts', 0),"
-        "('Services', '=1+2', 12.5, '2008-02-21', -1, 0, 0, NULL, NULL, -1, 0, "
-        "'Taxable Sales', 0),"
-        "('Sales', 'Old sale', 999, '2007-05-05', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable Sales', 0),"
-        "('Rent', 'January rent', -500, '2008-01-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Rent', 'February rent', -500, '2008-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Rent', 'Last year''s rent', -450, '2007-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Telephone', 'Phone bill, Müller & Söhne', -45.25, '2008-02-15', 0, -1, 0, NULL, NULL, "
-        "0, 0, NULL, 0),"
-        "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, NULL, 0),"
-        "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0),"
-        "('Mileage', 'Post office', -12.37, '2008-02-05', 0, 0, -1, 25.5, 0.485, 0, 0, NULL, 0)")));
+    QVERIFY(!db.open(m_book).isError());
+    QVERIFY(
+        !db
+             .execute(forTestBook(
+                 "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
+                 "ExpenseTran, MileTran, Miles, Rate, Tax, Exempt, Reason, Archive) VALUES "
+                 "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, "
+                 "'Taxable Sales', 0),"
+                 "('Sales', 'Wholesale, boxed', 250.5, '2008-02-11', -1, 0, 0, NULL, NULL, 0, -1, "
+                 "'Sold to a registered reseller who holds a valid resale certificate on file, "
+                 "number 12-3456789', -1),"
+                 "('Services', 'Repair \"rush\" job', 80, '2008-02-20', -1, 0, 0, NULL, NULL, 0, "
+                 "-1, "
+                 "'Bad Debts', 0),"
+                 "('Services', '=1+2', 12.5, '2008-02-21', -1, 0, 0, NULL, NULL, -1, 0, "
+                 "'Taxable Sales', 0),"
+                 "('Sales', 'Old sale', 999, '2007-05-05', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable "
+                 "Sales', 0),"
+                 "('Rent', 'January rent', -500, '2008-01-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, "
+                 "0),"
+                 "('Rent', 'February rent', -500, '2008-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, "
+                 "0),"
+                 "('Rent', 'Last year''s rent', -450, '2007-02-01', 0, -1, 0, NULL, NULL, 0, 0, "
+                 "NULL, 0),"
+                 "('Telephone', 'Phone bill, Müller & Söhne', -45.25, '2008-02-15', 0, -1, 0, "
+                 "NULL, NULL, "
+                 "0, 0, NULL, 0),"
+                 "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, "
+                 "NULL, 0),"
+                 "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0),"
+                 "('Mileage', 'Post office', -12.37, '2008-02-05', 0, 0, -1, 25.5, 0.485, 0, 0, "
+                 "NULL, 0)"))
+             .isError());
 }
 
 void GoldenReportsTest::everyTemplateGivesItsExpectedPagesAndCsv_data()

@@ -92,22 +92,29 @@ void ReportDocumentTest::init()
     m_services = servicesOf(m_path, m_clock, m_regional, m_prompts, m_viewer);
     m_component = std::make_unique<ReportComponent>(m_services);
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute(
-        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
-        "ExpenseTran, MileTran, "
-        "Miles, Rate, Tax, Exempt, Reason, Archive) VALUES "
-        "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable "
-        "Sales', 0),"
-        "('Sales', 'Wholesale', 250.5, '2008-02-11', -1, 0, 0, NULL, NULL, 0, -1, 'Sales for "
-        "Resale', -1),"
-        "('Services', 'Repair job', 80, '2008-02-20', -1, 0, 0, NULL, NULL, 0, -1, 'Bad Debts', 0),"
-        "('Sales', 'Old sale', 999, '2007-05-05', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable Sales', 0),"
-        "('Rent', 'January rent', -500, '2008-01-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Rent', 'February rent', -500, '2008-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Telephone', 'Phone bill', -45.25, '2008-02-15', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
-        "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, NULL, 0),"
-        "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0)"));
+    QVERIFY(!db.open(m_path).isError());
+    QVERIFY(
+        !db.execute(
+               "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran, "
+               "ExpenseTran, MileTran, "
+               "Miles, Rate, Tax, Exempt, Reason, Archive) VALUES "
+               "('Sales', 'Counter sale', 100, '2008-01-10', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable "
+               "Sales', 0),"
+               "('Sales', 'Wholesale', 250.5, '2008-02-11', -1, 0, 0, NULL, NULL, 0, -1, 'Sales "
+               "for "
+               "Resale', -1),"
+               "('Services', 'Repair job', 80, '2008-02-20', -1, 0, 0, NULL, NULL, 0, -1, 'Bad "
+               "Debts', 0),"
+               "('Sales', 'Old sale', 999, '2007-05-05', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable "
+               "Sales', 0),"
+               "('Rent', 'January rent', -500, '2008-01-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
+               "('Rent', 'February rent', -500, '2008-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL, 0),"
+               "('Telephone', 'Phone bill', -45.25, '2008-02-15', 0, -1, 0, NULL, NULL, 0, 0, "
+               "NULL, 0),"
+               "('Mileage', 'Supplier trip', -58.2, '2008-02-02', 0, 0, -1, 120, 0.485, 0, 0, "
+               "NULL, 0),"
+               "('Mileage', 'Bank', -16.01, '2008-02-03', 0, 0, -1, 33, 0.485, 0, 0, NULL, 0)")
+             .isError());
 }
 
 QStringList ReportDocumentTest::run(const char* name, const QString& formula)
@@ -199,11 +206,12 @@ void ReportDocumentTest::salesTaxReportTotalsExemptionsByReason()
 void ReportDocumentTest::longReportsRunOverPagesWithTheirHeading()
 {
     Database db;
-    QVERIFY(db.open(m_path));
+    QVERIFY(!db.open(m_path).isError());
     QVERIFY(
-        db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
-                   "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
-                   "SELECT 'Sales', 'sale ' || i, 1, '2008-01-02', -1 FROM n"));
+        !db.execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                    "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
+                    "SELECT 'Sales', 'sale ' || i, 1, '2008-01-02', -1 FROM n")
+             .isError());
     db.close();
     runReport(*m_component, templatePath("TotalIncome.rpt"),
         YearReports::currentYearFormula(YearReports::Kind::Income));
@@ -284,8 +292,9 @@ void ReportDocumentTest::longTextsWrapInsideTheirColumn()
     const QString reason = "Sold to a registered reseller who holds a valid resale certificate "
                            "on file, number 12-3456789";
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute("UPDATE Income SET Reason = ? WHERE \"Desc\" = 'Wholesale'", {reason}));
+    QVERIFY(!db.open(m_path).isError());
+    QVERIFY(!db.execute("UPDATE Income SET Reason = ? WHERE \"Desc\" = 'Wholesale'", {reason})
+                 .isError());
     db.close();
     run("MonthlyIncomeExmpt.rpt", SalesTaxPeriod::formula(2008, 2, 2));
     const ReportDocument& report = *m_viewer.last;
@@ -405,10 +414,11 @@ void ReportDocumentTest::csvTextsNeverRunAsFormulas()
     QFETCH(QString, description);
     QFETCH(QString, cell);
     Database db;
-    QVERIFY(db.open(m_path));
-    QVERIFY(db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
-                       "IncomeTran) VALUES ('Sales', ?, -3.5, '2008-02-25', -1)",
-        {description}));
+    QVERIFY(!db.open(m_path).isError());
+    QVERIFY(!db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                        "IncomeTran) VALUES ('Sales', ?, -3.5, '2008-02-25', -1)",
+                   {description})
+                 .isError());
     db.close();
     run("TotalIncome.rpt", YearReports::currentYearFormula(YearReports::Kind::Income));
     const QString csv = m_folder.filePath("cells.csv");

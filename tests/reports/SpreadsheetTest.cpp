@@ -93,14 +93,15 @@ void SpreadsheetTest::initTestCase()
     m_book = m_folder.filePath("Quillmark.mdb");
     QVERIFY(freshDatabase(m_book));
     Database db;
-    QVERIFY(db.open(m_book));
-    QVERIFY(db.execute(
-        "INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) VALUES "
-        "('Sales', 'Counter sale', 1305.02, '2008-01-10', -1),"
-        "('Sales', '=1+2', 250.5, '2008-02-11', -1),"
-        "('Sales', 'Müller, \"boxed\"; paid', 0.1, '2008-02-12', -1),"
-        "('Services', '@SUM(D2:D3)', 80.2, '2008-02-20', -1),"
-        "('Refunds Received', '-Returned goods', -8.4, '2008-02-21', -1)"));
+    QVERIFY(!db.open(m_book).isError());
+    QVERIFY(!db.execute("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                        "IncomeTran) VALUES "
+                        "('Sales', 'Counter sale', 1305.02, '2008-01-10', -1),"
+                        "('Sales', '=1+2', 250.5, '2008-02-11', -1),"
+                        "('Sales', 'Müller, \"boxed\"; paid', 0.1, '2008-02-12', -1),"
+                        "('Services', '@SUM(D2:D3)', 80.2, '2008-02-20', -1),"
+                        "('Refunds Received', '-Returned goods', -8.4, '2008-02-21', -1)")
+                 .isError());
     db.close();
 }
 

@@ -59,7 +59,8 @@ QString freshBook(const QString& path)
     const QString location = emptyServerBook();
     Database delivered;
     Database server;
-    if (!delivered.open(path, Database::Access::ReadOnly) || !server.open(location))
+    if (delivered.open(path, Database::Access::ReadOnly).isError()
+        || server.open(location).isError())
         return {};
     // The file's SQL the tests use, in the test book alone.
     const QStringList fileFunctions{
@@ -69,7 +70,7 @@ QString freshBook(const QString& path)
         QStringLiteral("CREATE FUNCTION date(text, text) RETURNS text LANGUAGE sql IMMUTABLE AS "
                        "$$ SELECT to_char($1::date + $2::interval, 'YYYY-MM-DD') $$")};
     for (const QString& function : fileFunctions) {
-        if (!server.execute(function))
+        if (server.execute(function).isError())
             return {};
     }
     return BookTransfer::replace(delivered, server).isError() ? QString() : location;
@@ -174,4 +175,31 @@ Services servicesOf(const QString& book, Clock& clock, const Regional& regional,
     services.prompts = &prompts;
     services.reportViewer = &viewer;
     return services;
+}
+
+QVariant single(Database& database, const QString& select, const QVariantList& values)
+{
+    QVariant first;
+    bool read = false;
+    const Result done = database.select(select, values, [&](const Database::Row& row) {
+        if (!read)
+            first = row.value(0);
+        read = true;
+    });
+    return done.isError() ? QVariant() : first;
+}
+
+QList<QSqlRecord> rowsOf(Database& database, const QString& select, const QVariantList& values)
+{
+    QList<QSqlRecord> rows;
+    if (database.select(select, values, [&rows](const Database::Row& row) { rows << row.record(); })
+            .isError())
+        return {};
+    return rows;
+}
+
+QSqlRecord firstRow(Database& database, const QString& select, const QVariantList& values)
+{
+    const QList<QSqlRecord> rows = rowsOf(database, select, values);
+    return rows.isEmpty() ? QSqlRecord() : rows.first();
 }

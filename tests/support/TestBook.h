@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
 #include "common/Services.h"
 
 class Clock;
@@ -9,7 +10,11 @@ class Regional;
 class ReportViewer;
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariantList>
+
+class Database;
 
 // The engine the tests run against: the book file, or, when
 // QUILLMARK_TEST_SERVER names a throw-away PostgreSQL server (a location
@@ -44,3 +49,21 @@ Services servicesOf(const QString& book);
 // The same with what a report run needs.
 Services servicesOf(const QString& book, Clock& clock, const Regional& regional, Prompts& prompts,
     ReportViewer& viewer);
+
+// The first field of the first row a select gives on database; an invalid
+// QVariant when it gives none or fails.
+QVariant single(Database& database, const QString& select, const QVariantList& values = {});
+// The first row a select gives, its fields by name; an empty record when it
+// gives none or fails.
+QSqlRecord firstRow(Database& database, const QString& select, const QVariantList& values = {});
+// Every row a select gives, each with its fields by name; none when it fails.
+QList<QSqlRecord> rowsOf(
+    Database& database, const QString& select, const QVariantList& values = {});
+
+// Verifies that an operation of the data layer succeeded, and shows its
+// failure when not.
+#define QVERIFY_DONE(operation)                                                                    \
+    do {                                                                                           \
+        const Result done_ = (operation);                                                          \
+        QVERIFY2(!done_.isError(), qPrintable(done_.description));                                 \
+    } while (false)

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The book on a PostgreSQL server: opening it, its tables made or checked,
-// and the server's failures in words.
-#include "Database.h"
+// its connections kept between uses, and the server's failures in words.
+#include "Engine.h"
 
 #include "common/Logging.h"
+#include "data/BookLocation.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/ServerConnections.h"
 
+#include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -17,11 +19,11 @@ namespace {
 // Makes the tables in an empty database, or brings a book already there up
 // to this version (a newer one is refused). Two workstations starting at once on an empty database
 // wait for each other on the lock: one makes the tables, the other finds them.
-Result bringUpToDate(QSqlDatabase& db, const QString& location)
+Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& location)
 {
     QSqlQuery query(db);
     const auto failed = [&] {
-        const Result cause = Database::translate(query.lastError(), location);
+        const Result cause = engine.translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
         return cause;
     };
@@ -34,7 +36,7 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
         return failed();
     if (query.value(0).toBool()) {
         query.exec(QStringLiteral("ROLLBACK"));
-        return SchemaUpgrade::bringUpToDate(db, Schema::Engine::PostgreSQL, location);
+        return SchemaUpgrade::bringUpToDate(db, engine, location);
     }
     // An empty database, or one holding other tables than a book's.
     if (!query.exec(QStringLiteral("SELECT count(*) FROM information_schema.tables "
@@ -44,7 +46,8 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
     if (query.value(0).toInt() != 0) {
         query.exec(QStringLiteral("ROLLBACK"));
         return {Result::NotQuillmarkDatabase,
-            Database::tr("The database %1 holds other tables than a Quillmark book's.")
+            QCoreApplication::translate(
+                "Database", "The database %1 holds other tables than a Quillmark book's.")
                 .arg(BookLocation::describe(location))};
     }
     if (!SchemaUpgrade::actAsBookOwner(query))
@@ -70,70 +73,106 @@ Result bringUpToDate(QSqlDatabase& db, const QString& location)
     return Result::success();
 }
 
-} // namespace
 
-bool Database::openServer(const ServerBook& book, Access access)
+// Read-only for the operation; the next use of a kept connection writes
+// again (ServerConnections).
+Result readOnly(const QSqlDatabase& db, const Engine& engine, const QString& location)
 {
-    m_engine = Schema::Engine::PostgreSQL;
-    // A connection kept from an earlier use has its book checked already.
-    if (const QString kept = ServerConnections::take(m_path); !kept.isEmpty()) {
-        m_connectionName = kept;
-        if (access == Access::ReadOnly) {
-            QSqlQuery query(connection());
-            if (!query.exec(
-                    QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"))) {
-                const Result error = translateServer(query.lastError(), m_path);
-                query = QSqlQuery();
-                close();
-                return fail(error);
-            }
-        }
-        m_open = true;
-        return true;
-    }
-    Result opened = Result::success();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
-        db.setHostName(book.host);
-        db.setPort(book.port);
-        db.setDatabaseName(book.database);
-        db.setUserName(book.user);
-        // A password the user typed at start-up; otherwise libpq reads
-        // ~/.pgpass, PGPASSWORD or a service file.
-        db.setPassword(BookLocation::rememberedPassword(m_path));
-        db.setConnectOptions(
-            QStringLiteral("sslmode=%1;connect_timeout=10;application_name=Quillmark")
-                .arg(book.tlsMode));
-        // Notices ("no transaction in progress") are not the user's business.
-        if (!db.open())
-            opened = translateServer(db.lastError(), m_path);
-        else if (QSqlQuery quiet(db);
-                 !quiet.exec(QStringLiteral("SET client_min_messages TO error")))
-            opened = translateServer(quiet.lastError(), m_path);
-    }
-    if (opened.isError()) {
-        close();
-        return fail(opened);
-    }
-    Result ready = Result::success();
-    {
-        QSqlDatabase db = connection();
-        QSqlQuery query(db);
-        if (access == Access::ReadOnly
-            && !query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
-            ready = translateServer(query.lastError(), m_path);
-        else
-            ready = bringUpToDate(db, m_path);
-    }
-    if (ready.isError()) {
-        close();
-        return fail(ready);
-    }
-    m_open = true;
-    return true;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY")))
+        return engine.translate(query.lastError(), location);
+    return Result::success();
 }
 
-Result Database::translateServer(const QSqlError& error, const QString& location)
+class ServerEngine final : public Engine {
+    Q_DECLARE_TR_FUNCTIONS(Database)
+
+public:
+    Schema::Engine kind() const override { return Schema::Engine::PostgreSQL; }
+
+    Result connect(QString& name, const QString& location, BookAccess access) const override
+    {
+        const std::optional<ServerBook> book = BookLocation::server(location);
+        if (!book)
+            return {Result::CannotOpen,
+                tr("'%1' is not a server book's location that Quillmark can read.").arg(location)};
+        // A connection kept from an earlier use has its book checked already.
+        if (const QString kept = ServerConnections::take(location); !kept.isEmpty()) {
+            name = kept;
+            return access == BookAccess::ReadOnly
+                ? readOnly(QSqlDatabase::database(name, false), *this, location)
+                : Result::success();
+        }
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        db.setHostName(book->host);
+        db.setPort(book->port);
+        db.setDatabaseName(book->database);
+        db.setUserName(book->user);
+        // A password the user typed at start-up; otherwise libpq reads
+        // ~/.pgpass, PGPASSWORD or a service file.
+        db.setPassword(BookLocation::rememberedPassword(location));
+        db.setConnectOptions(
+            QStringLiteral("sslmode=%1;connect_timeout=10;application_name=Quillmark")
+                .arg(book->tlsMode));
+        if (!db.open())
+            return translate(db.lastError(), location);
+        const Result ready = prepareSession(db, location, access);
+        // A connection to a book that cannot be used is not kept.
+        if (ready.isError())
+            db.close();
+        return ready;
+    }
+
+    Result prepareSession(QSqlDatabase& db, const QString& location, BookAccess access) const
+    {
+        // Notices ("no transaction in progress") are not the user's business.
+        if (QSqlQuery quiet(db); !quiet.exec(QStringLiteral("SET client_min_messages TO error")))
+            return translate(quiet.lastError(), location);
+        return access == BookAccess::ReadOnly ? readOnly(db, *this, location)
+                                              : bringUpToDate(db, *this, location);
+    }
+
+    void release(const QString& name, const QString& location) const override
+    {
+        // A connection that was opened is kept for the next use.
+        if (QSqlDatabase::database(name, false).isOpen()) {
+            ServerConnections::giveBack(name, location);
+            return;
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query,
+        const QString& statement) const override
+    {
+        return ServerConnections::prepare(name, query, statement);
+    }
+
+    Result translate(const QSqlError& error, const QString& location) const override;
+
+    // A server's rows are locked as they are written.
+    QString beginWrite() const override { return QStringLiteral("BEGIN"); }
+    QStringList beginExclusiveWrite() const override
+    {
+        // Released by the commit or the rollback.
+        return {beginWrite(), QStringLiteral("SELECT pg_advisory_xact_lock(7510222601)")};
+    }
+    QString beginSnapshot() const override
+    {
+        return QStringLiteral("BEGIN TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    }
+    QString caseBlindLike() const override { return QStringLiteral("ILIKE"); }
+    QStringList idsFollowCopiedRows(const QString& table) const override
+    {
+        if (table == QStringLiteral("ImportedIds"))
+            return {};
+        return {QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'ID'), "
+                               "coalesce(max(\"ID\"), 0) + 1, false) FROM %1")
+                .arg(Schema::quoted(table))};
+    }
+};
+
+Result ServerEngine::translate(const QSqlError& error, const QString& location) const
 {
     // The server's SQLSTATE: its class (first two characters) says enough.
     const QString state = error.nativeErrorCode();
@@ -177,4 +216,12 @@ Result Database::translateServer(const QSqlError& error, const QString& location
         return {Result::CannotOpen,
             tr("The server of %1 cannot be reached: %2").arg(book, detail.trimmed())};
     return {Result::Other, QStringLiteral("%1: %2").arg(book, detail.trimmed())};
+}
+
+} // namespace
+
+const Engine& Engine::server()
+{
+    static const ServerEngine engine;
+    return engine;
 }

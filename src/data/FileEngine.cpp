@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The book file: opening it through SQLite, and SQLite's failures in words.
+#include "Engine.h"
+
+#include "data/BookLocation.h"
+#include "data/DatabaseFile.h"
+#include "data/SchemaUpgrade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+namespace {
+
+constexpr int busyTimeoutMs = 2000;
+
+// A file: URI with mode=rw or ro, so that SQLite never creates a missing file.
+QString openUri(const QString& path, BookAccess access)
+{
+    // SQLite takes the URI's path as it is: no "..", no "." left in it.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
+        + (access == BookAccess::ReadOnly ? QStringLiteral("?mode=ro")
+                                          : QStringLiteral("?mode=rw"));
+}
+
+bool folderIsWritable(const QString& path)
+{
+    return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
+}
+
+class FileEngine final : public Engine {
+    Q_DECLARE_TR_FUNCTIONS(Database)
+
+public:
+    Schema::Engine kind() const override { return Schema::Engine::SQLite; }
+
+    Result connect(QString& name, const QString& path, BookAccess access) const override
+    {
+        if (const Result inspected = DatabaseFile::inspect(path); inspected.isError())
+            return inspected;
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(openUri(path, access));
+        db.setConnectOptions(
+            QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
+        if (!db.open())
+            return translate(db.lastError(), path);
+        // Every write reaches the disk before it is reported stored.
+        if (QSqlQuery query(db); !query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+            return translate(query.lastError(), path);
+        if (access == BookAccess::ReadWrite)
+            return SchemaUpgrade::bringUpToDate(db, *this, path);
+        return Result::success();
+    }
+
+    void release(const QString& name, const QString&) const override
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+
+    bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query,
+        const QString& statement) const override
+    {
+        query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
+        query->setForwardOnly(true);
+        return query->prepare(statement);
+    }
+
+    Result translate(const QSqlError& error, const QString& path) const override
+    {
+        const int extended = error.nativeErrorCode().toInt();
+        const int code = extended & 0xff;
+        const QString detail = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+        switch (code) {
+        case 5: // SQLITE_BUSY
+        case 6: // SQLITE_LOCKED
+            return {Result::FileInUse,
+                tr("'%1' is in use by another program. Please try again.").arg(path)};
+        case 8: // SQLITE_READONLY
+            // SQLITE_READONLY_DIRECTORY: SQLite keeps a journal beside the file
+            // while it writes, so the folder must be writable too.
+            if (extended == 1544 || !folderIsWritable(path))
+                return {Result::ReadOnly,
+                    tr("Cannot update '%1': its folder %2 cannot be written to, and "
+                       "Quillmark needs to keep a journal file there while it writes.")
+                        .arg(path, QFileInfo(path).absolutePath())};
+            return {Result::ReadOnly, tr("Cannot update '%1': the file is read-only.").arg(path)};
+        case 11: // SQLITE_CORRUPT
+            return {Result::Damaged, tr("'%1' is damaged: %2.").arg(path, detail)};
+        case 13: // SQLITE_FULL
+            return {
+                Result::DiskFull, tr("There is not enough space on the disk for '%1'.").arg(path)};
+        case 14: // SQLITE_CANTOPEN
+            return {Result::CannotOpen, tr("Cannot open '%1': %2.").arg(path, detail)};
+        case 19: // SQLITE_CONSTRAINT
+            if (detail.contains(QStringLiteral("_size")))
+                return {Result::FieldTooSmall,
+                    tr("The field is too small to accept the amount of data you "
+                       "attempted to add.")};
+            return {Result::ValidationRule,
+                tr("The value is not allowed in this field (%1).").arg(detail)};
+        case 26: // SQLITE_NOTADB
+            return {Result::NotQuillmarkDatabase,
+                tr("'%1' is not a Quillmark database file.").arg(path)};
+        default:
+            break;
+        }
+        if (detail.contains(QStringLiteral("no such table")))
+            return {Result::TableNotFound, detail};
+        return {Result::Other, QStringLiteral("'%1': %2.").arg(path, detail)};
+    }
+
+    // The file is locked whole while it is written.
+    QString beginWrite() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    QStringList beginExclusiveWrite() const override { return {beginWrite()}; }
+    // The file's shared lock is kept to the end of the transaction.
+    QString beginSnapshot() const override { return QStringLiteral("BEGIN"); }
+    QString caseBlindLike() const override { return QStringLiteral("LIKE"); }
+    // A table's new rows take ids after its largest.
+    QStringList idsFollowCopiedRows(const QString&) const override { return {}; }
+};
+
+} // namespace
+
+const Engine& Engine::of(const QString& location)
+{
+    static const FileEngine file;
+    return BookLocation::isServer(location) ? server() : file;
+}
