@@ -8,12 +8,11 @@
 
 #include <memory>
 
-class Database;
-
 // Tells the windows that the book's rows changed, whoever changed them: a
 // server book's triggers notify every workstation listening, and one
-// connection of the program's listens for as long as it runs. Nobody tells of
-// a file's changes; the windows read it again when they become active.
+// connection of the program's listens for as long as it runs, in a thread of
+// its own so that connecting costs the windows nothing. Nobody tells of a
+// file's changes; the windows read it again when they become active.
 class BookChanges final : public QObject {
     Q_OBJECT
 public:
@@ -21,7 +20,9 @@ public:
     ~BookChanges() override;
 
     // Listens to the book at location from now on, and to no other; a file
-    // stops the listening.
+    // stops the listening. The listening starts in the background: changes
+    // are told from when isListening() is true, and once then, for what
+    // may have changed before.
     Result listen(const QString& location);
     bool isListening() const;
 
@@ -30,8 +31,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct Listening;
     void stop();
 
-    std::unique_ptr<Database> m_listening;
+    std::unique_ptr<Listening> m_listening;
     QTimer m_burst;
 };

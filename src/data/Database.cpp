@@ -64,23 +64,28 @@ bool Database::prepare(std::shared_ptr<QSqlQuery>& query, const QString& stateme
     return m_engine->prepare(m_connectionName, query, statement);
 }
 
+bool Database::run(
+    std::shared_ptr<QSqlQuery>& query, const QString& statement, const QVariantList& values)
+{
+    // A statement without values is sent as it is: a server would take a
+    // round trip more to prepare it, and nothing of it is kept for later.
+    if (values.isEmpty()) {
+        query = m_engine->plainQuery(m_connectionName);
+        return query->exec(statement);
+    }
+    if (!prepare(query, statement))
+        return false;
+    for (const QVariant& value : values)
+        query->addBindValue(value);
+    return query->exec();
+}
+
 Result Database::execute(const QString& statement, const QVariantList& values, int* rowsAffected)
 {
     if (!m_open)
         return notOpen();
     std::shared_ptr<QSqlQuery> query;
-    bool done = false;
-    // A server prepares only reads and writes of rows: a statement without
-    // values (BEGIN, a change of the tables) is sent as it is.
-    if (values.isEmpty()) {
-        query = std::make_shared<QSqlQuery>(connection());
-        done = query->exec(statement);
-    } else if (prepare(query, statement)) {
-        for (const QVariant& value : values)
-            query->addBindValue(value);
-        done = query->exec();
-    }
-    if (!done)
+    if (!run(query, statement, values))
         return failure(query->lastError());
     if (rowsAffected)
         *rowsAffected = query->numRowsAffected();
@@ -94,11 +99,7 @@ Result Database::select(const QString& statement, const QVariantList& values,
     if (!m_open)
         return notOpen();
     std::shared_ptr<QSqlQuery> query;
-    if (!prepare(query, statement))
-        return failure(query->lastError());
-    for (const QVariant& value : values)
-        query->addBindValue(value);
-    if (!query->exec())
+    if (!run(query, statement, values))
         return failure(query->lastError());
     const QSqlRecord fields = query->record();
     const Row row(*query, fields);

@@ -92,6 +92,10 @@ public:
 
 private:
     Result notOpen() const;
+    // Runs statement with values into query; false when it failed (see the
+    // query's lastError()).
+    bool run(
+        std::shared_ptr<QSqlQuery>& query, const QString& statement, const QVariantList& values);
 
     QString m_connectionName;
     QString m_path;

@@ -165,14 +165,33 @@ QString DaySums::rangeSumsSql()
 
 Result DaySums::rangeSums(Database& database, QDate first, QDate last, RangeSums& sums)
 {
-    sums = {};
-    return database.select(rangeSumsSql(),
-        {first.toString(Qt::ISODate), last.toString(Qt::ISODate)},
+    QList<RangeSums> read;
+    const Result done = rangeSums(database, {{first, last}}, read);
+    sums = read.value(0);
+    return done;
+}
+
+Result DaySums::rangeSums(
+    Database& database, const QList<std::pair<QDate, QDate>>& ranges, QList<RangeSums>& sums)
+{
+    // Every range in one statement: a server is a round trip away for each.
+    QStringList selects;
+    QVariantList values;
+    for (const auto& [first, last] : ranges) {
+        selects << QStringLiteral("SELECT %1 AS n, sums.* FROM (%2) AS sums")
+                       .arg(selects.size())
+                       .arg(rangeSumsSql());
+        values << first.toString(Qt::ISODate) << last.toString(Qt::ISODate);
+    }
+    sums = QList<RangeSums>(ranges.size());
+    return database.select(
+        selects.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1"), values,
         [&sums](const Database::Row& row) {
             const auto sum = [&row](int column) -> std::optional<double> {
                 const QVariant value = row.value(column);
                 return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
             };
-            sums = {sum(0), sum(1), sum(2)};
+            if (const int range = row.value(0).toInt(); range >= 0 && range < sums.size())
+                sums[range] = {sum(1), sum(2), sum(3)};
         });
 }

@@ -41,5 +41,8 @@ struct RangeSums {
     std::optional<double> mileage;
 };
 Result rangeSums(Database& database, QDate first, QDate last, RangeSums& sums);
+// The same for several ranges (first and last) at once, in their order.
+Result rangeSums(
+    Database& database, const QList<std::pair<QDate, QDate>>& ranges, QList<RangeSums>& sums);
 
 } // namespace DaySums

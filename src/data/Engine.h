@@ -42,6 +42,10 @@ public:
     // Ends an operation's use of the connection: the file is closed, a
     // server connection kept for the next use. The name is not used again.
     virtual void release(const QString& name, const QString& location) const = 0;
+    // A query on the connection name for a statement sent as it is, which
+    // reads its rows as the engine reads them best while other statements
+    // may run on the connection beside it.
+    virtual std::shared_ptr<QSqlQuery> plainQuery(const QString& name) const = 0;
     // Sets query to statement prepared on the connection name; false when
     // it cannot be (see the query's lastError()).
     virtual bool prepare(

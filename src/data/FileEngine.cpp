@@ -64,11 +64,18 @@ public:
         QSqlDatabase::removeDatabase(name);
     }
 
+    std::shared_ptr<QSqlQuery> plainQuery(const QString& name) const override
+    {
+        // Row by row: a long read holds no more than a row in memory.
+        auto query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
+        query->setForwardOnly(true);
+        return query;
+    }
+
     bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query,
         const QString& statement) const override
     {
-        query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
-        query->setForwardOnly(true);
+        query = plainQuery(name);
         return query->prepare(statement);
     }
 

@@ -5,6 +5,8 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSqlRecord>
 
 ReportRows::ReportRows(QString databasePath, Query query)
@@ -62,13 +64,30 @@ ReportRows::Query ReportRows::sectionQuery(const Section& section)
 
 Result ReportRows::fieldsOf(const QString& databasePath, const QString& table, QStringList& fields)
 {
+    // A table's fields do not change while the program runs: each book's
+    // are read once (on a server, a round trip saved at every report).
+    static QMutex lock;
+    static QHash<QString, QStringList> known;
+    const QString key = databasePath + QLatin1Char('\n') + table;
+    {
+        const QMutexLocker locker(&lock);
+        if (const auto found = known.constFind(key); found != known.cend()) {
+            fields = *found;
+            return Result::success();
+        }
+    }
     fields.clear();
-    return Book(databasePath).use([&](Database& database) {
+    const Result read = Book(databasePath).use([&](Database& database) {
         const QSqlRecord columns = database.connection().record(table);
         for (int i = 0; i < columns.count(); ++i)
             fields << columns.fieldName(i);
         return Result::success();
     });
+    if (!read.isError() && !fields.isEmpty()) {
+        const QMutexLocker locker(&lock);
+        known.insert(key, fields);
+    }
+    return read;
 }
 
 Result ReportRows::next(QVariantList& row)

@@ -4,6 +4,7 @@
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMultiHash>
 #include <QMutex>
@@ -14,6 +15,10 @@
 #include <libpq-fe.h>
 
 namespace {
+
+// A kept connection's book is read again for its version when it was last
+// read longer ago than this: another workstation may have made it newer.
+constexpr qint64 versionCheckMs = 10000;
 
 // A connection's statements are few (each is written once in the program),
 // but a long session of searches and reports could gather many; past this
@@ -36,6 +41,34 @@ QHash<QString, Statements>& statements()
     return prepared;
 }
 
+// When each connection's book was last seen to be of a version this program
+// reads (a new connection's was, as it opened), by the connection's name.
+QHash<QString, qint64>& checkedAt()
+{
+    static QHash<QString, qint64> times;
+    return times;
+}
+
+qint64 now()
+{
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
+}
+
+// libpq's connection under the driver of db; none for another driver.
+PGconn* connectionOf(const QSqlDatabase& db)
+{
+    const QVariant handle = db.driver()->handle();
+    // The driver hands out libpq's connection under its struct's name.
+    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
 QString keyOf(const QString& location)
 {
     return QString::number(quintptr(QThread::currentThreadId())) + QLatin1Char(' ') + location;
@@ -47,6 +80,7 @@ void drop(const QString& name)
     {
         const QMutexLocker locker(&keepingLock);
         prepared = statements().take(name);
+        checkedAt().remove(name);
     }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -77,17 +111,39 @@ void dropAll()
 // without asking the server.
 bool isClean(const QSqlDatabase& db)
 {
-    const QVariant handle = db.driver()->handle();
-    // The driver hands out libpq's connection under its struct's name.
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return false;
-    PGconn* connection = *static_cast<PGconn* const*>(handle.constData());
+    PGconn* connection = connectionOf(db);
     if (!connection || PQstatus(connection) != CONNECTION_OK
         || PQtransactionStatus(connection) != PQTRANS_IDLE)
         return false;
     // Servers before version 14 do not report it: such a session is reset.
     const char* readOnly = PQparameterStatus(connection, "default_transaction_read_only");
     return readOnly && qstrcmp(readOnly, "off") == 0;
+}
+
+// Whether the kept connection name still serves. A server that restarted
+// closed it, which shows in what already came over the connection, without
+// a round trip. Now and then the book's version is read as well: a network
+// that dropped an idle connection fails it, and a book made newer by
+// another workstation meanwhile is opened afresh, to be refused in words.
+bool isAlive(const QString& name)
+{
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    PGconn* connection = connectionOf(db);
+    if (!connection || !PQconsumeInput(connection) || PQstatus(connection) != CONNECTION_OK)
+        return false;
+    {
+        const QMutexLocker locker(&keepingLock);
+        if (now() - checkedAt().value(name) < versionCheckMs)
+            return true;
+    }
+    QSqlQuery probe(db);
+    if (!probe.exec(
+            QStringLiteral("SELECT \"Version\" FROM \"%1\"").arg(Schema::serverVersionTable()))
+        || !probe.next() || probe.value(0).toInt() > Schema::version)
+        return false;
+    const QMutexLocker locker(&keepingLock);
+    checkedAt().insert(name, now());
+    return true;
 }
 
 } // namespace
@@ -104,16 +160,7 @@ QString ServerConnections::take(const QString& location)
             name = found.value();
             kept().erase(found);
         }
-        // A server restarted or a network that dropped the idle connection
-        // leaves it dead: it is found out here, not in the user's work. A
-        // book made newer meanwhile is opened afresh, to be refused in words.
-        bool alive = false;
-        {
-            QSqlQuery probe(QSqlDatabase::database(name, false));
-            alive = probe.exec(QStringLiteral("SELECT \"Version\" FROM \"QuillmarkSchema\""))
-                && probe.next() && probe.value(0).toInt() <= Schema::version;
-        }
-        if (alive)
+        if (isAlive(name))
             return name;
         drop(name);
     }
@@ -148,6 +195,10 @@ void ServerConnections::giveBack(const QString& name, const QString& location)
     Q_UNUSED(droppedAtTheEnd)
     const QMutexLocker locker(&keepingLock);
     kept().insert(keyOf(location), name);
+    // A connection given back for the first time was opened just before:
+    // its book's version was read then, or it was opened only to read.
+    if (!checkedAt().contains(name))
+        checkedAt().insert(name, now());
 }
 
 bool ServerConnections::prepare(

@@ -13,8 +13,8 @@
 namespace ServerConnections {
 
 // The name of a kept, working connection of this thread to the book at
-// location (a book of this version or older), taken out of the keeping; an
-// empty text when there is none.
+// location (a book of this version or older, read again at most every few
+// seconds), taken out of the keeping; an empty text when there is none.
 QString take(const QString& location);
 
 // Keeps a connection for the next use once it has nothing under way; a

@@ -22,6 +22,12 @@ namespace {
 Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& location)
 {
     QSqlQuery query(db);
+    // A book of this version, as nearly every opening finds, in one round
+    // trip; anything else is looked at under the lock.
+    if (query.exec(
+            QStringLiteral("SELECT \"Version\" FROM \"%1\"").arg(Schema::serverVersionTable()))
+        && query.next() && query.value(0).toInt() == Schema::version)
+        return Result::success();
     const auto failed = [&] {
         const Result cause = engine.translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
@@ -73,7 +79,6 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
     return Result::success();
 }
 
-
 // Read-only for the operation; the next use of a kept connection writes
 // again (ServerConnections).
 Result readOnly(const QSqlDatabase& db, const Engine& engine, const QString& location)
@@ -111,9 +116,12 @@ public:
         // A password the user typed at start-up; otherwise libpq reads
         // ~/.pgpass, PGPASSWORD or a service file.
         db.setPassword(BookLocation::rememberedPassword(location));
-        db.setConnectOptions(
-            QStringLiteral("sslmode=%1;connect_timeout=10;application_name=Quillmark")
-                .arg(book->tlsMode));
+        // Notices ("no transaction in progress") are not the user's business;
+        // said when connecting, they cost no statement of their own.
+        db.setConnectOptions(QStringLiteral("sslmode=%1;connect_timeout=10;"
+                                            "application_name=Quillmark;"
+                                            "options='-c client_min_messages=error'")
+                                 .arg(book->tlsMode));
         if (!db.open())
             return translate(db.lastError(), location);
         const Result ready = prepareSession(db, location, access);
@@ -125,9 +133,6 @@ public:
 
     Result prepareSession(QSqlDatabase& db, const QString& location, BookAccess access) const
     {
-        // Notices ("no transaction in progress") are not the user's business.
-        if (QSqlQuery quiet(db); !quiet.exec(QStringLiteral("SET client_min_messages TO error")))
-            return translate(quiet.lastError(), location);
         return access == BookAccess::ReadOnly ? readOnly(db, *this, location)
                                               : bringUpToDate(db, *this, location);
     }
@@ -140,6 +145,13 @@ public:
             return;
         }
         QSqlDatabase::removeDatabase(name);
+    }
+
+    std::shared_ptr<QSqlQuery> plainQuery(const QString& name) const override
+    {
+        // Its rows come whole, so the connection is free again at once (the
+        // program reads a page of rows at a time).
+        return std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
     }
 
     bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query,
@@ -168,7 +180,7 @@ public:
             return {};
         return {QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'ID'), "
                                "coalesce(max(\"ID\"), 0) + 1, false) FROM %1")
-                .arg(Schema::quoted(table))};
+                    .arg(Schema::quoted(table))};
     }
 };
 

@@ -16,9 +16,23 @@ YearTotals::Range YearTotals::previousYearToDate(QDate today)
 
 YearTotals::Sums YearTotals::query(Database& database, const Range& range)
 {
-    DaySums::RangeSums read;
-    const bool readable = !DaySums::rangeSums(database, range.first, range.last, read).isError();
-    return {{readable, read.income}, {readable, read.expenses}, {readable, read.mileage}};
+    return query(database, QList<Range>{range}).constFirst();
+}
+
+QList<YearTotals::Sums> YearTotals::query(Database& database, const QList<Range>& ranges)
+{
+    QList<std::pair<QDate, QDate>> dates;
+    for (const Range& range : ranges)
+        dates.append({range.first, range.last});
+    QList<DaySums::RangeSums> read;
+    const bool readable = !DaySums::rangeSums(database, dates, read).isError();
+    QList<Sums> sums;
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const DaySums::RangeSums each = read.value(i);
+        sums.append(
+            Sums{{readable, each.income}, {readable, each.expenses}, {readable, each.mileage}});
+    }
+    return sums;
 }
 
 YearTotals::Figures YearTotals::apply(const Regional& regional, const Sums& sums, Figures shown)

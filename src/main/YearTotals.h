@@ -39,6 +39,8 @@ struct Sums {
 
 // The three sums of the range, read from the running totals per day.
 Sums query(Database& database, const Range& range);
+// The same for several ranges, read at once.
+QList<Sums> query(Database& database, const QList<Range>& ranges);
 
 // The three boxes of one half of the panel.
 struct Figures {

@@ -456,32 +456,32 @@ void frmMain::listenToTheBook()
 void frmMain::showTotals()
 {
     m_leftSinceTotals = false;
-    useBook("opening the book for the year totals", [this](Database* database) {
-        showCurrentYear(database);
-        showPreviousYearToDate(database);
+    const QDate today = m_services.clock->today();
+    useBook("opening the book for the year totals", [this, today](Database* database) {
+        // Both halves in one reading.
+        const QList<YearTotals::Sums> sums = database
+            ? YearTotals::query(
+                *database, {YearTotals::currentYear(today), YearTotals::previousYearToDate(today)})
+            : QList<YearTotals::Sums>(2);
+        showYear(sums.at(0), txtCYIncome, txtCYExpenses, txtCYProfit);
+        showYear(sums.at(1), txtLYIncome, txtLYExpenses, txtLYProfit);
     });
 }
 
 void frmMain::showCurrentYear(Database* database)
 {
-    showYear(database, YearTotals::currentYear(m_services.clock->today()), txtCYIncome,
+    const YearTotals::Range year = YearTotals::currentYear(m_services.clock->today());
+    showYear(database ? YearTotals::query(*database, year) : YearTotals::Sums{}, txtCYIncome,
         txtCYExpenses, txtCYProfit);
 }
 
-void frmMain::showPreviousYearToDate(Database* database)
-{
-    showYear(database, YearTotals::previousYearToDate(m_services.clock->today()), txtLYIncome,
-        txtLYExpenses, txtLYProfit);
-}
-
-void frmMain::showYear(Database* database, const YearTotals::Range& range, QLineEdit* income,
-    QLineEdit* expenses, QLineEdit* profit)
+void frmMain::showYear(
+    const YearTotals::Sums& sums, QLineEdit* income, QLineEdit* expenses, QLineEdit* profit)
 {
     const QColor red(255, 0, 0);
     const YearTotals::Figures shown{income->text(), expenses->text(), profit->text(),
         profit->palette().color(QPalette::Text) == red};
-    const YearTotals::Figures figures = YearTotals::apply(*m_services.regional,
-        database ? YearTotals::query(*database, range) : YearTotals::Sums{}, shown);
+    const YearTotals::Figures figures = YearTotals::apply(*m_services.regional, sums, shown);
     income->setText(figures.income);
     expenses->setText(figures.expenses);
     profit->setText(figures.profit);

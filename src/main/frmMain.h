@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace YearTotals {
-struct Range;
+struct Sums;
 }
 
 class EntryFields;
@@ -108,9 +108,9 @@ protected:
 private:
     void buildControls();
     void buildTotalsPanel(QWidget* client);
-    // The range's sums as read from database, or as unread without one.
-    void showYear(Database* database, const YearTotals::Range& range, QLineEdit* income,
-        QLineEdit* expenses, QLineEdit* profit);
+    // One half of the panel as the sums say.
+    void showYear(
+        const YearTotals::Sums& sums, QLineEdit* income, QLineEdit* expenses, QLineEdit* profit);
     // Runs work on the open book; when it cannot be opened, logs why and
     // runs work without it.
     void useBook(const char* purpose, const std::function<void(Database*)>& work);
@@ -125,8 +125,8 @@ private:
     void showTotals();
     // Another workstation's changes to a server book show at once.
     void listenToTheBook();
+    // The current year as read from database, or as unread without one.
     void showCurrentYear(Database* database);
-    void showPreviousYearToDate(Database* database);
 
     Services& m_services;
     bool m_started = false; // the book was read once: the totals may be read again

@@ -126,6 +126,9 @@ void ServerBookTest::aNewerBookOrAnotherProgramsDatabaseIsRefused()
         QVERIFY(!db.execute(QStringLiteral("UPDATE \"QuillmarkSchema\" SET \"Version\" = 99"))
                      .isError());
     }
+    // The program's kept connection reads the book's version again within
+    // seconds: from then on the book is refused.
+    QTest::qWait(10500);
     Database db;
     const Result refused = db.open(newer);
     QVERIFY(refused.isError());

@@ -344,6 +344,7 @@ void GridWindowsTest::anotherWorkstationsChangeShowsWithinASecond()
     addTransactions(env);
     BookChanges changes;
     QVERIFY(!changes.listen(env.databasePath()).isError());
+    QTRY_VERIFY_WITH_TIMEOUT(changes.isListening(), 5000);
     env.services.bookChanges = &changes;
     frmEdit window(env.services);
     const QAbstractItemModel* model = window.grid()->model();

@@ -220,7 +220,9 @@ void TotalsPanelTest::anotherWorkstationsEntryShowsWithinASecond()
     if (!testsOnServer())
         QSKIP("a server book tells of its changes; a file is read when the window becomes active");
     MainWindowFixture f;
-    QVERIFY(f.env.services.bookChanges && f.env.services.bookChanges->isListening());
+    // The listening starts beside the window, in a thread of its own.
+    QVERIFY(f.env.services.bookChanges);
+    QTRY_VERIFY_WITH_TIMEOUT(f.env.services.bookChanges->isListening(), 5000);
     QCOMPARE(f.window->txtCYIncome->text(), QStringLiteral("$0.0"));
     f.env.sql(QStringLiteral("INSERT INTO Income (TranDate, TranAmt, IncomeTran) VALUES "
                              "('2008-02-01', 20, -1)"));
