@@ -110,18 +110,16 @@ Pair measure(int runs, const std::function<void()>& prepare, const std::function
 }
 
 // The database work of the main window's start-up, through the same calls:
-// the options, both halves of the totals and the lists, each on an opening
-// of its own.
+// the options and both halves of the totals on one opening, then the lists.
 void startUpDatabaseWork(const Services& services)
 {
     const QDate today = services.clock->today();
     const Book book(services.databasePath());
-    OptionsRecord options;
-    static_cast<void>(book.use(
-        [&options](Database& database) { return OptionsRecord::read(database, options); }));
     static_cast<void>(book.use([today](Database& database) {
-        YearTotals::query(database, YearTotals::currentYear(today));
-        YearTotals::query(database, YearTotals::previousYearToDate(today));
+        OptionsRecord options;
+        static_cast<void>(OptionsRecord::read(database, options));
+        YearTotals::query(
+            database, {YearTotals::currentYear(today), YearTotals::previousYearToDate(today)});
         return Result::success();
     }));
     static_cast<void>(book.use([](Database& database) {

@@ -101,13 +101,19 @@ Result Database::select(const QString& statement, const QVariantList& values,
     std::shared_ptr<QSqlQuery> query;
     if (!run(query, statement, values))
         return failure(query->lastError());
-    const QSqlRecord fields = query->record();
-    const Row row(*query, fields);
+    const Row row(*query);
     while (query->next())
         each(row);
     const QSqlError error = query->lastError();
     query->finish();
     return error.isValid() ? failure(error) : Result::success();
+}
+
+QVariant Database::Row::value(const QString& field) const
+{
+    if (m_fields.isEmpty())
+        m_fields = m_query.record();
+    return m_query.value(m_fields.indexOf(field));
 }
 
 Result Database::beginWrite()

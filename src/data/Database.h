@@ -31,22 +31,20 @@ public:
     // letter case.
     class Row {
     public:
-        Row(const QSqlQuery& query, const QSqlRecord& fields)
+        explicit Row(const QSqlQuery& query)
             : m_query(query)
-            , m_fields(fields)
         {
-        }
-        QVariant value(const QString& field) const
-        {
-            return m_query.value(m_fields.indexOf(field));
         }
         QVariant value(int column) const { return m_query.value(column); }
+        QVariant value(const QString& field) const;
         // Every field with its value.
         QSqlRecord record() const { return m_query.record(); }
 
     private:
         const QSqlQuery& m_query;
-        const QSqlRecord& m_fields;
+        // The fields' names, read at the first use of one: a server's driver
+        // asks the server for the tables behind them.
+        mutable QSqlRecord m_fields;
     };
 
     Database();

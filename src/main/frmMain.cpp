@@ -378,17 +378,18 @@ bool frmMain::startUp()
 {
     Tax = YesNo::No;
 
+    // One opening serves the options and the totals.
     OptionsRecord options;
-    useBook("opening the book at start-up", [&options](Database* database) {
+    useBook("opening the book at start-up", [this, &options](Database* database) {
         if (database)
             logFailure(logMain(), "reading the options", OptionsRecord::read(*database, options));
+        showBothYears(database);
     });
     if (OptionsRecord::isNo(options.show))
         showOptionsWindow();
     // Start-up only turns the sales-tax mode on; off is how the window starts.
     if (OptionsRecord::isYes(options.with))
         applySalesTax(options);
-    showTotals();
 
     if (!LoadList())
         return false;
@@ -456,16 +457,20 @@ void frmMain::listenToTheBook()
 void frmMain::showTotals()
 {
     m_leftSinceTotals = false;
+    useBook("opening the book for the year totals",
+        [this](Database* database) { showBothYears(database); });
+}
+
+void frmMain::showBothYears(Database* database)
+{
+    // Both halves in one reading.
     const QDate today = m_services.clock->today();
-    useBook("opening the book for the year totals", [this, today](Database* database) {
-        // Both halves in one reading.
-        const QList<YearTotals::Sums> sums = database
-            ? YearTotals::query(
-                *database, {YearTotals::currentYear(today), YearTotals::previousYearToDate(today)})
-            : QList<YearTotals::Sums>(2);
-        showYear(sums.at(0), txtCYIncome, txtCYExpenses, txtCYProfit);
-        showYear(sums.at(1), txtLYIncome, txtLYExpenses, txtLYProfit);
-    });
+    const QList<YearTotals::Sums> sums = database
+        ? YearTotals::query(
+            *database, {YearTotals::currentYear(today), YearTotals::previousYearToDate(today)})
+        : QList<YearTotals::Sums>(2);
+    showYear(sums.at(0), txtCYIncome, txtCYExpenses, txtCYProfit);
+    showYear(sums.at(1), txtLYIncome, txtLYExpenses, txtLYProfit);
 }
 
 void frmMain::showCurrentYear(Database* database)

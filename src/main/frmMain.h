@@ -127,6 +127,8 @@ private:
     void listenToTheBook();
     // The current year as read from database, or as unread without one.
     void showCurrentYear(Database* database);
+    // Both halves of the panel the same way.
+    void showBothYears(Database* database);
 
     Services& m_services;
     bool m_started = false; // the book was read once: the totals may be read again
