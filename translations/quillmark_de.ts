@@ -163,10 +163,6 @@
         <source>The server of %1 cannot be reached: %2</source>
         <translation>Der Server von %1 ist nicht erreichbar: %2</translation>
     </message>
-    <message>
-        <source>The server of %1 does not tell of changes: %2</source>
-        <translation>Der Server von %1 meldet keine Änderungen: %2</translation>
-    </message>
 </context>
 <context>
     <name>DatabaseCheck</name>
@@ -1068,37 +1064,6 @@ Die Zeile behält ihren alten Wert.</translation>
             <numerusform>die Datei enthält mehr als %n Eintrag, mehr als jeder Kontoauszug.</numerusform>
             <numerusform>die Datei enthält mehr als %n Einträge, mehr als jeder Kontoauszug.</numerusform>
         </translation>
-    </message>
-</context>
-<context>
-    <name>Recordset</name>
-    <message>
-        <source>Cannot find the table &apos;%1&apos;.</source>
-        <translation>Die Tabelle „%1“ wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The database is not open.</source>
-        <translation>Die Datenbank ist nicht geöffnet.</translation>
-    </message>
-    <message>
-        <source>No current record.</source>
-        <translation>Kein aktueller Datensatz.</translation>
-    </message>
-    <message>
-        <source>There is no field &apos;%1&apos;.</source>
-        <translation>Es gibt kein Feld „%1“.</translation>
-    </message>
-    <message>
-        <source>Rows can only be added to a table.</source>
-        <translation>Zeilen können nur einer Tabelle hinzugefügt werden.</translation>
-    </message>
-    <message>
-        <source>Only rows of a table can be changed.</source>
-        <translation>Nur Zeilen einer Tabelle können geändert werden.</translation>
-    </message>
-    <message>
-        <source>A row must be added or edited first.</source>
-        <translation>Zuerst muss eine Zeile hinzugefügt oder bearbeitet werden.</translation>
     </message>
 </context>
 <context>
