@@ -1,13 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Book.h"
 
-#include "data/BookLocation.h"
 #include "data/Database.h"
-
-bool Book::isServer() const
-{
-    return BookLocation::isServer(m_location);
-}
 
 Result Book::use(const std::function<Result(Database&)>& operation, Access access) const
 {

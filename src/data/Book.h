@@ -28,9 +28,6 @@ public:
     {
     }
 
-    const QString& location() const { return m_location; }
-    bool isServer() const;
-
     // Opens the book, runs operation on it and closes it again; the failure
     // to open, or the operation's own answer.
     Result use(

@@ -52,7 +52,6 @@ public:
     Q_DISABLE_COPY_MOVE(Database)
 
     Result open(const QString& location, Access access = Access::ReadWrite);
-    bool isOpen() const { return m_open; }
     void close();
 
     QString path() const { return m_path; }

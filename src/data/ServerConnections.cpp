@@ -129,7 +129,9 @@ bool isAlive(const QString& name)
 {
     const QSqlDatabase db = QSqlDatabase::database(name, false);
     PGconn* connection = connectionOf(db);
-    if (!connection || !PQconsumeInput(connection) || PQstatus(connection) != CONNECTION_OK)
+    // The first read may bring the server's farewell, the second its end.
+    if (!connection || !PQconsumeInput(connection) || !PQconsumeInput(connection)
+        || PQstatus(connection) != CONNECTION_OK)
         return false;
     {
         const QMutexLocker locker(&keepingLock);

@@ -320,6 +320,21 @@ void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
     QVERIFY(!db.execute(QStringLiteral("INSERT INTO \"IncomeTran\" (\"IncTran\") VALUES (?)"),
                    {QStringLiteral("Whole")})
                  .isError());
+    db.close();
+
+    // A kept connection the server has closed meanwhile (a restart, an
+    // administrator) is not handed out: the next use works on a new one.
+    QVERIFY(runOutsideTheProgram(location,
+        {QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
+                        "application_name = 'Quillmark' AND pid <> pg_backend_pid()")}));
+    QTest::qWait(200);
+    Database again;
+    QVERIFY_DONE(again.open(location));
+    QCOMPARE(
+        single(again, QStringLiteral("SELECT count(*) FROM \"IncomeTran\" WHERE \"IncTran\" = ?"),
+            {QStringLiteral("Whole")})
+            .toInt(),
+        1);
 }
 
 void ServerBookTest::aBookCopiedToTheServerAndBackIsTheSame()
