@@ -17,8 +17,9 @@
 namespace {
 
 // Makes the tables in an empty database, or brings a book already there up
-// to this version (a newer one is refused). Two workstations starting at once on an empty database
-// wait for each other on the lock: one makes the tables, the other finds them.
+// to this version (a newer one is refused). Two workstations starting at
+// once on an empty database wait for each other on the lock: one makes the
+// tables, the other finds them.
 Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& location)
 {
     QSqlQuery query(db);
@@ -124,17 +125,12 @@ public:
                                  .arg(book->tlsMode));
         if (!db.open())
             return translate(db.lastError(), location);
-        const Result ready = prepareSession(db, location, access);
+        const Result ready = access == BookAccess::ReadOnly ? readOnly(db, *this, location)
+                                                            : bringUpToDate(db, *this, location);
         // A connection to a book that cannot be used is not kept.
         if (ready.isError())
             db.close();
         return ready;
-    }
-
-    Result prepareSession(QSqlDatabase& db, const QString& location, BookAccess access) const
-    {
-        return access == BookAccess::ReadOnly ? readOnly(db, *this, location)
-                                              : bringUpToDate(db, *this, location);
     }
 
     void release(const QString& name, const QString& location) const override
