@@ -22,6 +22,14 @@
         <source>The folder %1 cannot be created.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
+    <message>
+        <source>The copy already at %1 was being written when its writer stopped, and it cannot be made whole, so nothing was copied over it.
+
+%2</source>
+        <translation>Die Kopie unter %1 wurde gerade geschrieben, als ihr Schreiber anhielt, und sie lässt sich nicht wieder vollständig machen; darum wurde nichts über sie kopiert.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>BookLocation</name>
@@ -162,6 +170,10 @@
     <message>
         <source>The server of %1 cannot be reached: %2</source>
         <translation>Der Server von %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; was being written when its writer stopped. The journal beside it (%2) must be played back before it can be read, which needs the file and its folder to be writable. Open it once with Quillmark where it was written, or choose another copy.</source>
+        <translation>&apos;%1&apos; wurde gerade geschrieben, als sein Schreiber anhielt. Das Journal daneben (%2) muss erst zurückgespielt werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr Ordner beschreibbar sein. Öffnen Sie sie einmal mit Quillmark dort, wo sie geschrieben wurde, oder wählen Sie eine andere Kopie.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DatabaseFile.h"
 
+#include "data/Engine.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtEndian>
+#include <QUrl>
+
+#include <atomic>
 
 namespace {
 
@@ -73,4 +81,35 @@ Result DatabaseFile::inspect(const QString& path)
         return error(Result::Damaged,
             Texts::tr("'%1' is damaged: the file is shorter than its contents.").arg(path));
     return Result::success();
+}
+
+QString DatabaseFile::uri(const QString& path, bool readOnly)
+{
+    // SQLite takes the URI's path as it is: no "..", no "." left in it.
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
+        + (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+}
+
+Result DatabaseFile::settle(const QString& path)
+{
+    if (QFileInfo(path + QStringLiteral("-journal")).size() == 0)
+        return Result::success();
+    static std::atomic<int> settled{0};
+    const QString name = QStringLiteral("quillmark-settle-%1").arg(++settled);
+    Result done = Result::success();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(uri(path, false));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        if (!db.open()) {
+            done = Engine::of(path).translate(db.lastError(), path);
+        } else if (QSqlQuery read(db);
+                   !read.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            done = Engine::of(path).translate(read.lastError(), path);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return done;
 }

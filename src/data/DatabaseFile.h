@@ -13,4 +13,14 @@ namespace DatabaseFile {
 
 Result inspect(const QString& path);
 
+// The URI SQLite opens the file at path by: for reading and writing, or for
+// reading only; never creating a missing file.
+QString uri(const QString& path, bool readOnly);
+
+// Makes the file at path whole when a writer that stopped in the middle of
+// a write left its journal beside it: SQLite plays the journal back the
+// first time a writer reads the file. Nothing to do without a journal; the
+// reason in words when it cannot be done.
+Result settle(const QString& path);
+
 } // namespace DatabaseFile

@@ -7,24 +7,12 @@
 #include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
-#include <QUrl>
 
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
-
-// A file: URI with mode=rw or ro, so that SQLite never creates a missing file.
-QString openUri(const QString& path, BookAccess access)
-{
-    // SQLite takes the URI's path as it is: no "..", no "." left in it.
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    return QUrl::fromLocalFile(absolute).toString(QUrl::FullyEncoded)
-        + (access == BookAccess::ReadOnly ? QStringLiteral("?mode=ro")
-                                          : QStringLiteral("?mode=rw"));
-}
 
 bool folderIsWritable(const QString& path)
 {
@@ -42,7 +30,7 @@ public:
         if (const Result inspected = DatabaseFile::inspect(path); inspected.isError())
             return inspected;
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(openUri(path, access));
+        db.setDatabaseName(DatabaseFile::uri(path, access == BookAccess::ReadOnly));
         db.setConnectOptions(
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open())
@@ -90,6 +78,15 @@ public:
             return {Result::FileInUse,
                 tr("'%1' is in use by another program. Please try again.").arg(path)};
         case 8: // SQLITE_READONLY
+            // SQLITE_READONLY_ROLLBACK: a writer stopped in the middle, and
+            // its journal must be played back before the file can be read.
+            if (extended == 776)
+                return {Result::ReadOnly,
+                    tr("'%1' was being written when its writer stopped. The journal beside it "
+                       "(%2) must be played back before it can be read, which needs the file "
+                       "and its folder to be writable. Open it once with Quillmark where it was "
+                       "written, or choose another copy.")
+                        .arg(path, path + QStringLiteral("-journal"))};
             // SQLITE_READONLY_DIRECTORY: SQLite keeps a journal beside the file
             // while it writes, so the folder must be writable too.
             if (extended == 1544 || !folderIsWritable(path))

@@ -8,6 +8,7 @@
 #include "data/CopyGuard.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
+#include "data/DatabaseFile.h"
 #include "data/DeliveredDatabase.h"
 #include "data/IncomeRows.h"
 #include "maintenance/SafeCopy.h"
@@ -151,9 +152,16 @@ Result BookCopy::backup(const QString& book, const QString& target)
         if (Result held = guard.hold(book, CopyGuard::Mode::Reading); held.isError())
             return held;
     }
-    // Yesterday's good copy is never lost to today's.
+    // Yesterday's good copy is never lost to today's, nor kept half written:
+    // a journal a stopped writer left beside it is played back first.
     const QFileInfo earlier(target);
     if (earlier.isFile() && !earlier.isSymLink()) {
+        if (const Result settled = DatabaseFile::settle(target); settled.isError())
+            return Result::failure(
+                Texts::tr("The copy already at %1 was being written when its writer stopped, "
+                          "and it cannot be made whole, so nothing was copied over it.\n\n%2")
+                    .arg(target, settled.description),
+                settled.number);
         if (Result kept = copyDated(target, earlier.absolutePath()); kept.isError())
             return kept;
     }

@@ -2,6 +2,8 @@
 #include "SafeCopy.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -60,6 +62,24 @@ Result removeCompanions(const QString& target)
     return Result::success();
 }
 
+// A copy is written under the target's name and this, then six characters.
+const QString copyingMark = QStringLiteral(".copying-");
+// A copy under way writes its file without pauses this long.
+constexpr qint64 leftoverSeconds = 600;
+
+// Temporary copies a killed copy left beside the target, recognised by
+// their names and by not having been written for a while.
+void removeLeftovers(const QFileInfo& target)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QFileInfoList found = target.absoluteDir().entryInfoList(
+        {target.fileName() + copyingMark + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QFileInfo& leftover : found) {
+        if (!leftover.isSymLink() && leftover.lastModified().secsTo(now) >= leftoverSeconds)
+            QFile::remove(leftover.filePath());
+    }
+}
+
 } // namespace
 
 Result SafeCopy::copy(const QString& source, const QString& target, const Check& check)
@@ -77,8 +97,9 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
     if (targetInfo.exists() && !targetInfo.isFile())
         return Result::failure(Texts::tr("%1 is not a file.").arg(target));
 
+    removeLeftovers(targetInfo);
     QTemporaryFile out(
-        folder + QLatin1Char('/') + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
+        folder + QLatin1Char('/') + targetInfo.fileName() + copyingMark + QStringLiteral("XXXXXX"));
     if (!out.open())
         return Result::failure(
             Texts::tr("The folder %1 cannot be written to: %2.").arg(folder, out.errorString()));

@@ -12,7 +12,9 @@
 // target, flushed and synced to the disk, checked, and renamed over the
 // target, and the folder is synced. A target that is a link is refused,
 // never followed; a journal SQLite left beside the target belongs to the
-// file being replaced and goes with it. On failure nothing was replaced.
+// file being replaced and goes with it. On failure nothing was replaced. A
+// temporary copy a killed copy left beside the target is removed the next
+// time, once it has not been written for ten minutes.
 namespace SafeCopy {
 
 // Looks at the written copy before it takes the target's name; a failure

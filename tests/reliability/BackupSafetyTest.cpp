@@ -54,6 +54,8 @@ class BackupSafetyTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne();
+    void aKilledCopysLeftoversAreRemovedTheNextTime();
+    void aCopyLeftHalfWrittenIsRefusedInWords();
     void aLinkIsNeverFollowed();
     void aCopyThatFailsItsCheckReplacesNothing();
     void anOlderBookIsRestoredWithItsRunningTotals_data();
@@ -75,13 +77,72 @@ void BackupSafetyTest::aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne()
 
     QCOMPARE(BookCopy::backup(book, target).description, QString());
     QVERIFY(!QFileInfo::exists(target + "-journal"));
+    const auto rows = [](const QString& path) {
+        return single(
+            path, "SELECT count(*) || ' ' || group_concat(DISTINCT \"Desc\") AS v FROM Income")
+            .toString();
+    };
     QCOMPARE(single(target, "PRAGMA integrity_check", "integrity_check").toString(),
         QStringLiteral("ok"));
-    QCOMPARE(single(target,
-                 "SELECT count(*) || ' ' || group_concat(DISTINCT \"Desc\") AS v "
-                 "FROM Income")
-                 .toString(),
-        QStringLiteral("20 today's book"));
+    QCOMPARE(rows(target), QStringLiteral("20 today's book"));
+    // Yesterday's backup is kept as it was before the stopped write: its
+    // journal was played back into it first.
+    const QList<BookCopy::FoundCopy> kept = BookCopy::copiesIn(folder.filePath("drive"));
+    QCOMPARE(kept.size(), 2);
+    const QString earlier = kept.at(1).path;
+    QVERIFY(!QFileInfo::exists(earlier + "-journal"));
+    QCOMPARE(single(earlier, "PRAGMA integrity_check", "integrity_check").toString(),
+        QStringLiteral("ok"));
+    QCOMPARE(rows(earlier), QStringLiteral("3000 yesterday's backup"));
+}
+
+void BackupSafetyTest::aKilledCopysLeftoversAreRemovedTheNextTime()
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("book/Quillmark.mdb");
+    const QString target = folder.filePath("drive/Quillmark.mdb");
+    QVERIFY(QDir(folder.path()).mkpath("book") && QDir(folder.path()).mkpath("drive"));
+    QVERIFY(bookWithRows(book, 5, "today's book"));
+    const auto leftover = [](const QString& path, int minutesAgo) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write(QByteArray(4096, 'x'));
+        return file.flush()
+            && file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo),
+                QFileDevice::FileModificationTime);
+    };
+    // A copy killed an hour ago, one under way in another program, and a
+    // file of the user's own.
+    QVERIFY(leftover(target + ".copying-Ab12Cd", 60));
+    QVERIFY(leftover(target + ".copying-Xy34Zw", 0));
+    QVERIFY(leftover(target + ".before-move", 60));
+    QCOMPARE(BookCopy::backup(book, target).description, QString());
+    QVERIFY(!QFileInfo::exists(target + ".copying-Ab12Cd"));
+    QVERIFY(QFileInfo::exists(target + ".copying-Xy34Zw"));
+    QVERIFY(QFileInfo::exists(target + ".before-move"));
+}
+
+void BackupSafetyTest::aCopyLeftHalfWrittenIsRefusedInWords()
+{
+    QTemporaryDir folder;
+    const QString book = folder.filePath("Quillmark.mdb");
+    const QString copy = folder.filePath("drive/Quillmark.mdb");
+    QVERIFY(QDir(folder.path()).mkpath("drive"));
+    QVERIFY(bookWithRows(book, 5, "today's book"));
+    QVERIFY(bookWithRows(copy, 3000, "a backup"));
+    QVERIFY(killedWhileWriting(copy));
+    // The copy is only read: its journal is not played back, and the words
+    // say why it cannot be used as it is.
+    QVERIFY(QFile::setPermissions(folder.filePath("drive"),
+        QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup));
+    const Result refused = BookCopy::restore(copy, book);
+    QFile::setPermissions(
+        folder.filePath("drive"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(refused.isError());
+    QVERIFY2(refused.description.contains("was being written when its writer stopped"),
+        qPrintable(refused.description));
+    QCOMPARE(single(book, "SELECT count(*) AS v FROM Income").toInt(), 5);
 }
 
 void BackupSafetyTest::aLinkIsNeverFollowed()
