@@ -182,6 +182,14 @@
         <source>&apos;%1&apos; is damaged: %2</source>
         <translation>„%1“ ist beschädigt: %2</translation>
     </message>
+    <message>
+        <source>The copy holds parts that are not a Quillmark book&apos;s as this version writes it (%1): another program may have added or changed them, and they would change what is stored.</source>
+        <translation>Die Kopie enthält Teile, die ein Quillmark-Buch in dieser Version nicht hat (%1): ein anderes Programm hat sie vielleicht hinzugefügt oder geändert, und sie würden ändern, was gespeichert wird.</translation>
+    </message>
+    <message>
+        <source>The copy lacks parts of a Quillmark book (%1), without which its totals would go wrong.</source>
+        <translation>Der Kopie fehlen Teile eines Quillmark-Buchs (%1), ohne die ihre Summen falsch würden.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseFile</name>

@@ -4,9 +4,13 @@
 #include "data/Book.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QMap>
+#include <QMutex>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -15,7 +19,76 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(DatabaseCheck)
 };
 
+// A book's tables, indexes, triggers and views by type and name, each with
+// its statement, its spacing made even.
+using Objects = QMap<QString, QString>;
+
+Result objectsOf(const QString& path, Objects& objects)
+{
+    objects.clear();
+    return Book(path).read([&objects](Database& database) {
+        return database.select(QStringLiteral("SELECT type, name, sql FROM sqlite_master "
+                                              "WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"),
+            [&objects](const Database::Row& row) {
+                objects.insert(row.value(0).toString() + QLatin1Char(' ') + row.value(1).toString(),
+                    row.value(2).toString().simplified());
+            });
+    });
+}
+
+// What a new book of this version holds, read once from one made for it.
+Result newBookObjects(Objects& objects)
+{
+    static QMutex lock;
+    static Objects known;
+    const QMutexLocker locker(&lock);
+    if (known.isEmpty()) {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Quillmark.mdb"));
+        if (const Result made = DeliveredDatabase::create(path); made.isError())
+            return made;
+        if (const Result read = objectsOf(path, known); read.isError())
+            return read;
+    }
+    objects = known;
+    return Result::success();
+}
+
 } // namespace
+
+Result DatabaseCheck::ownSchema(const QString& path)
+{
+    Objects own;
+    Objects found;
+    if (const Result read = newBookObjects(own); read.isError())
+        return read;
+    if (const Result read = objectsOf(path, found); read.isError())
+        return read;
+    QStringList foreign;
+    QStringList missing;
+    for (auto object = found.cbegin(); object != found.cend(); ++object) {
+        if (own.value(object.key()) != object.value())
+            foreign << object.key();
+    }
+    for (auto object = own.cbegin(); object != own.cend(); ++object) {
+        if (!found.contains(object.key()))
+            missing << object.key();
+    }
+    if (!foreign.isEmpty())
+        return Result::failure(
+            Texts::tr("The copy holds parts that are not a Quillmark book's as this version "
+                      "writes it (%1): another program may have added or changed them, and they "
+                      "would change what is stored.")
+                .arg(foreign.join(QStringLiteral(", "))),
+            Result::NotQuillmarkDatabase);
+    if (!missing.isEmpty())
+        return Result::failure(
+            Texts::tr("The copy lacks parts of a Quillmark book (%1), without which its totals "
+                      "would go wrong.")
+                .arg(missing.join(QStringLiteral(", "))),
+            Result::Damaged);
+    return Result::success();
+}
 
 Result DatabaseCheck::check(const QString& path)
 {

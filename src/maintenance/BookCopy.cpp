@@ -40,6 +40,8 @@ Result prepareRestored(const QString& path)
         qCInfo(logMaintenance) << "the running totals of" << path
                                << "were made anew:" << disagreeing
                                << "days disagreed with the rows";
+    if (const Result own = DatabaseCheck::ownSchema(path); own.isError())
+        return own;
     return DatabaseCheck::check(path);
 }
 

@@ -56,6 +56,8 @@ private Q_SLOTS:
     void aJournalLeftBesideTheOldBackupIsNotPlayedIntoTheNewOne();
     void aKilledCopysLeftoversAreRemovedTheNextTime();
     void aCopyLeftHalfWrittenIsRefusedInWords();
+    void aCopyWithPartsNotOfABookIsNotRestored_data();
+    void aCopyWithPartsNotOfABookIsNotRestored();
     void aLinkIsNeverFollowed();
     void aCopyThatFailsItsCheckReplacesNothing();
     void anOlderBookIsRestoredWithItsRunningTotals_data();
@@ -143,6 +145,49 @@ void BackupSafetyTest::aCopyLeftHalfWrittenIsRefusedInWords()
     QVERIFY2(refused.description.contains("was being written when its writer stopped"),
         qPrintable(refused.description));
     QCOMPARE(single(book, "SELECT count(*) AS v FROM Income").toInt(), 5);
+}
+
+void BackupSafetyTest::aCopyWithPartsNotOfABookIsNotRestored_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("a trigger of another program")
+        << "CREATE TRIGGER halve AFTER INSERT ON Income BEGIN "
+           "UPDATE Income SET TranAmt = TranAmt / 2 WHERE ID = new.ID; END"
+        << "not a Quillmark book's";
+    QTest::newRow("a view") << "CREATE VIEW big AS SELECT * FROM Income WHERE TranAmt > 100"
+                            << "not a Quillmark book's";
+    QTest::newRow("an index") << "CREATE INDEX byReason ON Income (Reason)"
+                              << "not a Quillmark book's";
+    QTest::newRow("a day-sum trigger changed")
+        << "DROP TRIGGER DaySumsAdd | CREATE TRIGGER DaySumsAdd AFTER INSERT ON Income "
+           "BEGIN SELECT 1; END"
+        << "not a Quillmark book's";
+    QTest::newRow("without a day-sum trigger") << "DROP TRIGGER DaySumsAdd"
+                                               << "lacks parts of a Quillmark book";
+}
+
+void BackupSafetyTest::aCopyWithPartsNotOfABookIsNotRestored()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, words);
+    QTemporaryDir folder;
+    const QString book = folder.filePath("Quillmark.mdb");
+    const QString copy = folder.filePath("copy.mdb");
+    QVERIFY(bookWithRows(book, 5, "today's book"));
+    QVERIFY(bookWithRows(copy, 7, "the copy"));
+    {
+        Database db;
+        QVERIFY_DONE(db.open(copy));
+        for (const QString& statement : change.split(QStringLiteral(" | ")))
+            QVERIFY_DONE(db.execute(statement));
+    }
+    const Result refused = BookCopy::restore(copy, book);
+    QVERIFY2(refused.description.contains(words), qPrintable(refused.description));
+    QCOMPARE(
+        single(book, "SELECT count(*) || ' ' || group_concat(DISTINCT \"Desc\") AS v FROM Income")
+            .toString(),
+        QStringLiteral("5 today's book"));
 }
 
 void BackupSafetyTest::aLinkIsNeverFollowed()
