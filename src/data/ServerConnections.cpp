@@ -128,6 +128,8 @@ bool isClean(const QSqlDatabase& db)
 bool isAlive(const QString& name)
 {
     const QSqlDatabase db = QSqlDatabase::database(name, false);
+    if (!db.isOpen())
+        return false;
     PGconn* connection = connectionOf(db);
     // The first read may bring the server's farewell, the second its end.
     if (!connection || !PQconsumeInput(connection) || !PQconsumeInput(connection)

@@ -326,7 +326,8 @@ void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
     // administrator) is not handed out: the next use works on a new one.
     QVERIFY(runOutsideTheProgram(location,
         {QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE "
-                        "application_name = 'Quillmark' AND pid <> pg_backend_pid()")}));
+                        "application_name = 'Quillmark' AND datname = current_database() AND "
+                        "pid <> pg_backend_pid()")}));
     QTest::qWait(200);
     Database again;
     QVERIFY_DONE(again.open(location));
