@@ -80,15 +80,15 @@ public:
     void rollback();
 
     QSqlDatabase connection() const;
-    // Sets query to the statement prepared on this book's connection; on a
-    // server, the one kept with the connection from an earlier use of the
-    // same text. False when it cannot be prepared (see query's lastError()).
-    bool prepare(std::shared_ptr<QSqlQuery>& query, const QString& statement);
     // A failure of this book's engine in the layer's words.
     Result failure(const QSqlError& error) const { return m_engine->translate(error, m_path); }
 
 private:
     Result notOpen() const;
+    // Sets query to the statement prepared on this book's connection; on a
+    // server, the one kept with the connection from an earlier use of the
+    // same text. False when it cannot be prepared (see query's lastError()).
+    bool prepare(std::shared_ptr<QSqlQuery>& query, const QString& statement);
     // Runs statement with values into query; false when it failed (see the
     // query's lastError()).
     bool run(

@@ -163,14 +163,6 @@ QString DaySums::rangeSumsSql()
         "FROM \"DaySums\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
 }
 
-Result DaySums::rangeSums(Database& database, QDate first, QDate last, RangeSums& sums)
-{
-    QList<RangeSums> read;
-    const Result done = rangeSums(database, {{first, last}}, read);
-    sums = read.value(0);
-    return done;
-}
-
 Result DaySums::rangeSums(
     Database& database, const QList<std::pair<QDate, QDate>>& ranges, QList<RangeSums>& sums)
 {

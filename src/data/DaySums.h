@@ -40,8 +40,7 @@ struct RangeSums {
     std::optional<double> expenses;
     std::optional<double> mileage;
 };
-Result rangeSums(Database& database, QDate first, QDate last, RangeSums& sums);
-// The same for several ranges (first and last) at once, in their order.
+// Read for several ranges (first and last) at once, in their order.
 Result rangeSums(
     Database& database, const QList<std::pair<QDate, QDate>>& ranges, QList<RangeSums>& sums);
 
