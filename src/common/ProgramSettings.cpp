@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramSettings.h"
 
+#include "common/FolderSync.h"
+
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -29,6 +32,16 @@ QString ProgramSettings::serverBook(const QString& booksFolder)
         .toString();
 }
 
+Result ProgramSettings::keep(QSettings& settings)
+{
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        return Result::failure(
+            Texts::tr("The settings could not be written to %1.").arg(settings.fileName()));
+    syncFolder(QFileInfo(settings.fileName()).absolutePath());
+    return Result::success();
+}
+
 Result ProgramSettings::setServerBook(const QString& booksFolder, const QString& location)
 {
     QSettings settings(settingsPath(booksFolder), QSettings::IniFormat);
@@ -36,11 +49,7 @@ Result ProgramSettings::setServerBook(const QString& booksFolder, const QString&
         settings.remove(serverBookKey);
     else
         settings.setValue(serverBookKey, location);
-    settings.sync();
-    if (settings.status() != QSettings::NoError)
-        return Result::failure(
-            Texts::tr("The settings could not be written to %1.").arg(settingsPath(booksFolder)));
-    return Result::success();
+    return keep(settings);
 }
 
 int ProgramSettings::importMatchDays(const QString& booksFolder)

@@ -5,8 +5,14 @@
 
 #include <QString>
 
+class QSettings;
+
 // The program's own settings, kept in Quillmark.ini in the books folder.
 namespace ProgramSettings {
+
+// Writes what was set to the disk, the file's new name in its folder
+// included (settings are written to a new file that replaces the old).
+Result keep(QSettings& settings);
 
 // Where the book is when it is not the file in the books folder: a server
 // book's location (see BookLocation), or an empty text for the file.

@@ -35,8 +35,11 @@ public:
             QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
         if (!db.open())
             return translate(db.lastError(), path);
-        // Every write reaches the disk before it is reported stored.
-        if (QSqlQuery query(db); !query.exec(QStringLiteral("PRAGMA synchronous=FULL")))
+        // Every write reaches the disk before it is reported stored, the
+        // removal of the journal that commits it included: FULL leaves that
+        // removal to the file system, and a power cut soon after brings the
+        // journal back, which then undoes the stored transaction.
+        if (QSqlQuery query(db); !query.exec(QStringLiteral("PRAGMA synchronous=EXTRA")))
             return translate(query.lastError(), path);
         if (access == BookAccess::ReadWrite)
             return SchemaUpgrade::bringUpToDate(db, *this, path);

@@ -231,6 +231,9 @@ bool StatementImport::readCsv(
     if (m_services.opener->showModal(window) != QDialog::Accepted)
         return false;
     remembered.setValue(settingsKey(window.layoutKey()), window.mapping().toText());
+    // Not remembered is no reason to stop the import: the next one asks again.
+    if (const Result kept = ProgramSettings::keep(remembered); kept.isError())
+        qCWarning(logImport) << kept.description;
     lines = window.lines();
     return true;
 }

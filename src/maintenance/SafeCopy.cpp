@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeCopy.h"
 
+#include "common/FolderSync.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -32,19 +34,6 @@ bool syncToDisk(int handle)
     return _commit(handle) == 0;
 #else
     return fsync(handle) == 0;
-#endif
-}
-
-void syncFolder(const QString& folder)
-{
-#ifndef Q_OS_WIN
-    const int handle = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
-    if (handle >= 0) {
-        fsync(handle);
-        ::close(handle);
-    }
-#else
-    Q_UNUSED(folder)
 #endif
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DefaultRateFile.h"
 
+#include "common/FolderSync.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -47,5 +49,9 @@ bool DefaultRateFile::write(const QString& folder, const QString& rate)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(line(rate));
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The new name must reach the disk too, or a power cut brings the old rate back.
+    syncFolder(folder);
+    return true;
 }

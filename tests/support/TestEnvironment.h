@@ -71,6 +71,8 @@ public:
     explicit TestEnvironment(bool withDatabase = true);
 
     QString folder() const { return m_folder.path(); }
+    // The folder stays when the environment ends, for a look from outside.
+    void keepFolder() { m_folder.setAutoRemove(false); }
     QString databasePath() const { return services.databasePath(); }
 
     // Runs a statement straight on the database file, outside the program.
