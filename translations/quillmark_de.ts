@@ -1025,8 +1025,8 @@ Die Zeile behält ihren alten Wert.</translation>
 <context>
     <name>ProgramSettings</name>
     <message>
-        <source>The settings could not be written to %1.</source>
-        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
+        <source>The settings could not be written to %1: the disk may be full, or the file or its folder cannot be written to.</source>
+        <translation>Die Einstellungen konnten nicht in %1 geschrieben werden: Der Datenträger ist vielleicht voll, oder die Datei oder ihr Ordner ist schreibgeschützt.</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1244,10 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>the sheet %1 could not be added</source>
         <translation>das Tabellenblatt %1 konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>the disk may be full</source>
+        <translation>der Datenträger ist vielleicht voll</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramSettings.h"
 
-#include "common/FolderSync.h"
+#include "common/DiskSync.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -37,7 +37,9 @@ Result ProgramSettings::keep(QSettings& settings)
     settings.sync();
     if (settings.status() != QSettings::NoError)
         return Result::failure(
-            Texts::tr("The settings could not be written to %1.").arg(settings.fileName()));
+            Texts::tr("The settings could not be written to %1: the disk may be full, or the "
+                      "file or its folder cannot be written to.")
+                .arg(settings.fileName()));
     syncFolder(QFileInfo(settings.fileName()).absolutePath());
     return Result::success();
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SafeCopy.h"
 
-#include "common/FolderSync.h"
+#include "common/DiskSync.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,9 +96,11 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
     qint64 copied = 0;
     while (!in.atEnd()) {
         const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0 || out.write(buffer, read) != read)
-            return Result::failure(Texts::tr("The copy failed: %1.")
-                                       .arg(read < 0 ? in.errorString() : out.errorString()));
+        if (read < 0)
+            return Result::failure(Texts::tr("The copy failed: %1.").arg(in.errorString()));
+        if (out.write(buffer, read) != read)
+            return Result::failure(
+                Texts::tr("The copy could not be written to the disk; the disk may be full."));
         copied += read;
     }
     if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))

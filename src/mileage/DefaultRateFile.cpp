@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DefaultRateFile.h"
 
-#include "common/FolderSync.h"
+#include "common/DiskSync.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +49,13 @@ bool DefaultRateFile::write(const QString& folder, const QString& rate)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(line(rate));
+    // The line waits in a buffer: a full disk refuses it here, and commit
+    // alone would not tell and put an empty file in the old one's place.
+    if (!file.flush()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     if (!file.commit())
         return false;
     // The new name must reach the disk too, or a power cut brings the old rate back.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpreadsheetFiles.h"
 
+#include "common/DiskSync.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -95,8 +97,17 @@ void CsvTable::row(const TableRow& cells)
 
 Result CsvTable::commit()
 {
+    // The last lines wait in a buffer; a full disk refuses them here, and
+    // commit alone would not tell and put a cut-off file in the old one's place.
+    if (!m_file.flush()) {
+        m_file.cancelWriting();
+        m_file.commit();
+        return notWritten(m_file.fileName(), Texts::tr("the disk may be full"));
+    }
     if (!m_file.commit())
         return notWritten(m_file.fileName(), m_file.errorString());
+    // Saved is saved: the new name must reach the disk too.
+    syncFolder(QFileInfo(m_file.fileName()).absolutePath());
     return Result::success();
 }
 
@@ -273,9 +284,15 @@ Result XlsxWorkbook::close()
 {
     lxw_workbook* workbook = std::exchange(m->workbook, nullptr);
     m->fail(workbook_close(workbook));
+    // The workbook's writer leaves its file to the system's cache: it must
+    // be on the disk before it takes the name, and the name after.
+    if (!m->failed.isError() && !syncFile(QFile::decodeName(m->writtenName)))
+        m->failed = notWritten(m->path, Texts::tr("the disk may be full"));
     if (!m->failed.isError()
         && std::rename(m->writtenName.constData(), QFile::encodeName(m->path).constData()) != 0)
         m->failed = notWritten(m->path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!m->failed.isError())
+        syncFolder(QFileInfo(m->path).absolutePath());
     if (m->failed.isError())
         QFile::remove(QFile::decodeName(m->writtenName));
     return m->failed;

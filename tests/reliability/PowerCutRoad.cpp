@@ -11,6 +11,8 @@
 //   setting <path> <key> <old> <new>  after "done" every one is new
 //   copies <folder> <sha>       the dated copies in the folder are this file, whole
 //   done                        the road reported success
+//   message <text>              what the user was told of a failure
+//   untold <description>        a failure the user was not told of
 //   changes <n>                 the road ended (not cut) after n changes
 // Usage: quillmark-powercut-road <road>
 
@@ -26,11 +28,12 @@
 #include "maintenance/YearMaintenance.h"
 #include "mileage/DefaultRateFile.h"
 #include "mileage/frmMilage.h"
+#include "reports/SpreadsheetFiles.h"
+#include "support/FileDigest.h"
 #include "support/MainWindowFixture.h"
 #include "support/OlderBook.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -50,21 +53,6 @@ void say(const QString& line)
     std::fflush(stdout);
 }
 
-QString sha(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("absent");
-    return QString::fromLatin1(
-        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-}
-
-QString sha(const QByteArray& contents)
-{
-    return QString::fromLatin1(
-        QCryptographicHash::hash(contents, QCryptographicHash::Sha256).toHex());
-}
-
 // What the road needs before it starts; without it there is nothing to test.
 void need(bool made, const char* what)
 {
@@ -79,18 +67,60 @@ void need(const Result& made, const char* what)
     need(!made.isError(), what);
 }
 
-// From here on the layer counts changes and may cut.
-void arm()
+// A file that takes the disk's space while the road runs on a full disk.
+QString filler;
+
+// With QUILLMARK_FILL_DISK_LEAVE set, the disk is filled but for that many
+// bytes before the road runs.
+void fillTheDisk(const QString& folder)
 {
+    bool set = false;
+    const qint64 leave = qEnvironmentVariable("QUILLMARK_FILL_DISK_LEAVE").toLongLong(&set);
+    if (!set)
+        return;
+    filler = folder + "/filler";
+    QFile file(filler);
+    need(file.open(QIODevice::WriteOnly), "the filler");
+    const QByteArray block(4096, 'f');
+    while (file.write(block) == block.size() && file.flush()) { }
+    file.close();
+    need(file.resize(std::max<qint64>(0, file.size() - leave)), "room left");
+}
+
+// From here on the layer counts changes and may cut, or the disk is full.
+void arm(const TestEnvironment& env)
+{
+    fillTheDisk(env.folder());
     if (auto armLayer = reinterpret_cast<void (*)()>(dlsym(RTLD_DEFAULT, "powercut_arm")))
         armLayer();
 }
 
-// Says how many changes the road made (the layer cuts here when it was set
-// for the change after the last), and ends without removing the folder,
-// which the test looks at next.
-[[noreturn]] void finish()
+// A failure in the road's own words.
+bool told(const Result& result)
 {
+    if (result.isError())
+        say("message " + result.description.simplified());
+    return !result.isError();
+}
+
+// Says what the windows told the user; on a full disk, frees the space and
+// records once more, which must work. Says how many changes the road made
+// (the layer cuts here when it was set for the change after the last), and
+// ends without removing the folder, which the test looks at next.
+[[noreturn]] void finish(TestEnvironment& env)
+{
+    for (const auto& shown : env.prompts.shown()) {
+        if (shown.kind == ScriptedPrompts::Shown::Kind::Message)
+            say("message " + shown.text.simplified());
+    }
+    if (!filler.isEmpty()) {
+        need(QFile::remove(filler), "the space freed");
+        if (told(Book(env.databasePath()).use([](Database& database) {
+                return Recording::storeExpense(
+                    database, {QStringLiteral("Rent"), 3.5, QDate(2008, 3, 1), "next"});
+            })))
+            say("stored next");
+    }
     auto changes = reinterpret_cast<long (*)()>(dlsym(RTLD_DEFAULT, "powercut_finish"));
     say(QStringLiteral("changes %1").arg(changes ? changes() : -1));
     std::_Exit(0);
@@ -128,9 +158,10 @@ void recordFromTheMainWindow()
 {
     MainWindowFixture f;
     sayBook(f.env);
-    arm();
+    arm(f.env);
     for (int i = 0; i < 4; ++i) {
         const QString description = QStringLiteral("main %1").arg(i);
+        const qsizetype shown = f.env.prompts.shown().size();
         f.typeEntry(QStringLiteral("1%1.25").arg(i), description);
         if (i % 2 == 0)
             f.clickItem(f.window->lstExpenses, "Office Supplies");
@@ -138,7 +169,10 @@ void recordFromTheMainWindow()
             f.clickItem(f.window->lstIncome, "Sales");
         if (f.window->sbrMain->panelText(LastEntry::panelKey()).startsWith("Stored:"))
             say("stored " + description);
+        else if (f.env.prompts.shown().size() == shown)
+            say("untold " + description);
     }
+    finish(f.env);
 }
 
 void recordFromTheMileageWindow()
@@ -150,7 +184,7 @@ void recordFromTheMileageWindow()
     QApplication::setActiveWindow(&window);
     need(QTest::qWaitForWindowActive(&window), "the mileage window");
     sayBook(env);
-    arm();
+    arm(env);
     for (int i = 0; i < 3; ++i) {
         const QString description = QStringLiteral("trip %1").arg(i);
         window.txtMiles->setFocus();
@@ -163,7 +197,10 @@ void recordFromTheMileageWindow()
         // Stored: the window empties its fields and says nothing.
         if (env.prompts.shown().size() == messages && window.txtDesc->text().isEmpty())
             say("stored " + description);
+        else if (env.prompts.shown().size() == messages)
+            say("untold " + description);
     }
+    finish(env);
 }
 
 // Four rows to correct in a grid, each through the grid's own store.
@@ -174,7 +211,7 @@ void changeInTheGrid(bool remove)
     for (int i = 0; i < 4; ++i)
         need(record(book, QStringLiteral("grid %1").arg(i), QDate(2008, 2, 1 + i)), "a row");
     sayBook(env);
-    arm();
+    arm(env);
     for (int i = 0; i < 4; ++i) {
         const QString shown = QStringLiteral("grid %1").arg(i);
         const GridStore::Shown row{"Income", idOf(book, shown), {"Desc"}, {shown}};
@@ -184,19 +221,20 @@ void changeInTheGrid(bool remove)
             return remove ? GridStore::remove(database, row, done)
                           : GridStore::change(database, row, "Desc", edited, done);
         });
-        if (result.isError() || !done)
+        if (!told(result) || !done)
             continue;
         say("removed " + shown);
         if (!remove)
             say("stored " + edited);
     }
+    finish(env);
 }
 
 void importAStatement()
 {
     TestEnvironment env;
     sayBook(env);
-    arm();
+    arm(env);
     for (int round = 0; round < 2; ++round) {
         QList<StatementLine> statement;
         for (int i = 0; i < 20; ++i) {
@@ -217,11 +255,12 @@ void importAStatement()
                 line.category = QStringLiteral("Rent");
             return ImportBook::store(database, lines, false);
         });
-        if (!result.isError()) {
+        if (told(result)) {
             for (const StatementLine& line : statement)
                 say("stored " + line.description);
         }
     }
+    finish(env);
 }
 
 void undoEntries()
@@ -233,13 +272,17 @@ void undoEntries()
     }
     sayBook(f.env);
     say("stored undo 0");
-    arm();
+    arm(f.env);
     for (int i = 2; i > 0; --i) {
         f.env.prompts.answerYesNo(true);
+        const qsizetype shown = f.env.prompts.shown().size();
         f.window->menu.mmuUndoEntry->trigger();
         if (f.window->sbrMain->panelText(LastEntry::panelKey()).startsWith("Removed:"))
             say(QStringLiteral("removed undo %1").arg(i));
+        else if (f.env.prompts.shown().size() <= shown + 1) // the question only
+            say(QStringLiteral("untold undo %1").arg(i));
     }
+    finish(f.env);
 }
 
 QString yearRows(int year, const QString& condition = {})
@@ -276,11 +319,11 @@ void changeAYear(YearMaintenance::Action action)
         say("state 3 0 " + yearRows(2007));
         break;
     }
-    arm();
+    arm(env);
     // As the command does it: a safety copy, then the year in one statement.
-    if (!BookCopy::safetyCopy(book).isError()
-        && !YearMaintenance::apply(book, action, 2007).isError())
+    if (told(BookCopy::safetyCopy(book)) && told(YearMaintenance::apply(book, action, 2007)))
         say("done");
+    finish(env);
 }
 
 void backUp()
@@ -292,14 +335,15 @@ void backUp()
     const QString target = folder + "/Quillmark.mdb";
     need(record(book, "before the first backup", QDate(2008, 1, 2)), "a row");
     need(BookCopy::backup(book, target), "the first backup");
-    const QString earlier = sha(target);
+    const QString earlier = sha256OfFile(target);
     need(record(book, "after the first backup", QDate(2008, 1, 3)), "a row");
     sayBook(env);
-    say("file " + target + " " + earlier + " " + sha(book));
+    say("file " + target + " " + earlier + " " + sha256OfFile(book));
     say("copies " + folder + " " + earlier);
-    arm();
-    if (!BookCopy::backup(book, target).isError())
+    arm(env);
+    if (told(BookCopy::backup(book, target)))
         say("done");
+    finish(env);
 }
 
 void restore()
@@ -317,9 +361,10 @@ void restore()
     sayBook(env);
     say("state 3 0 SELECT count(*) FROM Income WHERE \"Desc\" LIKE 'old %'");
     say("state 0 4 SELECT count(*) FROM Income WHERE \"Desc\" LIKE 'copy %'");
-    arm();
-    if (!BookCopy::restore(folder + "/Quillmark.mdb", book).isError())
+    arm(env);
+    if (told(BookCopy::restore(folder + "/Quillmark.mdb", book)))
         say("done");
+    finish(env);
 }
 
 void upgradeAnOlderBook()
@@ -334,10 +379,12 @@ void upgradeAnOlderBook()
     }),
         "the older book's rows");
     sayBook(env);
-    say(QStringLiteral("state %1 %1 SELECT count(*) FROM Income").arg(rows));
-    arm();
-    if (!Book(book).use([](Database&) { return Result::success(); }).isError())
+    say(QStringLiteral("state %1 %1 SELECT count(*) FROM Income WHERE \"Desc\" <> 'next'")
+            .arg(rows));
+    arm(env);
+    if (told(Book(book).use([](Database&) { return Result::success(); })))
         say("done");
+    finish(env);
 }
 
 void writeTheRateFile()
@@ -346,10 +393,12 @@ void writeTheRateFile()
     need(DefaultRateFile::write(env.folder(), "0.5"), "the rate file");
     const QString file = DefaultRateFile::path(env.folder());
     sayBook(env);
-    say("file " + file + " " + sha(file) + " " + sha(DefaultRateFile::line("0.62")));
-    arm();
+    say("file " + file + " " + sha256OfFile(file) + " " + sha256Of(DefaultRateFile::line("0.62")));
+    arm(env);
+    // The window's button says nothing either way; the log does.
     if (DefaultRateFile::write(env.folder(), "0.62"))
         say("done");
+    finish(env);
 }
 
 void rememberAnImportMapping()
@@ -362,11 +411,40 @@ void rememberAnImportMapping()
     }
     sayBook(env);
     say("setting " + file + " Layout/Date,Amount,Payee old-mapping new-mapping");
-    arm();
+    arm(env);
     QSettings mappings(file, QSettings::IniFormat);
     mappings.setValue("Layout/Date,Amount,Payee", "new-mapping");
-    if (!ProgramSettings::keep(mappings).isError())
+    if (told(ProgramSettings::keep(mappings)))
         say("done");
+    finish(env);
+}
+
+// A report saved as CSV over the one saved before.
+Result saveCsv(const QString& path, int rows)
+{
+    CsvTable table(path, QLocale(QLocale::English, QLocale::UnitedStates));
+    if (const Result opened = table.open(); opened.isError())
+        return opened;
+    for (int i = 0; i < rows; ++i)
+        table.row({TableCell::text(QStringLiteral("Sales line %1").arg(i)),
+            TableCell::text(QStringLiteral("%1.25").arg(i))});
+    return table.commit();
+}
+
+void saveAReport()
+{
+    TestEnvironment env;
+    const QString path = env.folder() + "/TotalIncome.csv";
+    need(saveCsv(path, 3), "the report saved before");
+    need(saveCsv(env.folder() + "/scratch.csv", 3000), "the report to save");
+    const QString written = sha256OfFile(env.folder() + "/scratch.csv");
+    need(QFile::remove(env.folder() + "/scratch.csv"), "room");
+    sayBook(env);
+    say("file " + path + " " + sha256OfFile(path) + " " + written);
+    arm(env);
+    if (told(saveCsv(path, 3000)))
+        say("done");
+    finish(env);
 }
 
 // The layer's own proof: a file written in place without a sync is lost
@@ -382,8 +460,8 @@ void writeInPlace(bool synced)
     file.write(old);
     file.flush();
     env.keepFolder();
-    say("file " + path + " " + sha(old) + " " + sha(written));
-    arm();
+    say("file " + path + " " + sha256Of(old) + " " + sha256Of(written));
+    arm(env);
     file.seek(0);
     file.write(written);
     file.flush();
@@ -395,6 +473,7 @@ void writeInPlace(bool synced)
     after.open(QIODevice::WriteOnly);
     after.write("after");
     after.flush();
+    finish(env);
 }
 
 } // namespace
@@ -433,11 +512,11 @@ int main(int argc, char* argv[])
         writeTheRateFile();
     else if (road == "mappings")
         rememberAnImportMapping();
+    else if (road == "csv-report")
+        saveAReport();
     else if (road == "unsafe-write")
         writeInPlace(false);
     else if (road == "safe-write")
         writeInPlace(true);
-    else
-        return 2;
-    finish();
+    return 2;
 }

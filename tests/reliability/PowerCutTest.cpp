@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "support/FileDigest.h"
 #include "support/FreshDatabase.h"
 #include "support/TestBook.h"
 
 #include "data/Book.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void theLayerLosesWhatWasNotSynced();
     void everyWritingRoadKeepsWhatItReported_data();
     void everyWritingRoadKeepsWhatItReported();
+    void aFullDiskIsToldAndTheNextActionWorks_data();
+    void aFullDiskIsToldAndTheNextActionWorks();
 };
 
 namespace {
@@ -38,15 +41,6 @@ struct Run {
     int reported = 0;
     QStringList wrong; // what was not as the road reported
 };
-
-QString sha(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("absent");
-    return QString::fromLatin1(
-        QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex());
-}
 
 // The book after the run: whole, opening, and holding what was reported.
 void checkBook(const QString& path, const QStringList& said, QStringList& wrong)
@@ -110,7 +104,7 @@ void checkChange(const QString& bookPath, const QStringList& said, QStringList& 
         } else if (parts.first() == "file") {
             old = parts.at(2);
             written = parts.at(3);
-            now = sha(parts.at(1));
+            now = sha256OfFile(parts.at(1));
         } else if (parts.first() == "setting") {
             old = parts.at(3);
             written = parts.at(4);
@@ -118,7 +112,7 @@ void checkChange(const QString& bookPath, const QStringList& said, QStringList& 
         } else if (parts.first() == "copies") {
             const QDir folder(parts.at(1));
             for (const QString& name : folder.entryList({"Quillmark-*.mdb"}, QDir::Files)) {
-                if (sha(folder.filePath(name)) != parts.at(2))
+                if (sha256OfFile(folder.filePath(name)) != parts.at(2))
                     wrong << "the dated copy " + name + " is not the earlier copy, whole";
             }
             continue;
@@ -140,20 +134,56 @@ void checkChange(const QString& bookPath, const QStringList& said, QStringList& 
         wrong << "half of the change was kept";
 }
 
+// Runs the road with the environment given, in root, and checks what it left.
+Run runChild(
+    const QString& road, QProcessEnvironment environment, const QString& root, const QString& how)
+{
+    Run run;
+    environment.insert("TMPDIR", root);
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QUILLMARK_POWERCUT_ROAD, {road});
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+        run.wrong << "the road did not end (" + how + ")";
+        return run;
+    }
+    run.said = QString::fromUtf8(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QString errors = QString::fromUtf8(child.readAllStandardError());
+    run.cut = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 86;
+    if (!run.cut && child.exitCode() != 0)
+        run.wrong << QStringLiteral("the road failed (%1)").arg(child.exitCode());
+    QString bookPath;
+    for (const QString& line : std::as_const(run.said)) {
+        if (line.startsWith("book "))
+            bookPath = line.mid(5);
+        else if (line.startsWith("changes "))
+            run.changes = line.mid(8).toLong();
+        else if (line.startsWith("stored ") || line.startsWith("removed ") || line == "done")
+            ++run.reported;
+        else if (line.startsWith("untold "))
+            run.wrong << "the user was not told of a failure: " + line.mid(7);
+    }
+    if (!bookPath.isEmpty())
+        checkBook(bookPath, run.said, run.wrong);
+    checkChange(bookPath, run.said, run.wrong);
+    if (!run.wrong.isEmpty())
+        run.wrong
+            << QStringLiteral("(road %1, %2; it said: %3)").arg(road, how, errors.right(1500));
+    return run;
+}
+
 enum class Loss { ByChance, All };
 
 // Runs the road under the layer, cut at the given change (0: not cut; one
-// after the last: when it ends), in a folder of its own, and checks what it
-// left.
+// after the last: when it ends), in a folder of its own.
 Run runRoad(const QString& road, long cutAt, quint64 seed, Loss loss = Loss::ByChance)
 {
-    Run run;
     QTemporaryDir root;
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", QUILLMARK_POWERCUT_LAYER);
     environment.insert("POWERCUT_ROOT", root.path());
-    environment.insert("TMPDIR", root.path());
     environment.insert("POWERCUT_SEED", QString::number(seed));
     if (cutAt > 0)
         environment.insert("POWERCUT_AT", QString::number(cutAt));
@@ -163,39 +193,31 @@ Run runRoad(const QString& road, long cutAt, quint64 seed, Loss loss = Loss::ByC
     // has no leaks to tell.
     environment.insert("ASAN_OPTIONS",
         environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0:detect_leaks=0");
-    child.setProcessEnvironment(environment);
-    child.start(QUILLMARK_POWERCUT_ROAD, {road});
-    if (!child.waitForFinished(120000)) {
-        child.kill();
-        child.waitForFinished();
-        run.wrong << "the road did not end";
-        return run;
-    }
-    const QString output = QString::fromUtf8(child.readAllStandardOutput());
-    run.said = output.split('\n', Qt::SkipEmptyParts);
-    run.cut = child.exitStatus() == QProcess::NormalExit && child.exitCode() == 86;
-    if (!run.cut && child.exitCode() != 0)
-        run.wrong << QStringLiteral("the road failed (%1): %2")
-                         .arg(child.exitCode())
-                         .arg(QString::fromUtf8(child.readAllStandardError()).right(2000));
-    QString bookPath;
+    return runChild(road, environment, root.path(),
+        QStringLiteral("cut at %1, seed %2%3")
+            .arg(cutAt)
+            .arg(seed)
+            .arg(QLatin1String(loss == Loss::All ? ", everything unsynced lost" : "")));
+}
+
+// Runs the road on a disk filled but for leave bytes, then frees the space.
+Run runOnAFullDisk(const QString& road, const QString& disk, qint64 leave)
+{
+    QTemporaryDir root(disk + "/run-XXXXXX");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QUILLMARK_FILL_DISK_LEAVE", QString::number(leave));
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":detect_leaks=0");
+    Run run = runChild(road, environment, root.path(),
+        QStringLiteral("the disk full but for %1 bytes").arg(leave));
     for (const QString& line : std::as_const(run.said)) {
-        if (line.startsWith("book "))
-            bookPath = line.mid(5);
-        else if (line.startsWith("changes "))
-            run.changes = line.mid(8).toLong();
-        else if (line.startsWith("stored ") || line.startsWith("removed ") || line == "done")
-            ++run.reported;
+        if (line.startsWith("message ") && !line.contains("disk", Qt::CaseInsensitive)
+            && !line.contains("space", Qt::CaseInsensitive))
+            run.wrong << "a message that does not say the disk is full: " + line.mid(8);
     }
-    if (!bookPath.isEmpty())
-        checkBook(bookPath, run.said, run.wrong);
-    checkChange(bookPath, run.said, run.wrong);
-    if (!run.wrong.isEmpty())
-        run.wrong << QStringLiteral("(road %1, cut at %2, seed %3; the layer said: %4)")
-                         .arg(road)
-                         .arg(cutAt)
-                         .arg(seed)
-                         .arg(QString::fromUtf8(child.readAllStandardError()).right(1500));
+    if (!run.said.contains("stored next"))
+        run.wrong << QStringLiteral("with the space free again, the next recording failed "
+                                    "(the disk full but for %1 bytes)")
+                         .arg(leave);
     return run;
 }
 
@@ -286,9 +308,9 @@ void PowerCutTest::theLayerLosesWhatWasNotSynced()
 void PowerCutTest::everyWritingRoadKeepsWhatItReported_data()
 {
     QTest::addColumn<QString>("road");
-    for (const char* road :
-        {"record-main", "record-mileage", "grid-edit", "grid-delete", "import", "undo", "archive",
-            "unarchive", "purge", "backup", "restore", "upgrade", "rate-file", "mappings"})
+    for (const char* road : {"record-main", "record-mileage", "grid-edit", "grid-delete", "import",
+             "undo", "archive", "unarchive", "purge", "backup", "restore", "upgrade", "rate-file",
+             "mappings", "csv-report"})
         QTest::newRow(road) << QString::fromLatin1(road);
 }
 
@@ -324,6 +346,33 @@ void PowerCutTest::everyWritingRoadKeepsWhatItReported()
     qInfo("%s: %ld changes, %d cuts, %d reported, %d wrong", qPrintable(road), whole.changes, cuts,
         reported, int(wrong.size()));
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join('\n')));
+}
+
+void PowerCutTest::aFullDiskIsToldAndTheNextActionWorks_data()
+{
+    everyWritingRoadKeepsWhatItReported_data();
+}
+
+void PowerCutTest::aFullDiskIsToldAndTheNextActionWorks()
+{
+    QFETCH(QString, road);
+    // A small disk of its own, so that nothing else fills up.
+    QTemporaryDir disk;
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", disk.path()});
+    if (!mount.waitForFinished() || mount.exitCode() != 0)
+        QSKIP(qPrintable("a small disk cannot be mounted here (it needs root): "
+            + QString::fromLocal8Bit(mount.readAllStandardError())));
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk.path()}); });
+    // Full at once, then with room for a little of what the road writes.
+    int told = 0;
+    for (const qint64 leave : {0, 8192, 65536, 262144}) {
+        const Run run = runOnAFullDisk(road, disk.path(), leave);
+        QVERIFY2(run.wrong.isEmpty(), qPrintable(run.wrong.join('\n')));
+        for (const QString& line : run.said)
+            told += line.startsWith("message ") ? 1 : 0;
+    }
+    qInfo("%s: %d messages", qPrintable(road), told);
 }
 
 QTEST_GUILESS_MAIN(PowerCutTest)

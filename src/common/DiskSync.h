@@ -9,3 +9,7 @@
 // the power fails within the next seconds. False when the folder cannot be
 // synced (where the system has no such call, there is nothing to do).
 bool syncFolder(const QString& folder);
+
+// Forces a file's content to the disk, for files written by code that
+// does not: before the file takes its final name.
+bool syncFile(const QString& path);
