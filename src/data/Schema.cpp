@@ -158,6 +158,7 @@ Result Schema::create(QSqlDatabase& connection)
     statements += createIndexStatements();
     statements += DaySums::createStatements();
     statements += importTableStatements();
+    statements += entryKeyStatements();
     for (const QString& statement : statements) {
         if (!query.exec(statement))
             return Result::failure(Texts::tr("The tables of the book could not be made: %1")
@@ -179,7 +180,15 @@ QStringList Schema::serverStatements()
     statements += DaySums::createStatements(Engine::PostgreSQL);
     statements += importTableStatements(Engine::PostgreSQL);
     statements += changeNotificationStatements(Engine::PostgreSQL);
+    statements += entryKeyStatements();
     return statements;
+}
+
+QStringList Schema::entryKeyStatements()
+{
+    // Rows of older versions have none, and no two rows share one.
+    return {QStringLiteral("ALTER TABLE \"Income\" ADD COLUMN \"EntryKey\" TEXT"),
+        QStringLiteral("CREATE UNIQUE INDEX \"IncomeEntryKey\" ON \"Income\" (\"EntryKey\")")};
 }
 
 QStringList Schema::changeNotificationStatements(Engine engine)

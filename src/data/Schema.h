@@ -25,7 +25,8 @@ constexpr int applicationId = 0x514D524B;
 //   3: indexes for the editing grids' orders and filters
 //   4: what importing bank statements learns and remembers
 //   5: a server book tells the workstations when its rows change
-constexpr int version = 5;
+//   6: a recording's key, kept once
+constexpr int version = 6;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -50,6 +51,10 @@ QStringList importTableStatements(Engine engine = Engine::SQLite);
 // changeChannel() that a table changed (its name as the payload); none for
 // the file, which nobody listens to.
 QStringList changeNotificationStatements(Engine engine);
+
+// The key each recording is stored under, at most once (see EntryKey); a
+// column added to Income, in new books as in older ones.
+QStringList entryKeyStatements();
 QString changeChannel();
 // Everything a new book holds on a server, in order: the case-blind
 // collation the names are compared by, the tables, indexes and triggers.

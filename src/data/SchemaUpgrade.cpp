@@ -117,6 +117,8 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         return file ? toVersion4() : QStringList();
     case 5:
         return toVersion5(engine);
+    case 6:
+        return Schema::entryKeyStatements();
     default:
         return {};
     }

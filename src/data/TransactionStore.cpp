@@ -38,12 +38,24 @@ Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::
         yes("MileTran");
         break;
     }
-    return database.select(
-        QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2) RETURNING *")
+    if (!row.key.isEmpty())
+        set("EntryKey", row.key);
+    bool added = false;
+    const auto keep = [stored, &added](const Database::Row& row) {
+        added = true;
+        if (stored)
+            *stored = IncomeRows::storedRow(row.record());
+    };
+    const Result inserted = database.select(
+        QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2)%3 RETURNING *")
             .arg(fields.join(QStringLiteral(", ")),
-                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-        values, [stored](const Database::Row& added) {
-            if (stored)
-                *stored = IncomeRows::storedRow(added.record());
-        });
+                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                row.key.isEmpty() ? QString()
+                                  : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING")),
+        values, keep);
+    if (inserted.isError() || added)
+        return inserted;
+    // Stored before under this key: that row it is.
+    return database.select(
+        QStringLiteral("SELECT * FROM \"Income\" WHERE \"EntryKey\" = ?"), {row.key}, keep);
 }

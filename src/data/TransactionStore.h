@@ -29,10 +29,14 @@ struct NewRow {
     QVariant reason; // null: none
     std::optional<double> miles;
     std::optional<double> rate;
+    // A row with a key is stored once: added again under the same key (a
+    // try after the answer to the first was lost), it is not added twice.
+    QString key;
 };
 
 // Adds the row, and gives it as stored (for taking it back) when stored is
-// set; a book that failed to open gives its own error.
+// set: the row stored before under its key, if there is one; a book that
+// failed to open gives its own error.
 Result add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored = nullptr);
 
 } // namespace TransactionStore

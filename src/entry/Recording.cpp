@@ -15,6 +15,7 @@ TransactionStore::NewRow newRow(
     row.amount = amount;
     row.date = entry.date;
     row.description = entry.description;
+    row.key = entry.key;
     return row;
 }
 

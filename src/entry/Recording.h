@@ -36,6 +36,7 @@ struct Entry {
     double amount = 0; // as typed, above zero
     QDate date;
     QString description;
+    QString key; // see EntryKey; none: stored without one
 };
 
 // Stores an expense: the amount made negative, ExpenseTran Yes; stored: the

@@ -68,8 +68,12 @@ void TransactionRecorder::record(Kind kind, const QString& category)
         return;
     }
 
-    const Recording::Entry entry{
-        category, *amount, fields.date->date(), fields.description->text()};
+    Recording::Entry entry{
+        category, *amount, fields.date->date(), fields.description->text(), QString()};
+    entry.key = m_key.forEntry(QStringList{QString::number(int(kind)), category,
+        QString::number(*amount, 'g', 17), entry.date.toString(Qt::ISODate), entry.description,
+        QString::number(int(status)), reason}
+                                   .join(QChar(0)));
     // One opening serves the row, the lists and the totals.
     bool opened = false;
     const Result error = Book(m_services.databasePath()).use([&](Database& database) {
@@ -80,6 +84,7 @@ void TransactionRecorder::record(Kind kind, const QString& category)
             : Recording::storeIncome(database, entry, status, reason, &stored);
         if (done.isError())
             return done;
+        m_key.stored();
         m_history.keepAdded(stored);
         m_window.reloadLists(database);
         m_fields.reset();

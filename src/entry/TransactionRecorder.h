@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "entry/EntryKey.h"
+
 #include <QObject>
 
 #include <functional>
@@ -46,4 +48,5 @@ private:
     Window m_window;
     EntryHistory& m_history;
     Services& m_services;
+    EntryKey m_key;
 };

@@ -34,5 +34,6 @@ Result MileageEntry::store(
     row.date = texts.date;
     row.description = texts.description;
     row.miles = regional.toFigure(texts.miles);
+    row.key = texts.key;
     return TransactionStore::add(database, row, stored);
 }

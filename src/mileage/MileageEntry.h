@@ -27,6 +27,7 @@ struct Texts {
     QDate date;
     QString description;
     QString miles;
+    QString key; // see EntryKey; none: stored without one
 };
 
 // Stores one mileage row. Each field is set on its own: a text that is not

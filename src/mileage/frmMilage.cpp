@@ -140,16 +140,20 @@ void frmMilage::storeEntry()
         return;
     }
     IncomeRows::StoredRow stored;
+    MileageEntry::Texts texts{txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(),
+        txtMiles->text(), QString()};
+    texts.key = m_key.forEntry(QStringList{
+        texts.total, texts.rate, texts.date.toString(Qt::ISODate), texts.description, texts.miles}
+                                   .join(QChar(0)));
     const Result error = Book(m_services.databasePath()).use([&](Database& database) {
-        return MileageEntry::store(database, *m_services.regional,
-            {txtTotal->text(), txtRate->text(), dtpDate->date(), txtDesc->text(), txtMiles->text()},
-            &stored);
+        return MileageEntry::store(database, *m_services.regional, texts, &stored);
     });
     if (error.isError()) {
         m_services.prompts->message(
             tr("The mileage entry was not stored.\n\n%1").arg(error.description));
         return;
     }
+    m_key.stored();
     if (m_history)
         m_history->keepAdded(stored);
     txtMiles->clear();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "entry/EntryKey.h"
+
 #include <QDialog>
 
 class EntryHistory;
@@ -46,6 +48,7 @@ private:
 
     Services& m_services;
     EntryHistory* m_history = nullptr;
+    EntryKey m_key;
     bool m_checkingRate = false; // the message box takes the focus away again
     bool m_rateEntered = false; // the rate box has the focus as the user's field
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "data/TransactionStore.h"
 #include "support/FreshDatabase.h"
 #include "support/TestBook.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void refusesATextLongerThanItsFieldWhole();
     void sumOverNoRowsGivesOneNullRow();
     void executeBindsItsValues();
+    void aRowAddedUnderAKeyIsStoredOnce();
     void aMissingTableIsReportedWhenUsed();
 
 private:
@@ -377,6 +379,34 @@ void DatabaseTest::executeBindsItsValues()
                  .toInt(),
         1);
     QVERIFY(single(db, forTestBook(QStringLiteral("SELECT count(*) FROM Income"))).isValid());
+}
+
+void DatabaseTest::aRowAddedUnderAKeyIsStoredOnce()
+{
+    // Added, then added again as after a lost answer: the second gives the
+    // first back; another key, or none, is another row.
+    TransactionStore::NewRow row;
+    row.kind = TransactionStore::NewRow::Kind::Expense;
+    row.category = QStringLiteral("Rent");
+    row.amount = -12.5;
+    row.date = QDate(2008, 3, 1);
+    row.description = QStringLiteral("Keyed");
+    row.key = QStringLiteral("3f0c1a52-5d1e-4a57-9b4e-0c2f6a1d7e11");
+    Database db;
+    QVERIFY_DONE(db.open(m_path));
+    IncomeRows::StoredRow first;
+    IncomeRows::StoredRow again;
+    QVERIFY_DONE(TransactionStore::add(db, row, &first));
+    QVERIFY_DONE(TransactionStore::add(db, row, &again));
+    QVERIFY(first.value("ID").toLongLong() > 0);
+    QCOMPARE(again.value("ID"), first.value("ID"));
+    QCOMPARE(again.value("Desc").toString(), QStringLiteral("Keyed"));
+    row.key = QStringLiteral("another");
+    QVERIFY_DONE(TransactionStore::add(db, row));
+    row.key.clear();
+    QVERIFY_DONE(TransactionStore::add(db, row));
+    QVERIFY_DONE(TransactionStore::add(db, row));
+    QCOMPARE(single(db, forTestBook(QStringLiteral("SELECT count(*) FROM Income"))).toInt(), 4);
 }
 
 void DatabaseTest::aMissingTableIsReportedWhenUsed()

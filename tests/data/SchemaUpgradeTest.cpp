@@ -94,6 +94,9 @@ void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
             {"GridByDate", "GridByAmount", "GridByDescription", "GridByCategory"})
             QVERIFY(!raw.execute(QStringLiteral("DROP INDEX \"%1\"").arg(QLatin1String(index)))
                          .isError());
+        // Nor the recordings' keys of version 6.
+        QVERIFY(!raw.execute("DROP INDEX \"IncomeEntryKey\"").isError());
+        QVERIFY(!raw.execute("ALTER TABLE \"Income\" DROP COLUMN \"EntryKey\"").isError());
         QVERIFY(!raw.execute("PRAGMA user_version=2").isError());
     }
     Database db;

@@ -35,7 +35,7 @@ private:
     QTemporaryDir m_folder;
     QString m_path;
     const Recording::Entry m_entry{
-        QStringLiteral("Sales"), 100, QDate(2008, 2, 29), QStringLiteral("Counter sale")};
+        QStringLiteral("Sales"), 100, QDate(2008, 2, 29), QStringLiteral("Counter sale"), {}};
 };
 
 void RecordingTest::init()

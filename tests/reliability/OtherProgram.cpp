@@ -54,11 +54,11 @@ Result run(const QString& path, const QStringList& command)
     if (what == "record-expense")
         return Recording::storeExpense(database,
             {command.at(1), command.at(2).toDouble(), QDate::fromString(command.at(3), Qt::ISODate),
-                command.at(4)});
+                command.at(4), {}});
     if (what == "record-many") {
         for (int i = 0; i < command.at(1).toInt(); ++i) {
-            const Recording::Entry entry{
-                QStringLiteral("Postage"), 1.25, QDate(2026, 1, 1).addDays(i % 365), command.at(2)};
+            const Recording::Entry entry{QStringLiteral("Postage"), 1.25,
+                QDate(2026, 1, 1).addDays(i % 365), command.at(2), {}};
             if (const Result stored = Recording::storeExpense(database, entry); stored.isError())
                 return stored;
         }

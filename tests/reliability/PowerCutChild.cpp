@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
     const QString path = QString::fromLocal8Bit(argv[1]);
     for (long number = std::atol(argv[2]);; ++number) {
         const Recording::Entry entry{QStringLiteral("Rent"), 1.25,
-            QDate(2008, 1, 1).addDays(number % 700), QString::number(number)};
+            QDate(2008, 1, 1).addDays(number % 700), QString::number(number), {}};
         if (!Book(path)
                  .use([&entry](
                           Database& database) { return Recording::storeExpense(database, entry); })

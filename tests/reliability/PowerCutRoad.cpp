@@ -117,7 +117,7 @@ bool told(const Result& result)
         need(QFile::remove(filler), "the space freed");
         if (told(Book(env.databasePath()).use([](Database& database) {
                 return Recording::storeExpense(
-                    database, {QStringLiteral("Rent"), 3.5, QDate(2008, 3, 1), "next"});
+                    database, {QStringLiteral("Rent"), 3.5, QDate(2008, 3, 1), "next", {}});
             })))
             say("stored next");
     }
@@ -138,7 +138,7 @@ bool record(const QString& path, const QString& description, const QDate& date)
     return !Book(path)
                 .use([&](Database& database) {
                     return Recording::storeExpense(
-                        database, {QStringLiteral("Rent"), 2.5, date, description});
+                        database, {QStringLiteral("Rent"), 2.5, date, description, {}});
                 })
                 .isError();
 }
