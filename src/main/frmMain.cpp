@@ -311,12 +311,7 @@ void frmMain::connectCommands()
     });
 
     auto* recorder = new TransactionRecorder(*m_entryFields,
-        {[this] { return Tax != YesNo::No; },
-            [this](Database& database) {
-                lstExpenses->clear();
-                lstIncome->clear();
-                LoadList(database);
-            },
+        {[this] { return Tax != YesNo::No; }, [this](Database& database) { reloadLists(database); },
             [this](const Result& failure) { return carryOnWithoutBook(failure); },
             [this](Database& database) { GetAmount(database); },
             [this] { return exemption.RetVal; }},
@@ -523,7 +518,23 @@ bool frmMain::carryOnWithoutBook(const Result& failure)
 
 void frmMain::LoadList(Database& database)
 {
+    showLists(CategoryNames::read(database));
+}
+
+void frmMain::reloadLists(Database& database)
+{
     const CategoryNames names = CategoryNames::read(database);
+    // Emptied on a failed read, the lists would leave nothing to click once
+    // the book can be read again (a server back after a crash): they stay.
+    if (!names.error.isError()) {
+        lstExpenses->clear();
+        lstIncome->clear();
+    }
+    showLists(names);
+}
+
+void frmMain::showLists(const CategoryNames& names)
+{
     lstIncome->addItems(names.income);
     lstExpenses->addItems(names.expenses);
     if (names.error.isError()) {

@@ -16,6 +16,7 @@ namespace YearTotals {
 struct Sums;
 }
 
+struct CategoryNames;
 class EntryFields;
 class LastEntry;
 class KeyedStatusBar;
@@ -50,6 +51,9 @@ public:
     bool LoadList();
     // The same over the book the caller has opened.
     void LoadList(Database& database);
+    // Both lists read anew after a recording; kept as they are when the
+    // book cannot be read.
+    void reloadLists(Database& database);
     // Whether the program carries on when the book could not be opened for
     // failure: not when it is missing (the user is told, the program ends).
     bool carryOnWithoutBook(const Result& failure);
@@ -106,6 +110,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Appends the names read, or tells why they could not be read.
+    void showLists(const CategoryNames& names);
     void buildControls();
     void buildTotalsPanel(QWidget* client);
     // One half of the panel as the sums say.

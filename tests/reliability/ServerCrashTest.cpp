@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/KeyedStatusBar.h"
+#include "data/Book.h"
+#include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/GridStore.h"
+#include "entry/Recording.h"
+#include "import/ImportBook.h"
 #include "main/LastEntry.h"
+#include "maintenance/BookCopy.h"
+#include "support/FreshDatabase.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestBook.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -24,9 +33,14 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void recordingsAcrossServerCrashesAreStoredOnce();
+    void importsAndGridEditsAcrossServerCrashesAreStoredOnce();
+    void aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade();
 
 private:
     bool server(const QString& command);
+    // Crashes the server at random moments, each followed by its coming
+    // back, until stop(); how many times.
+    class Crasher;
 
     QTemporaryDir m_folder{QStringLiteral("/tmp/quillmark-crash-XXXXXX")};
 };
@@ -37,6 +51,47 @@ bool ServerCrashTest::server(const QString& command)
     script.start(QStringLiteral(QUILLMARK_PG_TEST_SERVER), {command, m_folder.path(), "durable"});
     return script.waitForFinished(60000) && script.exitCode() == 0;
 }
+
+class ServerCrashTest::Crasher {
+public:
+    // Up for upTo milliseconds at most between crashes.
+    explicit Crasher(ServerCrashTest& test, int upTo = 600)
+        : m_thread([this, &test, upTo] {
+            QRandomGenerator random(31);
+            while (m_running) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(100, upTo)));
+                if (!m_running || !test.server("crash"))
+                    break;
+                ++crashes;
+                std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(50, 400)));
+                // The crashed server's last process may still be ending.
+                bool back = false;
+                for (int attempt = 0; attempt < 20 && !back; ++attempt) {
+                    back = test.server("restart");
+                    if (!back)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                }
+                if (!back) {
+                    qWarning("the crashed server did not start again");
+                    break;
+                }
+            }
+        })
+    {
+    }
+    ~Crasher() { stop(); }
+    void stop()
+    {
+        m_running = false;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    std::atomic<int> crashes{0};
+
+private:
+    std::atomic<bool> m_running{true};
+    std::thread m_thread;
+};
 
 void ServerCrashTest::initTestCase()
 {
@@ -57,27 +112,11 @@ void ServerCrashTest::recordingsAcrossServerCrashesAreStoredOnce()
 {
     MainWindowFixture f;
     QVERIFY(testsOnServer());
-    // Crashes at random moments while the window records, each followed by
-    // the server's coming back.
-    std::atomic<bool> recording{true};
-    std::atomic<int> crashes{0};
-    std::thread crasher([&] {
-        QRandomGenerator random(31);
-        while (recording) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(100, 600)));
-            if (!recording || !server("crash"))
-                break;
-            ++crashes;
-            std::this_thread::sleep_for(std::chrono::milliseconds(random.bounded(50, 400)));
-            if (!server("restart"))
-                break;
-        }
-    });
-
+    Crasher crasher(*this);
     // At least thirty entries, and on until the server crashed three times.
     int entries = 0;
     int told = 0;
-    for (; entries < 30 || (crashes < 3 && entries < 2000); ++entries) {
+    for (; entries < 30 || (crasher.crashes < 3 && entries < 2000); ++entries) {
         const QString description = QStringLiteral("crash %1").arg(entries);
         f.typeEntry(QStringLiteral("%1.25").arg(entries + 1), description);
         // Not stored: the user is told, the entry stays typed, and a click
@@ -98,8 +137,7 @@ void ServerCrashTest::recordingsAcrossServerCrashesAreStoredOnce()
         }
         QVERIFY2(stored, qPrintable(description + " was never stored"));
     }
-    recording = false;
-    crasher.join();
+    crasher.stop();
 
     Database book;
     QVERIFY_DONE(book.open(f.env.databasePath()));
@@ -112,9 +150,173 @@ void ServerCrashTest::recordingsAcrossServerCrashesAreStoredOnce()
             qPrintable(description + " is not in the book once"));
     }
     QCOMPARE(single(book, DaySums::disagreementsSql()).toInt(), 0);
-    qInfo(
-        "%d entries, %d crashes, %d failures told and tried again", entries, crashes.load(), told);
-    QVERIFY2(crashes > 0 && told > 0, "the server never crashed while the window recorded");
+    qInfo("%d entries, %d crashes, %d failures told and tried again", entries,
+        crasher.crashes.load(), told);
+    QVERIFY2(crasher.crashes > 0 && told > 0, "the server never crashed while the window recorded");
+}
+
+void ServerCrashTest::importsAndGridEditsAcrossServerCrashesAreStoredOnce()
+{
+    QTemporaryDir folder;
+    const QString book = freshBook(folder.filePath("Quillmark.mdb"));
+    QVERIFY(!book.isEmpty());
+    Crasher crasher(*this);
+    // Statements of ten lines, each tried again until it is imported, as
+    // the user would after being told: a retry after a lost answer finds
+    // its lines already there by the bank's ids.
+    int statements = 0;
+    int retries = 0;
+    for (; statements < 20 || (crasher.crashes < 3 && statements < 1000); ++statements) {
+        QList<StatementLine> statement;
+        for (int i = 0; i < 10; ++i) {
+            StatementLine line;
+            line.lineNumber = i + 1;
+            line.date = QDate(2008, 1, 1).addDays(statements % 300);
+            line.amount = -(statements * 10 + i + 1);
+            line.description = QStringLiteral("import %1-%2").arg(statements).arg(i);
+            line.bankId = QStringLiteral("crash:%1-%2").arg(statements).arg(i);
+            statement << line;
+        }
+        Result imported = Result::failure("not tried");
+        for (int attempt = 0; attempt < 300 && imported.isError(); ++attempt) {
+            imported = Book(book).use([&](Database& database) {
+                QList<ImportLine> lines;
+                if (const Result prepared = ImportBook::prepare(database, statement, lines);
+                    prepared.isError())
+                    return prepared;
+                for (ImportLine& line : lines)
+                    line.category = QStringLiteral("Rent");
+                return ImportBook::store(database, lines, false);
+            });
+            if (imported.isError()) {
+                ++retries;
+                QTest::qWait(100);
+            }
+        }
+        QVERIFY_DONE(imported);
+    }
+    // Grid edits of the imported lines, each tried again until the row
+    // holds the new text: a retry after a lost answer finds it changed.
+    int edits = 0;
+    for (; edits < 20 || (crasher.crashes < 6 && edits < statements); ++edits) {
+        const QString shown = QStringLiteral("import %1-0").arg(edits);
+        const QString edited = QStringLiteral("edited %1").arg(edits);
+        bool done = false;
+        for (int attempt = 0; attempt < 300 && !done; ++attempt) {
+            const Result result = Book(book).use([&](Database& database) {
+                const QVariant id = single(database,
+                    forTestBook("SELECT ID FROM Income WHERE \"Desc\" = ? OR \"Desc\" = ?"),
+                    {shown, edited});
+                const QVariant now = single(
+                    database, forTestBook("SELECT \"Desc\" FROM Income WHERE ID = ?"), {id});
+                if (!id.isValid())
+                    return Result::failure("the row cannot be read");
+                bool changed = false;
+                const GridStore::Shown row{"Income", id.toLongLong(), {"Desc"}, {now}};
+                if (now.toString() == edited)
+                    return Result::success();
+                return GridStore::change(database, row, "Desc", edited, changed);
+            });
+            done = !result.isError();
+            if (!done) {
+                ++retries;
+                QTest::qWait(100);
+            }
+        }
+        QVERIFY2(done, qPrintable(shown + " was never edited"));
+    }
+    crasher.stop();
+
+    Database db;
+    QVERIFY_DONE(db.open(book));
+    QCOMPARE(single(db, forTestBook("SELECT count(*) FROM Income")).toInt(), statements * 10);
+    QCOMPARE(single(db,
+                 forTestBook("SELECT count(*) FROM (SELECT \"Desc\" FROM Income GROUP BY "
+                             "\"Desc\" HAVING count(*) > 1) AS twice"))
+                 .toInt(),
+        0);
+    QCOMPARE(single(db, forTestBook("SELECT count(*) FROM Income WHERE \"Desc\" LIKE 'edited %'"))
+                 .toInt(),
+        edits);
+    QCOMPARE(single(db, DaySums::disagreementsSql()).toInt(), 0);
+    qInfo("%d statements, %d edits, %d crashes, %d tries again", statements, edits,
+        crasher.crashes.load(), retries);
+    QVERIFY2(crasher.crashes > 0 && retries > 0, "the server never crashed while importing");
+}
+
+void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
+{
+    QTemporaryDir folder;
+    const QString book = freshBook(folder.filePath("Quillmark.mdb"));
+    QVERIFY(!book.isEmpty());
+    QVERIFY_DONE(Book(book).use([](Database& database) {
+        for (int i = 0; i < 200; ++i) {
+            if (const Result stored = Recording::storeExpense(database,
+                    {QStringLiteral("Rent"), 1.5, QDate(2008, 1, 1).addDays(i),
+                        QStringLiteral("row %1").arg(i), {}});
+                stored.isError())
+                return stored;
+        }
+        return Result::success();
+    }));
+    // Backups one after another while the server crashes: each either
+    // fails with words, leaving the copy before it, or is a whole book. A
+    // copy takes a while: the server stays up longer between crashes.
+    Crasher crasher(*this, 2000);
+    const QString target = folder.filePath("backup/Quillmark.mdb");
+    QVERIFY(QDir().mkpath(folder.filePath("backup")));
+    int made = 0;
+    int failed = 0;
+    for (int round = 0; round < 40 || (crasher.crashes < 3 && round < 400); ++round) {
+        const Result copied = BookCopy::backup(book, target);
+        copied.isError() ? ++failed : ++made;
+        if (copied.isError())
+            QTest::qWait(100);
+        if (!QFileInfo::exists(target))
+            continue;
+        Database copy;
+        QVERIFY_DONE(copy.open(target, Database::Access::ReadOnly));
+        QCOMPARE(single(copy, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        QCOMPARE(single(copy, "SELECT count(*) FROM Income").toInt(), 200);
+    }
+    // Moves of a file book into a server book (one transaction on the
+    // server): the server book holds all its rows or what it had before.
+    const QString file = folder.filePath("moved.mdb");
+    QVERIFY(freshDatabase(file));
+    QVERIFY_DONE(Book(file).use([](Database& database) {
+        for (int i = 0; i < 300; ++i) {
+            if (const Result stored = Recording::storeExpense(database,
+                    {QStringLiteral("Rent"), 2.5, QDate(2008, 2, 1).addDays(i),
+                        QStringLiteral("moved %1").arg(i), {}});
+                stored.isError())
+                return stored;
+        }
+        return Result::success();
+    }));
+    int moved = 0;
+    for (int round = 0; round < 40 || (crasher.crashes < 6 && round < 400); ++round) {
+        const Result copied = BookTransfer::replace(file, book);
+        copied.isError() ? ++failed : ++moved;
+        if (copied.isError())
+            QTest::qWait(100);
+        int rows = -1;
+        for (int attempt = 0; attempt < 100 && rows < 0; ++attempt) {
+            const Result read = Book(book).read([&](Database& database) {
+                return database.select(forTestBook("SELECT count(*) FROM Income"), {},
+                    [&](const Database::Row& row) { rows = row.value(0).toInt(); });
+            });
+            if (read.isError())
+                QTest::qWait(100);
+        }
+        QVERIFY2(rows == 200 || rows == 300, qPrintable(QStringLiteral("%1 rows").arg(rows)));
+        if (!copied.isError())
+            QCOMPARE(rows, 300);
+    }
+    crasher.stop();
+    qInfo("%d backups and %d moves made, %d failed with words, %d crashes", made, moved, failed,
+        crasher.crashes.load());
+    QVERIFY(made > 0 && moved > 0);
+    QVERIFY2(crasher.crashes > 0 && failed > 0, "the server never crashed while copying");
 }
 
 QTEST_MAIN(ServerCrashTest)
