@@ -22,7 +22,6 @@
 #include "data/Database.h"
 #include "data/GridStore.h"
 #include "entry/Recording.h"
-#include "import/ImportBook.h"
 #include "main/LastEntry.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/YearMaintenance.h"
@@ -30,6 +29,7 @@
 #include "mileage/frmMilage.h"
 #include "reports/SpreadsheetFiles.h"
 #include "support/FileDigest.h"
+#include "support/ImportAll.h"
 #include "support/MainWindowFixture.h"
 #include "support/OlderBook.h"
 
@@ -246,16 +246,7 @@ void importAStatement()
             line.bankId = QStringLiteral("bank:%1-%2").arg(round).arg(i);
             statement << line;
         }
-        const Result result = Book(env.databasePath()).use([&](Database& database) {
-            QList<ImportLine> lines;
-            if (const Result prepared = ImportBook::prepare(database, statement, lines);
-                prepared.isError())
-                return prepared;
-            for (ImportLine& line : lines)
-                line.category = QStringLiteral("Rent");
-            return ImportBook::store(database, lines, false);
-        });
-        if (told(result)) {
+        if (told(importAll(env.databasePath(), statement, "Rent"))) {
             for (const StatementLine& line : statement)
                 say("stored " + line.description);
         }

@@ -6,10 +6,10 @@
 #include "data/DaySums.h"
 #include "data/GridStore.h"
 #include "entry/Recording.h"
-#include "import/ImportBook.h"
 #include "main/LastEntry.h"
 #include "maintenance/BookCopy.h"
 #include "support/FreshDatabase.h"
+#include "support/ImportAll.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestBook.h"
 
@@ -51,6 +51,25 @@ bool ServerCrashTest::server(const QString& command)
     script.start(QStringLiteral(QUILLMARK_PG_TEST_SERVER), {command, m_folder.path(), "durable"});
     return script.waitForFinished(60000) && script.exitCode() == 0;
 }
+
+namespace {
+
+// count expenses, one a day from first, described as prefix and a number.
+Result recordRows(const QString& book, int count, const QString& prefix, const QDate& first)
+{
+    return Book(book).use([&](Database& database) {
+        for (int i = 0; i < count; ++i) {
+            if (const Result stored = Recording::storeExpense(database,
+                    {QStringLiteral("Rent"), 1.5, first.addDays(i),
+                        QStringLiteral("%1 %2").arg(prefix).arg(i), {}});
+                stored.isError())
+                return stored;
+        }
+        return Result::success();
+    });
+}
+
+} // namespace
 
 class ServerCrashTest::Crasher {
 public:
@@ -179,15 +198,7 @@ void ServerCrashTest::importsAndGridEditsAcrossServerCrashesAreStoredOnce()
         }
         Result imported = Result::failure("not tried");
         for (int attempt = 0; attempt < 300 && imported.isError(); ++attempt) {
-            imported = Book(book).use([&](Database& database) {
-                QList<ImportLine> lines;
-                if (const Result prepared = ImportBook::prepare(database, statement, lines);
-                    prepared.isError())
-                    return prepared;
-                for (ImportLine& line : lines)
-                    line.category = QStringLiteral("Rent");
-                return ImportBook::store(database, lines, false);
-            });
+            imported = importAll(book, statement, "Rent");
             if (imported.isError()) {
                 ++retries;
                 QTest::qWait(100);
@@ -249,16 +260,7 @@ void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
     QTemporaryDir folder;
     const QString book = freshBook(folder.filePath("Quillmark.mdb"));
     QVERIFY(!book.isEmpty());
-    QVERIFY_DONE(Book(book).use([](Database& database) {
-        for (int i = 0; i < 200; ++i) {
-            if (const Result stored = Recording::storeExpense(database,
-                    {QStringLiteral("Rent"), 1.5, QDate(2008, 1, 1).addDays(i),
-                        QStringLiteral("row %1").arg(i), {}});
-                stored.isError())
-                return stored;
-        }
-        return Result::success();
-    }));
+    QVERIFY_DONE(recordRows(book, 200, "row", QDate(2008, 1, 1)));
     // Backups one after another while the server crashes: each either
     // fails with words, leaving the copy before it, or is a whole book. A
     // copy takes a while: the server stays up longer between crashes.
@@ -283,16 +285,7 @@ void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
     // server): the server book holds all its rows or what it had before.
     const QString file = folder.filePath("moved.mdb");
     QVERIFY(freshDatabase(file));
-    QVERIFY_DONE(Book(file).use([](Database& database) {
-        for (int i = 0; i < 300; ++i) {
-            if (const Result stored = Recording::storeExpense(database,
-                    {QStringLiteral("Rent"), 2.5, QDate(2008, 2, 1).addDays(i),
-                        QStringLiteral("moved %1").arg(i), {}});
-                stored.isError())
-                return stored;
-        }
-        return Result::success();
-    }));
+    QVERIFY_DONE(recordRows(file, 300, "moved", QDate(2008, 2, 1)));
     int moved = 0;
     for (int round = 0; round < 40 || (crasher.crashes < 6 && round < 400); ++round) {
         const Result copied = BookTransfer::replace(file, book);
