@@ -2,7 +2,7 @@
 # make run   - install what is missing, build, start Quillmark from the build folder
 # make test  - install what is missing, build with sanitizers, run the whole suite
 # make bench - build optimised and print the timings against plain SQLite
-# make reliability - the long power-cut run (over 1000 cuts), the bad files, and a fuzzing run
+# make reliability - the long power-cut run (over 1000 cuts), the server crashes, the bad files, and a fuzzing run
 # make package - build a Debian package (build-package/*.deb)
 # make format - format the sources with clang-format
 
@@ -41,7 +41,7 @@ reliability: build-test
 	@scripts/install-deps fuzz
 	cd $(TEST_BUILD_DIR) && QUILLMARK_POWERCUT_ROUNDS=200 QUILLMARK_POWERCUT_POINTS=72 \
 		QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 tests/PowerCutTest
-	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -R 'BadFilesTest'
+	cd $(TEST_BUILD_DIR) && ctest --output-on-failure -R 'BadFilesTest|ServerCrashTest'
 	CXX=clang++ cmake -S tests/fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build-fuzz -j $(JOBS)
 	mkdir -p build-fuzz/corpus && cp tests/fuzz/corpus/* build-fuzz/corpus/
