@@ -53,7 +53,7 @@ Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::
                 row.key.isEmpty() ? QString()
                                   : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING")),
         values, keep);
-    if (inserted.isError() || added)
+    if (inserted.isError() || added || row.key.isEmpty())
         return inserted;
     // Stored before under this key: that row it is.
     return database.select(
