@@ -5,7 +5,7 @@
 
 QString EntryKey::forEntry(const QString& what)
 {
-    if (m_what.isEmpty() || what != m_what) {
+    if (what != m_what) {
         m_what = what;
         m_key = QUuid::createUuid().toString(QUuid::WithoutBraces);
     }

@@ -215,17 +215,17 @@ void ServerCrashTest::importsAndGridEditsAcrossServerCrashesAreStoredOnce()
         bool done = false;
         for (int attempt = 0; attempt < 300 && !done; ++attempt) {
             const Result result = Book(book).use([&](Database& database) {
-                const QVariant id = single(database,
-                    forTestBook("SELECT ID FROM Income WHERE \"Desc\" = ? OR \"Desc\" = ?"),
+                // The row as the grid reads it: not yet edited, or edited
+                // by a try whose answer was lost.
+                const QSqlRecord read = firstRow(database,
+                    forTestBook("SELECT ID, \"Desc\" FROM Income WHERE \"Desc\" IN (?, ?)"),
                     {shown, edited});
-                const QVariant now = single(
-                    database, forTestBook("SELECT \"Desc\" FROM Income WHERE ID = ?"), {id});
-                if (!id.isValid())
+                if (read.isEmpty())
                     return Result::failure("the row cannot be read");
-                bool changed = false;
-                const GridStore::Shown row{"Income", id.toLongLong(), {"Desc"}, {now}};
-                if (now.toString() == edited)
+                if (read.value(1).toString() == edited)
                     return Result::success();
+                bool changed = false;
+                const GridStore::Shown row{"Income", read.value(0).toLongLong(), {"Desc"}, {shown}};
                 return GridStore::change(database, row, "Desc", edited, changed);
             });
             done = !result.isError();
