@@ -24,6 +24,7 @@ struct [[nodiscard]] Result {
         ItemNotFound = 3265,
         ValidationRule = 3317,
         NotQuillmarkDatabase = 3343,
+        PeriodClosed = 3500, // the book's closing date refuses the change
     };
 
     int number = None;

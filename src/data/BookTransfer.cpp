@@ -6,7 +6,10 @@
 #include "data/DaySums.h"
 #include "data/Schema.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -19,7 +22,20 @@ namespace {
 // 32 766, PostgreSQL 65 535).
 constexpr qsizetype maxValuesPerStatement = 30000;
 
-// The tables a book's rows live in; DaySums follows from Income.
+// The columns of the trail that a copy carries: all but the id, which the
+// book that takes a line gives it.
+const QStringList& trailColumns()
+{
+    static const QStringList columns{QStringLiteral("\"ChangedAt\""),
+        QStringLiteral("\"ChangedBy\""), QStringLiteral("\"Road\""),
+        QStringLiteral("\"TableName\""), QStringLiteral("\"RowID\""), QStringLiteral("\"Action\""),
+        QStringLiteral("\"Amount\""), QStringLiteral("\"Before\""), QStringLiteral("\"After\""),
+        QStringLiteral("\"LineKey\"")};
+    return columns;
+}
+
+// The tables a book's rows live in; DaySums follows from Income, the
+// closing date and the trail are carried apart.
 const QStringList& copiedTables()
 {
     static const QStringList tables = Schema::tableNames()
@@ -38,18 +54,12 @@ QString insertStatement(const QString& quoted, const QStringList& columns, int r
             QStringList(rows, row).join(QStringLiteral(", ")));
 }
 
-Result copyTable(Database& from, Database& to, const QString& table)
+// The rows read gives that wanted lets through, inserted into the table
+// quoted of to under columns, many to a statement: a server is a round trip
+// away for each.
+Result insertRows(QSqlQuery& read, Database& from, Database& to, const QString& quoted,
+    const QStringList& columns, const std::function<bool(const QSqlQuery&)>& wanted)
 {
-    const QString quoted = Schema::quoted(table);
-    QSqlQuery read(from.connection());
-    read.setForwardOnly(true);
-    if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(quoted)))
-        return from.failure(read.lastError());
-    const QSqlRecord record = read.record();
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns << Schema::quoted(record.fieldName(i));
-    // Many rows to a statement: a server is a round trip away for each.
     const int batchRows = std::clamp(int(maxValuesPerStatement / columns.size()), 1, 500);
     QVariantList values;
     const auto store = [&](QSqlQuery& insert) {
@@ -62,6 +72,8 @@ Result copyTable(Database& from, Database& to, const QString& table)
     if (!batch.prepare(insertStatement(quoted, columns, batchRows)))
         return to.failure(batch.lastError());
     while (read.next()) {
+        if (!wanted(read))
+            continue;
         for (int i = 0; i < columns.size(); ++i)
             values << read.value(i);
         if (values.size() == batchRows * columns.size() && !store(batch))
@@ -74,27 +86,59 @@ Result copyTable(Database& from, Database& to, const QString& table)
         && !(rest.prepare(insertStatement(quoted, columns, int(values.size() / columns.size())))
             && store(rest)))
         return to.failure(rest.lastError());
+    return Result::success();
+}
+
+Result copyTable(Database& from, Database& to, const QString& table)
+{
+    const QString quoted = Schema::quoted(table);
+    QSqlQuery read(from.connection());
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(quoted)))
+        return from.failure(read.lastError());
+    const QSqlRecord record = read.record();
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << Schema::quoted(record.fieldName(i));
+    if (const Result copied
+        = insertRows(read, from, to, quoted, columns, [](const QSqlQuery&) { return true; });
+        copied.isError())
+        return copied;
+    QSqlQuery follow(to.connection());
     for (const QString& statement : to.engine().idsFollowCopiedRows(table)) {
-        if (!rest.exec(statement))
-            return to.failure(rest.lastError());
+        if (!follow.exec(statement))
+            return to.failure(follow.lastError());
     }
     return Result::success();
 }
 
 } // namespace
 
-Result BookTransfer::replace(Database& from, Database& to)
+Result BookTransfer::replace(Database& from, Database& to, std::optional<ChangeTrail::Road> noted)
 {
     // Every table read at one moment: a copy taken while another program
     // imports holds each remembered bank id with its rows.
     if (const Result begun = from.beginSnapshot(); begun.isError())
         return begun;
     const auto endRead = qScopeGuard([&] { from.rollback(); });
+    QString closedThrough;
+    QVariant closingReason;
+    if (const Result read
+        = from.select(QStringLiteral("SELECT \"ClosedThrough\", \"Reason\" FROM \"Closing\""),
+            [&](const Database::Row& row) {
+                closedThrough = row.value(0).toString();
+                closingReason = row.value(1);
+            });
+        read.isError())
+        return read;
+    // One line for the whole book in the trail, none per row.
+    if (const Result told = to.setRoad(noted.value_or(ChangeTrail::Road::Restore)); told.isError())
+        return told;
+    if (const Result begun = to.beginWrite(); begun.isError())
+        return begun;
     QSqlQuery query(to.connection());
-    if (!query.exec(QStringLiteral("BEGIN")))
-        return to.failure(query.lastError());
     const auto failed = [&](const Result& cause) {
-        query.exec(QStringLiteral("ROLLBACK"));
+        to.rollback();
         return cause;
     };
     // On a server the day sums are made afresh at the end rather than row by
@@ -107,26 +151,79 @@ Result BookTransfer::replace(Database& from, Database& to)
         if (!quiet && !query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT quiet")))
             return failed(to.failure(query.lastError()));
     }
+    // The book's closed rows may go once its closing date is lifted; the
+    // copy's comes in with its rows.
+    if (!query.exec(QStringLiteral("UPDATE \"Closing\" SET \"ClosedThrough\" = NULL, "
+                                   "\"Reason\" = 'replaced by a copy'")))
+        return failed(to.failure(query.lastError()));
     for (const QString& table : copiedTables()) {
         if (!query.exec(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))))
             return failed(to.failure(query.lastError()));
         if (const Result copied = copyTable(from, to, table); copied.isError())
             return failed(copied);
     }
+    if (const Result closed
+        = to.execute(QStringLiteral("UPDATE \"Closing\" SET \"ClosedThrough\" = ?, \"Reason\" = ?"),
+            {closedThrough.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                     : QVariant(closedThrough),
+                closingReason});
+        closed.isError())
+        return failed(closed);
+    if (const Result kept = keepTrail(from, to); kept.isError())
+        return failed(kept);
     for (const QString& statement : DaySums::rebuildStatements()) {
         if (!query.exec(statement))
             return failed(to.failure(query.lastError()));
     }
     if (quiet && !query.exec(QStringLiteral("ALTER TABLE \"Income\" ENABLE TRIGGER USER")))
         return failed(to.failure(query.lastError()));
-    if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(to.failure(query.lastError()));
-    return Result::success();
+    if (noted) {
+        qint64 rows = 0;
+        if (const Result counted = to.select(QStringLiteral("SELECT count(*) FROM \"Income\""),
+                [&rows](const Database::Row& row) { rows = row.value(0).toLongLong(); });
+            counted.isError())
+            return failed(counted);
+        if (const Result line = noteReplacement(to, *noted, rows, closedThrough); line.isError())
+            return failed(line);
+    }
+    return to.commit();
 }
 
-Result BookTransfer::replace(const QString& from, const QString& to)
+Result BookTransfer::replace(
+    const QString& from, const QString& to, std::optional<ChangeTrail::Road> noted)
 {
-    return Book(from).read([&to](Database& source) {
-        return Book(to).use([&source](Database& target) { return replace(source, target); });
+    return Book(from).read([&to, &noted](Database& source) {
+        return Book(to).use(
+            [&source, &noted](Database& target) { return replace(source, target, noted); });
     });
+}
+
+Result BookTransfer::keepTrail(Database& from, Database& to)
+{
+    // A line is known by its key, so the same history met in both books
+    // (a restored backup of this very book) is kept once.
+    QSet<QString> known;
+    if (const Result read = to.select(QStringLiteral("SELECT \"LineKey\" FROM \"ChangeTrail\""),
+            [&known](const Database::Row& row) { known.insert(row.value(0).toString()); });
+        read.isError())
+        return read;
+    QSqlQuery read(from.connection());
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT %1 FROM \"ChangeTrail\" ORDER BY \"ID\"")
+                       .arg(trailColumns().join(QStringLiteral(", ")))))
+        return from.failure(read.lastError());
+    const int keyColumn = int(trailColumns().size()) - 1;
+    return insertRows(read, from, to, QStringLiteral("\"ChangeTrail\""), trailColumns(),
+        [&](const QSqlQuery& line) { return !known.contains(line.value(keyColumn).toString()); });
+}
+
+Result BookTransfer::noteReplacement(
+    Database& to, ChangeTrail::Road road, qint64 transactions, const QString& closedThrough)
+{
+    QJsonObject what{{QStringLiteral("Rows"), transactions}};
+    if (!closedThrough.isEmpty())
+        what.insert(QStringLiteral("ClosedThrough"), closedThrough);
+    return ChangeTrail::addLine(to,
+        {QStringLiteral("Book"), ChangeTrail::roadName(road), QVariant(), QString(),
+            QString::fromUtf8(QJsonDocument(what).toJson(QJsonDocument::Compact))});
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/ChangeTrail.h"
+
+#include <optional>
 
 class Database;
 
@@ -9,11 +12,22 @@ class Database;
 // transaction (on failure the target keeps every row it had): a server book
 // into a file (a backup) or a file into a server book (moving the book to a
 // server, a restore). The running day sums are made afresh from the rows,
-// and on a server the ids go on after the highest copied.
+// and on a server the ids go on after the highest copied. The closing date
+// is the copy's; the trail of changes keeps every line of both books, and
+// when noted, one line more that says the book was restored or moved.
 namespace BookTransfer {
 
-Result replace(Database& from, Database& to);
+Result replace(Database& from, Database& to, std::optional<ChangeTrail::Road> noted = {});
 // The same between two books given by their locations, from read alone.
-Result replace(const QString& from, const QString& to);
+Result replace(const QString& from, const QString& to, std::optional<ChangeTrail::Road> noted = {});
+
+// The lines of from's trail that to's lacks, added to to's (inside a write
+// transaction of to's).
+Result keepTrail(Database& from, Database& to);
+// The line that says the book in to was restored or moved by road, from a
+// copy holding transactions rows and closed through closedThrough (ISO; may
+// be empty); inside a write transaction of to's.
+Result noteReplacement(
+    Database& to, ChangeTrail::Road road, qint64 transactions, const QString& closedThrough);
 
 } // namespace BookTransfer

@@ -48,6 +48,9 @@ Result Database::open(const QString& location, Access access)
 void Database::close()
 {
     m_open = false;
+    m_inTransaction = false;
+    m_roadInBook = false;
+    m_road.reset();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     m_engine->release(m_connectionName, m_path);
@@ -116,32 +119,93 @@ QVariant Database::Row::value(const QString& field) const
     return m_query.value(m_fields.indexOf(field));
 }
 
-Result Database::beginWrite()
+Result Database::setRoad(ChangeTrail::Road road)
 {
-    return execute(m_engine->beginWrite());
+    m_road = road;
+    // The file is told inside the write transaction, and so is a server
+    // of a bulk road; a server's session keeps any other at once.
+    const bool sessionKeepsIt = m_engine->forgetRoad().isEmpty() && !ChangeTrail::isBulk(road);
+    if (m_inTransaction || sessionKeepsIt)
+        return tellRoad();
+    return Result::success();
 }
 
-Result Database::beginExclusiveWrite()
+Result Database::tellRoad()
 {
-    for (const QString& statement : m_engine->beginExclusiveWrite()) {
+    if (!m_open || !m_road)
+        return Result::success();
+    QSqlError error;
+    if (!m_engine->tellRoad(
+            m_connectionName, ChangeTrail::roadName(*m_road), ChangeTrail::isBulk(*m_road), error))
+        return failure(error);
+    m_roadInBook = m_inTransaction && !m_engine->forgetRoad().isEmpty();
+    return Result::success();
+}
+
+Result Database::change(ChangeTrail::Road road, const std::function<Result()>& work, bool several)
+{
+    const bool own = !m_inTransaction
+        && (several || ChangeTrail::isBulk(road) || !m_engine->forgetRoad().isEmpty());
+    if (const Result told = setRoad(road); told.isError())
+        return told;
+    if (!own)
+        return work();
+    if (const Result begun = beginWrite(); begun.isError())
+        return begun;
+    if (const Result done = work(); done.isError()) {
+        rollback();
+        return done;
+    }
+    return commit();
+}
+
+Result Database::begin(const QStringList& statements, bool writing)
+{
+    for (const QString& statement : statements) {
         if (const Result done = execute(statement); done.isError()) {
             rollback();
             return done;
         }
     }
+    m_inTransaction = true;
+    if (!writing)
+        return Result::success();
+    if (const Result told = tellRoad(); told.isError()) {
+        rollback();
+        return told;
+    }
     return Result::success();
+}
+
+Result Database::beginWrite()
+{
+    return begin({m_engine->beginWrite()}, true);
+}
+
+Result Database::beginExclusiveWrite()
+{
+    return begin(m_engine->beginExclusiveWrite(), true);
 }
 
 Result Database::beginSnapshot()
 {
-    return execute(m_engine->beginSnapshot());
+    return begin({m_engine->beginSnapshot()}, false);
 }
 
 Result Database::commit()
 {
+    // The road stays in the file only while its transaction lasts.
+    if (m_roadInBook) {
+        if (const Result forgotten = execute(m_engine->forgetRoad()); forgotten.isError()) {
+            rollback();
+            return forgotten;
+        }
+    }
     const Result done = execute(QStringLiteral("COMMIT"));
     if (done.isError())
         rollback();
+    m_inTransaction = false;
+    m_roadInBook = false;
     return done;
 }
 
@@ -149,4 +213,6 @@ void Database::rollback()
 {
     if (m_open)
         static_cast<void>(execute(QStringLiteral("ROLLBACK")));
+    m_inTransaction = false;
+    m_roadInBook = false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/ChangeTrail.h"
 #include "data/Engine.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 // One operation's use of the program's book: its database file, or its
 // database on a PostgreSQL server when the location is a server's
@@ -71,6 +73,18 @@ public:
         return select(statement, {}, each);
     }
 
+    // The changes that follow are made by road, as the book's trail
+    // records them (ChangeTrail). On the file the road reaches the book with
+    // the next write transaction (at once inside one); a bulk road must be
+    // told inside its transaction.
+    Result setRoad(ChangeTrail::Road road);
+    // Runs work, its changes made by road: in a write transaction of its
+    // own unless one is under way, where the engine needs one for the road
+    // (the file) or work's statements must stand or fall together (several);
+    // committed when work succeeds, undone when it fails.
+    Result change(
+        ChangeTrail::Road road, const std::function<Result()>& work, bool several = false);
+
     // The transactions of the engine (see Engine).
     Result beginWrite();
     Result beginExclusiveWrite();
@@ -94,8 +108,15 @@ private:
     bool run(
         std::shared_ptr<QSqlQuery>& query, const QString& statement, const QVariantList& values);
 
+    // Begins a transaction with statements; a write one tells the road.
+    Result begin(const QStringList& statements, bool writing);
+    Result tellRoad();
+
     QString m_connectionName;
     QString m_path;
     bool m_open = false;
+    bool m_inTransaction = false;
+    std::optional<ChangeTrail::Road> m_road;
+    bool m_roadInBook = false; // the file holds it until the transaction ends
     const Engine* m_engine = nullptr;
 };

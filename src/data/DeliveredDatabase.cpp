@@ -55,7 +55,10 @@ Result fill(QSqlDatabase& db, const QString& path)
         db.rollback();
         return filled;
     }
-    return db.commit() ? Result::success() : notMade(path, db.lastError());
+    if (!db.commit())
+        return notMade(path, db.lastError());
+    // A new book's trail starts empty: the starting rows are no change.
+    return Schema::createTrail(db);
 }
 
 } // namespace

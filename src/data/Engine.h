@@ -70,6 +70,18 @@ public:
     // new row of table take an id after them; none where the engine does.
     virtual QStringList idsFollowCopiedRows(const QString& table) const = 0;
 
+    // Tells the book's triggers by which road (ChangeTrail::roadName) the
+    // changes that follow on the connection name are made, for its trail;
+    // inTransaction: whether a transaction is under way. The file keeps the
+    // road in the book, and may only be told inside a write transaction,
+    // which forgetRoad() must end; a server's session keeps it, and a bulk
+    // road only until the transaction under way ends.
+    virtual bool tellRoad(
+        const QString& name, const QString& road, bool bulk, QSqlError& error) const = 0;
+    // The statement that forgets the road before a write transaction ends;
+    // none on a server.
+    virtual QString forgetRoad() const = 0;
+
 private:
     static const Engine& server();
 };

@@ -3,6 +3,7 @@
 #include "Engine.h"
 
 #include "data/BookLocation.h"
+#include "data/ChangeTrail.h"
 #include "data/DatabaseFile.h"
 #include "data/SchemaUpgrade.h"
 
@@ -106,6 +107,8 @@ public:
         case 14: // SQLITE_CANTOPEN
             return {Result::CannotOpen, tr("Cannot open '%1': %2.").arg(path, detail)};
         case 19: // SQLITE_CONSTRAINT
+            if (const Result refused = ChangeTrail::refusal(detail); refused.isError())
+                return refused;
             if (detail.contains(QStringLiteral("_size")))
                 return {Result::FieldTooSmall,
                     tr("The field is too small to accept the amount of data you "
@@ -131,6 +134,19 @@ public:
     QString caseBlindLike() const override { return QStringLiteral("LIKE"); }
     // A table's new rows take ids after its largest.
     QStringList idsFollowCopiedRows(const QString&) const override { return {}; }
+
+    bool tellRoad(const QString& name, const QString& road, bool, QSqlError& error) const override
+    {
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        query.prepare(ChangeTrail::fileRoadStatement());
+        query.addBindValue(road);
+        query.addBindValue(ChangeTrail::who());
+        if (query.exec())
+            return true;
+        error = query.lastError();
+        return false;
+    }
+    QString forgetRoad() const override { return ChangeTrail::fileForgetRoadStatement(); }
 };
 
 } // namespace

@@ -22,7 +22,7 @@ QString containing(QString text)
 QString sortKey(const GridPages::Read& read)
 {
     if (read.sortField < 0)
-        return QStringLiteral("\"TranDate\"");
+        return Schema::quoted(read.dateField);
     const GridPages::Field& field = read.fields.at(read.sortField);
     // Names sort as a reader expects, whatever their letter case.
     return Schema::quoted(field.name)
@@ -57,21 +57,29 @@ QStringList conditions(
         }
         conditions << QStringLiteral("(%1)").arg(anyText.join(QStringLiteral(" OR ")));
     }
+    // Moments are compared with the start of the user's own day in UTC, up
+    // to the start of the day after the last.
+    const auto dayStart = [](const QDate& day) {
+        return day.startOfDay().toUTC().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QString date = Schema::quoted(read.dateField);
     if (filter.from) {
-        conditions << QStringLiteral("\"TranDate\" >= ?");
-        values << filter.from->toString(Qt::ISODate);
+        conditions << QStringLiteral("%1 >= ?").arg(date);
+        values << (read.moments ? dayStart(*filter.from) : filter.from->toString(Qt::ISODate));
     }
     if (filter.to) {
-        conditions << QStringLiteral("\"TranDate\" <= ?");
-        values << filter.to->toString(Qt::ISODate);
+        conditions
+            << (read.moments ? QStringLiteral("%1 < ?") : QStringLiteral("%1 <= ?")).arg(date);
+        values << (read.moments ? dayStart(filter.to->addDays(1))
+                                : filter.to->toString(Qt::ISODate));
     }
     // The amount's size: two ranges, one each side of zero, so the index
     // of the amounts still serves.
     if (filter.least || filter.most) {
         const double least = std::abs(filter.least.value_or(0));
         const double most = std::abs(filter.most.value_or(Regional::largestFigure * 2));
-        conditions << QStringLiteral(
-            "(\"TranAmt\" BETWEEN ? AND ? OR \"TranAmt\" BETWEEN ? AND ?)");
+        conditions << QStringLiteral("(%1 BETWEEN ? AND ? OR %1 BETWEEN ? AND ?)")
+                          .arg(Schema::quoted(read.amountField));
         values << least << most << -most << -least;
     }
     return conditions;
@@ -88,9 +96,9 @@ Result GridPages::summary(
     QStringList where = conditions(databasePath, read, values);
     if (where.isEmpty())
         where << QStringLiteral("1 = 1");
-    const QString sql
-        = QStringLiteral("SELECT count(*), coalesce(sum(\"TranAmt\"), 0) FROM %1 WHERE %2")
-              .arg(Schema::quoted(read.table), where.join(QStringLiteral(" AND ")));
+    const QString sql = QStringLiteral("SELECT count(*), coalesce(sum(%1), 0) FROM %2 WHERE %3")
+                            .arg(Schema::quoted(read.amountField), Schema::quoted(read.table),
+                                where.join(QStringLiteral(" AND ")));
     return Book(databasePath).use([&](Database& database) {
         return database.select(sql, values, [&](const Database::Row& sums) {
             rows = sums.value(0).toLongLong();
@@ -106,7 +114,8 @@ Result GridPages::page(
     const QString key = sortKey(read);
     QStringList fields{QStringLiteral("\"ID\""),
         read.paged ? key + QStringLiteral(" AS SortKey") : QStringLiteral("NULL AS SortKey"),
-        read.paged ? QStringLiteral("\"IncomeTran\"") : QStringLiteral("0 AS \"IncomeTran\"")};
+        read.paged && !read.incomeField.isEmpty() ? Schema::quoted(read.incomeField)
+                                                  : QStringLiteral("0 AS \"IncomeTran\"")};
     for (const Field& field : read.fields)
         fields << Schema::quoted(field.name);
     QVariantList values;

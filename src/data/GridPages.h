@@ -49,6 +49,14 @@ struct Read {
     Filter filter;
     int sortField = -1; // an index into fields; -1: the date
     bool descending = true;
+    // The fields the filter's dates and amounts are of, and the field that
+    // tells an income (none: every row counts as an expense).
+    QString dateField = QStringLiteral("TranDate");
+    QString amountField = QStringLiteral("TranAmt");
+    QString incomeField = QStringLiteral("IncomeTran");
+    // The date field holds moments in UTC ("2026-12-18 07:34:24.123"), which
+    // the filter's days (the user's own) are turned into.
+    bool moments = false;
 };
 
 struct Row {

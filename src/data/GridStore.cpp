@@ -25,9 +25,11 @@ Result GridStore::add(Database& database, const QString& table, const QString& f
     const QVariant& value, qint64& id)
 {
     id = 0;
-    return database.select(QStringLiteral("INSERT INTO %1 (%2) VALUES (?) RETURNING \"ID\"")
-                               .arg(Schema::quoted(table), Schema::quoted(field)),
-        {value}, [&id](const Database::Row& added) { id = added.value(0).toLongLong(); });
+    return database.change(ChangeTrail::Road::Grid, [&] {
+        return database.select(QStringLiteral("INSERT INTO %1 (%2) VALUES (?) RETURNING \"ID\"")
+                                   .arg(Schema::quoted(table), Schema::quoted(field)),
+            {value}, [&id](const Database::Row& added) { id = added.value(0).toLongLong(); });
+    });
 }
 
 Result GridStore::change(Database& database, const Shown& row, const QString& field,
@@ -35,10 +37,13 @@ Result GridStore::change(Database& database, const Shown& row, const QString& fi
 {
     const auto [condition, shown] = stillAsShown(row);
     int rows = 0;
-    if (const Result done
-        = database.execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
-                               .arg(Schema::quoted(row.table), Schema::quoted(field), condition),
-            QVariantList{value} + shown, &rows);
+    if (const Result done = database.change(ChangeTrail::Road::Grid,
+            [&] {
+                return database.execute(
+                    QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3")
+                        .arg(Schema::quoted(row.table), Schema::quoted(field), condition),
+                    QVariantList{value} + shown, &rows);
+            });
         done.isError())
         return done;
     changed = rows > 0;
@@ -49,9 +54,12 @@ Result GridStore::remove(Database& database, const Shown& row, bool& removed)
 {
     const auto [condition, shown] = stillAsShown(row);
     int rows = 0;
-    if (const Result done = database.execute(
-            QStringLiteral("DELETE FROM %1 WHERE %2").arg(Schema::quoted(row.table), condition),
-            shown, &rows);
+    if (const Result done = database.change(ChangeTrail::Road::Grid,
+            [&] {
+                return database.execute(QStringLiteral("DELETE FROM %1 WHERE %2")
+                                            .arg(Schema::quoted(row.table), condition),
+                    shown, &rows);
+            });
         done.isError())
         return done;
     removed = rows > 0;

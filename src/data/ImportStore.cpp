@@ -87,6 +87,8 @@ Result ImportStore::Writer::failed(const QSqlQuery& query) const
 
 Result ImportStore::Writer::begin()
 {
+    if (const Result told = m_database.setRoad(ChangeTrail::Road::Import); told.isError())
+        return told;
     if (const Result begun = m_database.beginExclusiveWrite(); begun.isError())
         return begun;
     for (auto [query, statement] :

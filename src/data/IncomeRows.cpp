@@ -5,6 +5,8 @@
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QSqlRecord>
 
@@ -57,6 +59,8 @@ Result IncomeRows::removeUnchanged(
         database.rollback();
         return cause;
     };
+    if (const Result told = database.setRoad(ChangeTrail::Road::Undo); told.isError())
+        return told;
     if (const Result begun = database.beginWrite(); begun.isError())
         return begun;
     // Each row, only while every field still holds what was stored.
@@ -101,20 +105,63 @@ Result IncomeRows::count(Database& database, int& transactions)
         [&](const Database::Row& row) { transactions = row.value(0).toInt(); });
 }
 
+namespace {
+
+// A year's one line in the trail, in place of a line per row.
+QString rangeJson(const QString& first, const QString& last, qint64 rows, const QVariant& total)
+{
+    QJsonObject range{{QStringLiteral("From"), first}, {QStringLiteral("To"), last},
+        {QStringLiteral("Rows"), rows}};
+    if (!total.isNull())
+        range.insert(QStringLiteral("Total"), total.toDouble());
+    return QString::fromUtf8(QJsonDocument(range).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
 Result IncomeRows::setArchived(
     Database& database, const QString& first, const QString& last, bool archived)
 {
-    const QString statement = archived
-        ? QStringLiteral("UPDATE \"Income\" SET \"Archive\" = -1 "
-                         "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?")
-        : QStringLiteral("UPDATE \"Income\" SET \"Archive\" = 0 "
-                         "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?");
-    return database.execute(statement, {first, last});
+    return database.change(
+        ChangeTrail::Road::Archive,
+        [&] {
+            int rows = 0;
+            if (const Result done = database.execute(
+                    QStringLiteral("UPDATE \"Income\" SET \"Archive\" = ? WHERE \"TranDate\" >= ? "
+                                   "AND \"TranDate\" <= ? AND \"Archive\" <> ?"),
+                    {archived ? -1 : 0, first, last, archived ? -1 : 0}, &rows);
+                done.isError() || rows == 0)
+                return done;
+            return ChangeTrail::addLine(database,
+                {QStringLiteral("Income"),
+                    archived ? QStringLiteral("archive") : QStringLiteral("unarchive"), QVariant(),
+                    QString(), rangeJson(first, last, rows, QVariant())});
+        },
+        true);
 }
 
 Result IncomeRows::removeDated(Database& database, const QString& first, const QString& last)
 {
-    return database.execute(
-        QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
-        {first, last});
+    return database.change(ChangeTrail::Road::Purge, [&] {
+        qint64 rows = 0;
+        QVariant total;
+        if (const Result read
+            = database.select(QStringLiteral("SELECT count(*), sum(\"TranAmt\") FROM \"Income\" "
+                                             "WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
+                {first, last},
+                [&](const Database::Row& row) {
+                    rows = row.value(0).toLongLong();
+                    total = row.value(1);
+                });
+            read.isError() || rows == 0)
+            return read;
+        if (const Result kept = ChangeTrail::addLine(database,
+                {QStringLiteral("Income"), QStringLiteral("purge"), total,
+                    rangeJson(first, last, rows, total), QString()});
+            kept.isError())
+            return kept;
+        return database.execute(
+            QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
+            {first, last});
+    });
 }

@@ -24,27 +24,29 @@ QVariant yesNo(bool yes)
 Result editFirstRow(
     Database& database, bool addWhenEmpty, const QStringList& fields, const QVariantList& values)
 {
-    QStringList settings;
-    for (const QString& field : fields)
-        settings << QStringLiteral("%1 = ?").arg(Schema::quoted(field));
-    int changed = 0;
-    if (const Result done = database.execute(
-            QStringLiteral(
-                "UPDATE \"Type\" SET %1 WHERE \"ID\" = (SELECT min(\"ID\") FROM \"Type\")")
-                .arg(settings.join(QStringLiteral(", "))),
-            values, &changed);
-        done.isError() || changed != 0)
-        return done;
-    if (!addWhenEmpty)
-        return Result{Result::NoCurrentRecord, Texts::tr("No current record.")};
-    QStringList quoted;
-    for (const QString& field : fields)
-        quoted << Schema::quoted(field);
-    return database.execute(
-        QStringLiteral("INSERT INTO \"Type\" (%1) VALUES (%2)")
-            .arg(quoted.join(QStringLiteral(", ")),
-                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-        values);
+    return database.change(ChangeTrail::Road::Options, [&] {
+        QStringList settings;
+        for (const QString& field : fields)
+            settings << QStringLiteral("%1 = ?").arg(Schema::quoted(field));
+        int changed = 0;
+        if (const Result done = database.execute(
+                QStringLiteral(
+                    "UPDATE \"Type\" SET %1 WHERE \"ID\" = (SELECT min(\"ID\") FROM \"Type\")")
+                    .arg(settings.join(QStringLiteral(", "))),
+                values, &changed);
+            done.isError() || changed != 0)
+            return done;
+        if (!addWhenEmpty)
+            return Result{Result::NoCurrentRecord, Texts::tr("No current record.")};
+        QStringList quoted;
+        for (const QString& field : fields)
+            quoted << Schema::quoted(field);
+        return database.execute(
+            QStringLiteral("INSERT INTO \"Type\" (%1) VALUES (%2)")
+                .arg(quoted.join(QStringLiteral(", ")),
+                    QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            values);
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schema.h"
 
+#include "data/ChangeTrail.h"
 #include "data/DaySums.h"
 
 #include <QCoreApplication>
@@ -147,9 +148,28 @@ QString Schema::quoted(const QString& identifier)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
-Result Schema::create(QSqlDatabase& connection)
+namespace {
+
+Result run(QSqlDatabase& connection, const QStringList& statements)
 {
     QSqlQuery query(connection);
+    for (const QString& statement : statements) {
+        if (!query.exec(statement))
+            return Result::failure(Texts::tr("The tables of the book could not be made: %1")
+                                       .arg(query.lastError().text()));
+    }
+    return Result::success();
+}
+
+} // namespace
+
+Result Schema::createTrail(QSqlDatabase& connection)
+{
+    return run(connection, ChangeTrail::triggerStatements(Engine::SQLite));
+}
+
+Result Schema::create(QSqlDatabase& connection)
+{
     QStringList statements{QStringLiteral("PRAGMA journal_mode=DELETE"),
         QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
         QStringLiteral("PRAGMA user_version=%1").arg(version)};
@@ -159,12 +179,8 @@ Result Schema::create(QSqlDatabase& connection)
     statements += DaySums::createStatements();
     statements += importTableStatements();
     statements += entryKeyStatements();
-    for (const QString& statement : statements) {
-        if (!query.exec(statement))
-            return Result::failure(Texts::tr("The tables of the book could not be made: %1")
-                                       .arg(query.lastError().text()));
-    }
-    return Result::success();
+    statements += ChangeTrail::tableStatements(Engine::SQLite);
+    return run(connection, statements);
 }
 
 QStringList Schema::serverStatements()
@@ -181,6 +197,7 @@ QStringList Schema::serverStatements()
     statements += importTableStatements(Engine::PostgreSQL);
     statements += changeNotificationStatements(Engine::PostgreSQL);
     statements += entryKeyStatements();
+    statements += ChangeTrail::tableStatements(Engine::PostgreSQL);
     return statements;
 }
 

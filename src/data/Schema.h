@@ -26,7 +26,8 @@ constexpr int applicationId = 0x514D524B;
 //   4: what importing bank statements learns and remembers
 //   5: a server book tells the workstations when its rows change
 //   6: a recording's key, kept once
-constexpr int version = 6;
+//   7: the closing date and the trail of changes (ChangeTrail)
+constexpr int version = 7;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -36,8 +37,11 @@ constexpr int reasonSize = 100;
 // The four tables, in their canonical spelling.
 QStringList tableNames();
 
-// Creates the tables, the index and the file marks on an empty database.
+// Creates the tables, the index and the file marks on an empty database;
+// the trail's triggers come after the starting rows (createTrail).
 Result create(QSqlDatabase& connection);
+// The triggers of the closing date and of the trail.
+Result createTrail(QSqlDatabase& connection);
 
 // The CREATE TABLE statement of one of the four tables, as this version has it.
 QString createTableStatement(const QString& table, Engine engine = Engine::SQLite);
@@ -57,7 +61,8 @@ QStringList changeNotificationStatements(Engine engine);
 QStringList entryKeyStatements();
 QString changeChannel();
 // Everything a new book holds on a server, in order: the case-blind
-// collation the names are compared by, the tables, indexes and triggers.
+// collation the names are compared by, the tables, indexes and triggers
+// (the trail's come after the starting rows).
 QStringList serverStatements();
 // The table a server book keeps its version in (the file keeps it in its header).
 QString serverVersionTable();

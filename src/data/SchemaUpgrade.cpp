@@ -3,6 +3,7 @@
 
 #include "common/Logging.h"
 #include "data/BookLocation.h"
+#include "data/ChangeTrail.h"
 #include "data/DaySums.h"
 #include "data/Engine.h"
 #include "data/Schema.h"
@@ -119,6 +120,9 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         return toVersion5(engine);
     case 6:
         return Schema::entryKeyStatements();
+    case 7:
+        // The rows already there are not in the trail: it starts now.
+        return ChangeTrail::tableStatements(engine) + ChangeTrail::triggerStatements(engine);
     default:
         return {};
     }

@@ -49,6 +49,13 @@ QHash<QString, qint64>& checkedAt()
     return times;
 }
 
+// The road each connection's session was last told, by the connection's name.
+QHash<QString, QString>& roads()
+{
+    static QHash<QString, QString> told;
+    return told;
+}
+
 qint64 now()
 {
     static const QElapsedTimer clock = [] {
@@ -81,6 +88,7 @@ void drop(const QString& name)
         const QMutexLocker locker(&keepingLock);
         prepared = statements().take(name);
         checkedAt().remove(name);
+        roads().remove(name);
     }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -233,4 +241,16 @@ bool ServerConnections::prepare(
     if (!mine.contains(statement))
         mine.insert(statement, query);
     return true;
+}
+
+QString ServerConnections::road(const QString& name)
+{
+    const QMutexLocker locker(&keepingLock);
+    return roads().value(name);
+}
+
+void ServerConnections::setRoad(const QString& name, const QString& road)
+{
+    const QMutexLocker locker(&keepingLock);
+    roads().insert(name, road);
 }

@@ -28,4 +28,9 @@ void giveBack(const QString& name, const QString& location);
 // when the server refuses it (see query's lastError()).
 bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query, const QString& statement);
 
+// The road the session of the connection name was last told for the
+// book's trail (ChangeTrail); empty when none. Forgotten with the connection.
+QString road(const QString& name);
+void setRoad(const QString& name, const QString& road);
+
 } // namespace ServerConnections

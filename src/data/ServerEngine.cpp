@@ -5,6 +5,7 @@
 
 #include "common/Logging.h"
 #include "data/BookLocation.h"
+#include "data/ChangeTrail.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -73,6 +74,11 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
     if (const Result started = DeliveredDatabase::addStartingRows(db); started.isError()) {
         query.exec(QStringLiteral("ROLLBACK"));
         return started;
+    }
+    // A new book's trail starts empty: the starting rows are no change.
+    for (const QString& statement : ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
+        if (!query.exec(statement))
+            return failed();
     }
     if (!query.exec(QStringLiteral("COMMIT")))
         return failed();
@@ -178,6 +184,26 @@ public:
                                "coalesce(max(\"ID\"), 0) + 1, false) FROM %1")
                     .arg(Schema::quoted(table))};
     }
+
+    bool tellRoad(
+        const QString& name, const QString& road, bool bulk, QSqlError& error) const override
+    {
+        // The session keeps its road: it is sent only when it changes, so
+        // recording after recording costs no round trip. A bulk road lasts
+        // only as long as its transaction, and is never kept.
+        if (!bulk && ServerConnections::road(name) == road)
+            return true;
+        QSqlQuery query(QSqlDatabase::database(name, false));
+        if (!query.exec(QStringLiteral("SELECT set_config('quillmark.road', '%1', %2)")
+                            .arg(road, bulk ? QStringLiteral("true") : QStringLiteral("false")))) {
+            error = query.lastError();
+            return false;
+        }
+        if (!bulk)
+            ServerConnections::setRoad(name, road);
+        return true;
+    }
+    QString forgetRoad() const override { return {}; }
 };
 
 Result ServerEngine::translate(const QSqlError& error, const QString& location) const
@@ -205,6 +231,8 @@ Result ServerEngine::translate(const QSqlError& error, const QString& location) 
     if (state == QLatin1String("42501"))
         return {Result::ReadOnly,
             tr("The server's user has no right to do this in %1: %2").arg(book, detail.trimmed())};
+    if (state.startsWith(QLatin1String("QM")))
+        return ChangeTrail::refusal(detail);
     if (state.startsWith(QLatin1String("40")) || state == QLatin1String("55P03"))
         return {Result::FileInUse,
             tr("'%1' is in use by another program. Please try again.").arg(book)};

@@ -46,16 +46,18 @@ Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::
         if (stored)
             *stored = IncomeRows::storedRow(row.record());
     };
-    const Result inserted = database.select(
-        QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2)%3 RETURNING *")
-            .arg(fields.join(QStringLiteral(", ")),
-                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                row.key.isEmpty() ? QString()
-                                  : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING")),
-        values, keep);
-    if (inserted.isError() || added || row.key.isEmpty())
-        return inserted;
-    // Stored before under this key: that row it is.
-    return database.select(
-        QStringLiteral("SELECT * FROM \"Income\" WHERE \"EntryKey\" = ?"), {row.key}, keep);
+    return database.change(ChangeTrail::Road::Recording, [&] {
+        const Result inserted = database.select(
+            QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2)%3 RETURNING *")
+                .arg(fields.join(QStringLiteral(", ")),
+                    QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                    row.key.isEmpty() ? QString()
+                                      : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING")),
+            values, keep);
+        if (inserted.isError() || added || row.key.isEmpty())
+            return inserted;
+        // Stored before under this key: that row it is.
+        return database.select(
+            QStringLiteral("SELECT * FROM \"Income\" WHERE \"EntryKey\" = ?"), {row.key}, keep);
+    });
 }

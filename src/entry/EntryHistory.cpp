@@ -3,6 +3,7 @@
 
 #include "common/Logging.h"
 #include "common/Regional.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "data/IncomeRows.h"
 
@@ -94,10 +95,15 @@ EntryHistory::Removal EntryHistory::removeLast(Database& database, Result* failu
     if (m_entries.isEmpty())
         return Removal::ChangedSince;
     const Entry& entry = m_entries.constLast();
+    QList<QDate> dates;
+    for (const IncomeRows::StoredRow& row : entry.rows)
+        dates << QDate::fromString(row.value(QStringLiteral("TranDate")).toString(), Qt::ISODate);
     bool removed = false;
-    if (const Result done
-        = IncomeRows::removeUnchanged(database, entry.rows, entry.bankIds, removed);
-        done.isError()) {
+    // A closed period is said in words, and the entry kept for a reopening.
+    Result done = ClosingStore::refuseClosed(database, dates, m_regional);
+    if (!done.isError())
+        done = IncomeRows::removeUnchanged(database, entry.rows, entry.bankIds, removed);
+    if (done.isError()) {
         if (failure)
             *failure = done;
         logFailure(logEntry(), "removing the last entry", done);

@@ -5,9 +5,12 @@
 #include "common/Regional.h"
 #include "common/TwoDigitYear.h"
 #include "data/Book.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -37,6 +40,31 @@ QDate GridModel::readDate(const QString& text, const QLocale& locale, int refere
     return {};
 }
 
+QString GridModel::shownValue(int column, const QVariantList& row) const
+{
+    const Column& shown = m_query.columns.at(column);
+    const QVariant& value = row.at(column);
+    if (shown.words)
+        return shown.words(value, row);
+    if (shown.kind == Column::Kind::Moment)
+        return momentText(value, m_regional.locale());
+    if (shown.format.isEmpty() || value.isNull())
+        return value.toString();
+    return DisplayFormat::apply(shown.format, value, m_regional.locale());
+}
+
+QString GridModel::momentText(const QVariant& moment, const QLocale& locale)
+{
+    QDateTime when
+        = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!when.isValid())
+        when = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        return moment.toString();
+    when.setTimeZone(QTimeZone::utc());
+    return locale.toString(when.toLocalTime(), QLocale::ShortFormat);
+}
+
 GridModel::GridModel(
     QString databasePath, Query query, const Regional& regional, QDate today, QObject* parent)
     : QAbstractTableModel(parent)
@@ -45,8 +73,10 @@ GridModel::GridModel(
     , m_regional(regional)
     , m_today(today)
 {
+    // Newest first, by the date or the moment.
     for (int i = 0; i < m_query.columns.size(); ++i) {
-        if (m_query.columns.at(i).field == QStringLiteral("TranDate"))
+        const Column::Kind kind = m_query.columns.at(i).kind;
+        if (kind == Column::Kind::Date || kind == Column::Kind::Moment)
             m_sortColumn = i;
     }
 }
@@ -119,11 +149,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& column = m_query.columns.at(index.column());
     const QVariant value = m_rows.at(index.row()).values.at(index.column());
-    if (role == Qt::DisplayRole) {
-        if (column.format.isEmpty() || value.isNull())
-            return value.toString();
-        return DisplayFormat::apply(column.format, value, m_regional.locale());
-    }
+    if (role == Qt::DisplayRole)
+        return shownValue(index.column(), m_rows.at(index.row()).values);
     if (role == Qt::EditRole) {
         if (column.kind == Column::Kind::Date)
             return DisplayFormat::apply(editDateFormat, value, m_regional.locale());
@@ -149,6 +176,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
+    if (m_query.readOnly)
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
 
@@ -164,6 +193,23 @@ GridStore::Shown GridModel::shown(int row) const
     for (const Column& column : m_query.columns)
         shown.fields << column.field;
     return shown;
+}
+
+QDate GridModel::dateOf(int row) const
+{
+    for (int i = 0; i < m_query.columns.size(); ++i) {
+        if (m_query.columns.at(i).kind == Column::Kind::Date)
+            return QDate::fromString(m_rows.at(row).values.at(i).toString(), Qt::ISODate);
+    }
+    return {};
+}
+
+Result GridModel::refuseClosed(Database& database, const QList<QDate>& dates) const
+{
+    // Only transactions have dates a period closes.
+    if (m_query.table != QStringLiteral("Income"))
+        return Result::success();
+    return ClosingStore::refuseClosed(database, dates, m_regional);
 }
 
 bool GridModel::changedElsewhere()
@@ -208,13 +254,15 @@ std::optional<QVariant> GridModel::toStored(
             return QVariant(date.toString(Qt::ISODate));
         problem = tr("\"%1\" must be a real date, for example 3/1/2008.").arg(column.caption);
         return std::nullopt;
+    case Column::Kind::Moment: // the change history's, never typed
+        break;
     }
     return std::nullopt;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (!index.isValid() || role != Qt::EditRole)
+    if (m_query.readOnly || !index.isValid() || role != Qt::EditRole)
         return false;
     const Column& column = m_query.columns.at(index.column());
     QString problem;
@@ -255,8 +303,14 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     qint64 newId = 0;
     bool changed = true;
     const Result written = Book(m_databasePath).use([&](Database& database) {
-        return adding ? GridStore::add(database, m_query.table, column.field, *stored, newId)
-                      : GridStore::change(database, shown(row), column.field, *stored, changed);
+        if (adding)
+            return GridStore::add(database, m_query.table, column.field, *stored, newId);
+        QList<QDate> dates{dateOf(row)};
+        if (column.kind == Column::Kind::Date)
+            dates << QDate::fromString(stored->toString(), Qt::ISODate);
+        if (const Result open = refuseClosed(database, dates); open.isError())
+            return open;
+        return GridStore::change(database, shown(row), column.field, *stored, changed);
     });
     if (written.isError())
         return refuse(tr("The change was not stored.\n\n%1").arg(written.description));
@@ -282,10 +336,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
 
 bool GridModel::removeRows(int row, int count, const QModelIndex& parent)
 {
-    if (parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
+    if (m_query.readOnly || parent.isValid() || count != 1 || row < 0 || row >= m_rows.size())
         return false;
     bool removed = false;
     const Result done = Book(m_databasePath).use([&](Database& database) {
+        if (const Result open = refuseClosed(database, {dateOf(row)}); open.isError())
+            return open;
         return GridStore::remove(database, shown(row), removed);
     });
     if (done.isError())

@@ -11,9 +11,11 @@
 #include <QList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
+class Database;
 class QLocale;
 class Regional;
 
@@ -27,13 +29,17 @@ class GridModel final : public QAbstractTableModel {
 public:
     struct Column {
         // Category: a text that must be a name of the row's category list.
-        enum class Kind { Text, Number, Date, Category };
+        // Moment: a time in UTC as the change history keeps it, shown in
+        // the user's own time.
+        enum class Kind { Text, Number, Date, Category, Moment };
         QString field;
         QString caption;
         Kind kind = Kind::Text;
         int longest = 0; // texts: the field's size
         QString format; // numbers and dates: the display pattern
         int widthTwips = 0;
+        // Shows the value in words of its own, the row's values beside it.
+        std::function<QString(const QVariant& value, const QVariantList& row)> words = {};
         bool isText() const { return kind == Kind::Text || kind == Kind::Category; }
     };
     enum class Order { ByName, NewestFirst };
@@ -43,6 +49,8 @@ public:
         GridPages::Rows rows = GridPages::Rows::All;
         Order order = Order::ByName;
         bool allowAdding = false;
+        // Shown only (the change history), never changed.
+        bool readOnly = false;
     };
 
     // today: the reference for a year typed with two digits.
@@ -67,11 +75,18 @@ public:
     const Summary& summary();
     // Sorted by a column, read anew; the grids of transactions only.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
-    bool canSort() const { return m_query.order == Order::NewestFirst; }
+    bool canSort() const { return m_query.order == Order::NewestFirst && !m_query.readOnly; }
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    // Every row the filter lets through, in the grid's order, read a page at
+    // a time however many there are (an export).
+    Result forEachRow(const std::function<void(const QVariantList& values)>& each) const;
+    // The value as a column shows it.
+    QString shownValue(int column, const QVariantList& row) const;
     // The names a category cell of the row may take: its kind's list.
     Result categoriesFor(int row, QStringList& names) const;
+    // A moment the change history keeps (UTC) in the user's time and form.
+    static QString momentText(const QVariant& moment, const QLocale& locale);
     // A date as the grids read it: M/d/yyyy, ISO, or the region's short form.
     static QDate readDate(const QString& text, const QLocale& locale, int referenceYear);
     const Result& lastError() const { return m_error; }
@@ -111,6 +126,10 @@ private:
     GridStore::Shown shown(int row) const;
     // Tells the user and reads the rows again.
     bool changedElsewhere();
+    // The row's transaction date; none in a grid without one.
+    QDate dateOf(int row) const;
+    // A failure in words when a date lies in the book's closed period.
+    Result refuseClosed(Database& database, const QList<QDate>& dates) const;
     // The typed text as the field stores it, or an explanation.
     std::optional<QVariant> toStored(
         const Column& column, const QVariant& typed, QString& problem) const;

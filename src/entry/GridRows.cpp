@@ -12,10 +12,23 @@
 
 GridPages::Read GridModel::reading() const
 {
-    GridPages::Read read{m_query.table, m_query.rows, {}, m_query.order == Order::NewestFirst,
-        m_filter, m_sortColumn, m_sortOrder == Qt::DescendingOrder};
-    for (const Column& column : m_query.columns)
+    GridPages::Read read;
+    read.table = m_query.table;
+    read.rows = m_query.rows;
+    read.paged = m_query.order == Order::NewestFirst;
+    read.filter = m_filter;
+    read.sortField = m_sortColumn;
+    read.descending = m_sortOrder == Qt::DescendingOrder;
+    for (const Column& column : m_query.columns) {
         read.fields << GridPages::Field{column.field, column.isText()};
+        if (column.kind == Column::Kind::Moment) {
+            // The change history: its moments, the amounts of its lines.
+            read.dateField = column.field;
+            read.moments = true;
+            read.amountField = QStringLiteral("Amount");
+            read.incomeField.clear();
+        }
+    }
     return read;
 }
 
@@ -65,6 +78,25 @@ Result GridModel::categoriesFor(int row, QStringList& names) const
         return CategoryLists::names(
             database, income ? CategoryLists::Side::Income : CategoryLists::Side::Expenses, names);
     });
+}
+
+Result GridModel::forEachRow(const std::function<void(const QVariantList& values)>& each) const
+{
+    constexpr int exportPage = 1000;
+    const GridPages::Read read = reading();
+    QList<Row> page;
+    Row last;
+    do {
+        if (const Result done = GridPages::page(
+                m_databasePath, read, page.isEmpty() ? nullptr : &last, exportPage, page);
+            done.isError())
+            return done;
+        for (const Row& row : std::as_const(page))
+            each(row.values);
+        if (!page.isEmpty())
+            last = page.constLast();
+    } while (page.size() == exportPage);
+    return Result::success();
 }
 
 QList<GridModel::Row> GridModel::readPage()

@@ -65,7 +65,7 @@ void GridView::keyPressEvent(QKeyEvent* event)
 void GridView::deleteCurrentRow()
 {
     const int row = currentIndex().row();
-    if (row < 0 || m_model->isNewRow(row))
+    if (row < 0 || m_model->isNewRow(row) || m_model->query().readOnly)
         return;
     if (m_prompts.askYesNo(tr("Delete the selected row?  This cannot be undone.")))
         m_model->removeRow(row);

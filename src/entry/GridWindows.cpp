@@ -106,17 +106,21 @@ void GridWindow::readAgain()
         m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
 }
 
-void GridWindow::fillWithSearchableGrid(QSize twips)
+void GridWindow::fillWithSearchableGrid(QSize twips, QPushButton* footerButton)
 {
     filterBar = new GridFilterBar(*m_model, *m_services.regional, m_services.clock->today(), this);
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setAccessibleName(tr("Rows shown"));
-    cmdDelete = new QPushButton(tr("&Delete"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdDelete->setAutoDefault(false);
-    cmdDelete->setToolTip(tr("Deletes the selected row, after a question (the Delete key too)."));
-    connect(cmdDelete, &QPushButton::clicked, m_grid, &GridView::deleteCurrentRow);
+    if (!footerButton) {
+        cmdDelete = new QPushButton(tr("&Delete"), this);
+        cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+        cmdDelete->setToolTip(
+            tr("Deletes the selected row, after a question (the Delete key too)."));
+        connect(cmdDelete, &QPushButton::clicked, m_grid, &GridView::deleteCurrentRow);
+        footerButton = cmdDelete;
+    }
+    footerButton->setAutoDefault(false);
     connect(m_model, &GridModel::summaryChanged, this, [this] { showSummary(); });
     connect(filterBar, &GridFilterBar::problem, this, [this](const QString& problem) {
         m_filterProblem = problem;
@@ -127,7 +131,7 @@ void GridWindow::fillWithSearchableGrid(QSize twips)
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(4, 2, 4, 4);
     footer->addWidget(lblSummary, 1);
-    footer->addWidget(cmdDelete);
+    footer->addWidget(footerButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -137,7 +141,7 @@ void GridWindow::fillWithSearchableGrid(QSize twips)
     // The grid keeps the size it always had; the lines above and below add to it.
     const QSize grid = Twips::size(twips.width(), twips.height());
     resize(std::max(grid.width(), filterBar->sizeHint().width()),
-        grid.height() + filterBar->sizeHint().height() + cmdDelete->sizeHint().height() + 6);
+        grid.height() + filterBar->sizeHint().height() + footerButton->sizeHint().height() + 6);
     centreOnScreen(this);
 }
 
@@ -148,6 +152,10 @@ void GridWindow::showSummary()
         return;
     }
     const GridModel::Summary& summary = m_model->summary();
+    if (m_model->query().readOnly) {
+        lblSummary->setText(tr("%Ln changes", nullptr, summary.rows));
+        return;
+    }
     const QString total = m_services.regional->currency(summary.total);
     lblSummary->setText(tr("%Ln rows, total %1", nullptr, summary.rows).arg(total));
 }

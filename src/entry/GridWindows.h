@@ -29,8 +29,9 @@ protected:
     GridWindow(Services& services, const GridModel::Query& query, QWidget* parent);
     void placeGrid(const char* name, QRect twips);
     // The grid takes the window, the size of the window's twips, with the
-    // filter above it and the summary below.
-    void fillWithSearchableGrid(QSize twips);
+    // filter above it and the summary below, beside the Delete button (or
+    // the button given in its place).
+    void fillWithSearchableGrid(QSize twips, QPushButton* footerButton = nullptr);
 
     Services& m_services;
     GridModel* m_model;

@@ -6,6 +6,7 @@
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "data/Book.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "entry/EntryFields.h"
 #include "entry/EntryHistory.h"
@@ -78,6 +79,11 @@ void TransactionRecorder::record(Kind kind, const QString& category)
     bool opened = false;
     const Result error = Book(m_services.databasePath()).use([&](Database& database) {
         opened = true;
+        // A closed period is said in words before anything is tried.
+        if (const Result open
+            = ClosingStore::refuseClosed(database, {entry.date}, *m_services.regional);
+            open.isError())
+            return open;
         IncomeRows::StoredRow stored;
         const Result done = kind == Kind::Expense
             ? Recording::storeExpense(database, entry, &stored)

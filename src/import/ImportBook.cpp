@@ -2,6 +2,7 @@
 #include "ImportBook.h"
 
 #include "common/Logging.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "data/ImportStore.h"
 #include "data/Schema.h"
@@ -147,6 +148,9 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
         = readHeld(database, first.addDays(-matchDays), last.addDays(matchDays), identities, held);
         read.isError())
         return read;
+    std::optional<QDate> closed;
+    if (const Result read = ClosingStore::closedThrough(database, closed); read.isError())
+        return read;
     QSet<QString> imported;
     static_cast<void>(ImportStore::importedIds(database, imported));
     QList<ImportStore::Rule> learnt;
@@ -164,6 +168,8 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
         line.description = fitted(statementLine.description, &line.cut);
         const QString key = identity(statementLine.date, statementLine.amount, line.description);
         line.heldInBook = identities.value(key);
+        if (ClosingStore::isClosed(closed, statementLine.date))
+            line.closedThrough = closed;
         const QString& id = statementLine.bankId;
         if (!id.isEmpty() && imported.contains(id))
             line.duplicate = ImportLine::Duplicate::ImportedBefore;

@@ -5,9 +5,12 @@
 #include "entry/Recording.h"
 #include "import/StatementLine.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class Database;
 
@@ -40,10 +43,16 @@ struct ImportLine {
     // An income's sales-tax status, proposed from the book or chosen; None until then.
     Recording::TaxStatus tax = Recording::TaxStatus::None;
     QString reason; // of an exempt income
+    // Dated in the book's closed period, which ends then: shown, never stored.
+    std::optional<QDate> closedThrough;
 
     bool isIncome() const { return line.amount > 0; }
-    // Whether the line can go into the book at all: it has an amount the book keeps.
-    bool canBeStored() const { return line.problem.isEmpty() && line.amount != 0; }
+    // Whether the line can go into the book at all: it has an amount the
+    // book keeps, and a date the book still takes.
+    bool canBeStored() const
+    {
+        return line.problem.isEmpty() && line.amount != 0 && !closedThrough;
+    }
 };
 
 // What a store did: the rows it added and the ids it remembered, so the

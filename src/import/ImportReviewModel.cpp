@@ -125,6 +125,9 @@ QString ImportReviewModel::note(const ImportLine& line) const
     }
     if (line.repeated)
         notes << tr("twice in this file");
+    if (line.closedThrough)
+        notes << tr("dated in the closed period (up to %1)")
+                     .arg(m_regional.shortDate(*line.closedThrough));
     if (!line.line.problem.isEmpty())
         notes << line.line.problem;
     else if (line.line.amount == 0)

@@ -4,6 +4,7 @@
 #include "common/CaptionName.h"
 #include "common/HelpKey.h"
 #include "common/Prompts.h"
+#include "common/Regional.h"
 #include "common/Services.h"
 #include "import/ImportReviewModel.h"
 
@@ -204,13 +205,23 @@ void frmImportReview::showCounts()
     const int included = m_model->includedCount();
     const int left = m_model->rowCount() - included;
     int uncategorized = 0;
-    for (const ImportLine& line : m_model->lines())
+    int closed = 0;
+    std::optional<QDate> closedThrough;
+    for (const ImportLine& line : m_model->lines()) {
         uncategorized += line.included && line.category.isEmpty() ? 1 : 0;
+        closed += line.closedThrough ? 1 : 0;
+        closedThrough = line.closedThrough ? line.closedThrough : closedThrough;
+    }
     // Each count is a sentence of its own, so that each language can say it whole.
     QStringList sentences{
         tr("%1 of %Ln lines will be imported.", nullptr, m_model->rowCount()).arg(included)};
     if (left > 0)
         sentences << tr("%Ln lines are left out.", nullptr, left);
+    if (closed > 0)
+        sentences << tr("%Ln lines are dated up to %1, in the closed period: the book no longer "
+                        "takes them.",
+            nullptr, closed)
+                         .arg(m_services.regional->shortDate(*closedThrough));
     if (uncategorized > 0)
         sentences << tr("%Ln lines have no category.", nullptr, uncategorized);
     lblCounts->setText(sentences.join(QLatin1Char(' ')));

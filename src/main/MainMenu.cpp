@@ -52,6 +52,8 @@ void MainMenu::build(QMenuBar* bar)
     mmuEdit->addSeparator();
     mmuUndoEntry = addItem(mmuEdit, "mmuUndoEntry",
         QT_TRANSLATE_NOOP("MainMenu", "&Undo Last Entry"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mmuChangeHistory = addItem(mmuEdit, "mmuChangeHistory",
+        QT_TRANSLATE_NOOP("MainMenu", "Change &History"), QKeySequence(Qt::CTRL | Qt::Key_H));
 
     mmuReports = addMenu(bar, "mmuReports", QT_TRANSLATE_NOOP("MainMenu", "&Reports"));
     mmuTotIncYTD
@@ -85,6 +87,9 @@ void MainMenu::build(QMenuBar* bar)
     mmuUnarchive
         = addItem(mmuPeriodic, "mmuUnarchive", QT_TRANSLATE_NOOP("MainMenu", "&Unarchive Data"));
     mmuPurge = addItem(mmuPeriodic, "mmuPurge", QT_TRANSLATE_NOOP("MainMenu", "&Purge Data"));
+    mmuPeriodic->addSeparator();
+    mmuClosePeriod
+        = addItem(mmuPeriodic, "mmuClosePeriod", QT_TRANSLATE_NOOP("MainMenu", "&Close Period..."));
 
     mmuMaint = addMenu(bar, "mmuMaint", QT_TRANSLATE_NOOP("MainMenu", "&Maintenance"));
     mmuEdtInc = addItem(mmuMaint, "mmuEdtInc", QT_TRANSLATE_NOOP("MainMenu", "&Edit Income List"));

@@ -19,6 +19,7 @@ struct MainMenu {
     QAction* mmuEditTran = nullptr;
     QAction* mmuEditMiles = nullptr;
     QAction* mmuUndoEntry = nullptr; // the last transaction of this session taken back
+    QAction* mmuChangeHistory = nullptr; // every change to the book, newest first
 
     QMenu* mmuReports = nullptr;
     QAction* mmuTotIncYTD = nullptr;
@@ -37,6 +38,7 @@ struct MainMenu {
     QAction* mmuArchive = nullptr;
     QAction* mmuUnarchive = nullptr;
     QAction* mmuPurge = nullptr;
+    QAction* mmuClosePeriod = nullptr; // the book's closing date
 
     QMenu* mmuMaint = nullptr;
     QAction* mmuEdtInc = nullptr;

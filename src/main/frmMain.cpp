@@ -20,6 +20,7 @@
 #include "entry/CategoryNames.h"
 #include "entry/EntryFields.h"
 #include "entry/EntryHistory.h"
+#include "entry/frmChangeHistory.h"
 #include "entry/frmExempt.h"
 #include "entry/GridWindows.h"
 #include "entry/ListChoice.h"
@@ -31,6 +32,7 @@
 #include "main/YearTotals.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/frmBookLocation.h"
+#include "maintenance/frmClosePeriod.h"
 #include "maintenance/YearMaintenance.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
@@ -293,6 +295,14 @@ void frmMain::connectCommands()
             // A purged or archived year leaves no figure of it on screen.
             showTotals();
         });
+    connect(menu.mmuClosePeriod, &QAction::triggered, this, [this] {
+        frmClosePeriod window(m_services, this);
+        m_services.opener->showModal(window);
+    });
+    connect(menu.mmuChangeHistory, &QAction::triggered, this, [this] {
+        frmChangeHistory window(m_services, this);
+        m_services.opener->showModal(window);
+    });
     connect(menu.mmuBackup, &QAction::triggered, this, &frmMain::showBackupWindow);
     connect(menu.mmuBookLocation, &QAction::triggered, this, [this] {
         frmBookLocation window(m_services, this);

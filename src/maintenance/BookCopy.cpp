@@ -5,6 +5,7 @@
 #include "data/Book.h"
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
+#include "data/ClosingStore.h"
 #include "data/CopyGuard.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
@@ -117,9 +118,48 @@ Result keepSafetyCopy(const QString& book)
     return Result::success();
 }
 
+// The restored file before it takes the place of the book: the lines of the
+// replaced book's trail that the copy lacks are kept (read from its safety
+// copy, replaced; none when it had none), and a line says it was restored.
+Result keepHistory(const QString& path, const QString& replaced, ChangeTrail::Road road)
+{
+    return Book(path).use([&](Database& restored) {
+        if (const Result told = restored.setRoad(road); told.isError())
+            return told;
+        if (const Result begun = restored.beginWrite(); begun.isError())
+            return begun;
+        // A damaged book, the very reason for many a restore, keeps its
+        // lines in its safety copy alone.
+        const Result kept = replaced.isEmpty() ? Result::success()
+                                               : Book(replaced).read([&restored](Database& old) {
+                                                     return BookTransfer::keepTrail(old, restored);
+                                                 });
+        if (kept.isError())
+            qCWarning(logMaintenance)
+                << "the history of" << replaced << "could not be kept:" << kept.description;
+        int transactions = 0;
+        std::optional<QDate> closed;
+        if (const Result read = IncomeRows::count(restored, transactions); read.isError()) {
+            restored.rollback();
+            return read;
+        }
+        if (const Result read = ClosingStore::closedThrough(restored, closed); read.isError()) {
+            restored.rollback();
+            return read;
+        }
+        if (const Result noted = BookTransfer::noteReplacement(
+                restored, road, transactions, closed ? closed->toString(Qt::ISODate) : QString());
+            noted.isError()) {
+            restored.rollback();
+            return noted;
+        }
+        return restored.commit();
+    });
+}
+
 // A copy's rows take the place of the server book's, in one transaction:
 // the other workstations see the old book or the restored one, never half.
-Result restoreServer(const QString& copy, const QString& location)
+Result restoreServer(const QString& copy, const QString& location, ChangeTrail::Road road)
 {
     if (Result kept = keepSafetyCopy(location); kept.isError())
         return kept;
@@ -128,7 +168,7 @@ Result restoreServer(const QString& copy, const QString& location)
     const QString prepared = work.filePath(QStringLiteral("Quillmark.mdb"));
     if (Result copied = SafeCopy::copy(copy, prepared, &prepareRestored); copied.isError())
         return copied;
-    return BookTransfer::replace(prepared, location);
+    return BookTransfer::replace(prepared, location, road);
 }
 
 } // namespace
@@ -184,10 +224,12 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
         const QDateTime named
             = QDateTime::fromString(name.mid(datedPrefix.size(), datedTime.size()), datedTime);
         FoundCopy copy{dir.filePath(name),
-            named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1};
+            named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1, {}};
         int transactions = 0;
         if (!Book(copy.path)
-                 .read([&transactions](Database& database) {
+                 .read([&](Database& database) {
+                     // A copy made before books had a closing date has none.
+                     static_cast<void>(ClosingStore::closedThrough(database, copy.closedThrough));
                      return IncomeRows::count(database, transactions);
                  })
                  .isError())
@@ -207,20 +249,26 @@ Result BookCopy::safetyCopy(const QString& book)
     return keepSafetyCopy(book);
 }
 
-Result BookCopy::restore(const QString& copy, const QString& book)
+Result BookCopy::restore(const QString& copy, const QString& book, ChangeTrail::Road road)
 {
     if (Result checked = DatabaseCheck::check(copy); checked.isError())
         return checked;
     if (BookLocation::isServer(book))
-        return restoreServer(copy, book);
+        return restoreServer(copy, book, road);
     CopyGuard guard;
     if (Result held = guard.hold(book, CopyGuard::Mode::Replacing); held.isError())
         return held;
     // The book being replaced is kept first, damaged or not; a missing one
     // has nothing to keep.
+    QString replaced;
     if (QFileInfo(book).isFile()) {
         if (Result kept = keepSafetyCopy(book); kept.isError())
             return kept;
+        replaced = QDir(safetyFolder(book)).filePath(datedName(QFileInfo(book).lastModified()));
     }
-    return SafeCopy::copy(copy, book, &prepareRestored);
+    return SafeCopy::copy(copy, book, [&replaced, road](const QString& path) {
+        if (const Result prepared = prepareRestored(path); prepared.isError())
+            return prepared;
+        return keepHistory(path, replaced, road);
+    });
 }

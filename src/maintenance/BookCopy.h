@@ -2,10 +2,14 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/ChangeTrail.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // Copying the book to a backup and back. On failure nothing was replaced.
 namespace BookCopy {
@@ -27,6 +31,8 @@ struct FoundCopy {
     QString path;
     QDateTime written;
     int transactions = -1; // -1: not a book that can be read
+    // The closing date the copy keeps, which a restore brings with it.
+    std::optional<QDate> closedThrough;
 };
 
 // "Quillmark.mdb" first, then the dated copies, newest first.
@@ -44,7 +50,10 @@ Result safetyCopy(const QString& book);
 // after a safety copy of the book being replaced (as safetyCopy does).
 // The copy must be a healthy Quillmark book; it is read, never written to.
 // What takes the book's place is brought up to this version and has its
-// running totals per day agreeing with its rows.
-Result restore(const QString& copy, const QString& book);
+// running totals per day agreeing with its rows. Its trail keeps the lines
+// of the book it replaces too, and one line more that says it was restored
+// (or moved, by road).
+Result restore(
+    const QString& copy, const QString& book, ChangeTrail::Road road = ChangeTrail::Road::Restore);
 
 } // namespace BookCopy

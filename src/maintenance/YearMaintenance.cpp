@@ -5,6 +5,7 @@
 #include "common/Services.h"
 #include "common/YearAnswer.h"
 #include "data/Book.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "data/IncomeRows.h"
 #include "maintenance/BookCopy.h"
@@ -52,6 +53,21 @@ void YearMaintenance::run(const Services& services, Action action)
         return;
     if (!services.prompts->askYesNo(warning(action)))
         return;
+    // A year closed in part keeps its rows as they are: said before the
+    // safety copy, and before anything is tried. Archiving changes no figure.
+    if (action != Action::Archive) {
+        std::optional<QDate> through;
+        const Result read = Book(services.databasePath()).read([&through](Database& database) {
+            return ClosingStore::closedThrough(database, through);
+        });
+        if (!read.isError() && ClosingStore::isClosed(through, QDate(*year, 1, 1))) {
+            services.prompts->message(
+                QCoreApplication::translate("YearMaintenance", "The year %1 was not changed.\n\n%2")
+                    .arg(*year)
+                    .arg(ClosingStore::lockedText(*services.regional, *through)));
+            return;
+        }
+    }
     // A way back: the book as it was, kept before any row changes.
     if (const Result kept = BookCopy::safetyCopy(services.databasePath()); kept.isError()) {
         services.prompts->message(QCoreApplication::translate("YearMaintenance",

@@ -81,9 +81,12 @@ void frmBackup::listCopies()
     const QLocale& locale = m_services.regional->locale();
     for (const BookCopy::FoundCopy& copy :
         BookCopy::copiesIn(Drives::expandHome(cboDrives->currentText()))) {
-        const QString count = copy.transactions < 0
-            ? tr("not a Quillmark book")
-            : tr("%Ln transactions", nullptr, copy.transactions);
+        QString count = copy.transactions < 0 ? tr("not a Quillmark book")
+                                              : tr("%Ln transactions", nullptr, copy.transactions);
+        // A restored book keeps its own closing date.
+        if (copy.closedThrough)
+            count
+                += tr(", closed up to %1").arg(m_services.regional->shortDate(*copy.closedThrough));
         auto* item = new QListWidgetItem(
             QStringLiteral("%1   %2, %3")
                 .arg(QFileInfo(copy.path).fileName(),

@@ -209,13 +209,13 @@ bool frmBookLocation::moveBook(const QString& from, const QString& to)
     // The same path as a backup and a restore: a book file in between.
     Result moved = Result::success();
     if (BookLocation::isServer(to)) {
-        moved = BookCopy::restore(from, to);
+        moved = BookCopy::restore(from, to, ChangeTrail::Road::Move);
     } else {
         const QTemporaryDir work;
         const QString copy = work.filePath(QStringLiteral("Quillmark.mdb"));
         moved = BookCopy::backup(from, copy);
         if (!moved.isError())
-            moved = BookCopy::restore(copy, to);
+            moved = BookCopy::restore(copy, to, ChangeTrail::Road::Move);
     }
     if (moved.isError()) {
         m_services.prompts->message(tr("The book was not copied.\n\n%1").arg(moved.description),

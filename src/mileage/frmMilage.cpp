@@ -15,6 +15,7 @@
 #include "common/Twips.h"
 #include "common/WindowPlacement.h"
 #include "data/Book.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "entry/EntryHistory.h"
 #include "entry/Recording.h"
@@ -146,6 +147,11 @@ void frmMilage::storeEntry()
         texts.total, texts.rate, texts.date.toString(Qt::ISODate), texts.description, texts.miles}
                                    .join(QChar(0)));
     const Result error = Book(m_services.databasePath()).use([&](Database& database) {
+        // A closed period is said in words before anything is tried.
+        if (const Result open
+            = ClosingStore::refuseClosed(database, {texts.date}, *m_services.regional);
+            open.isError())
+            return open;
         return MileageEntry::store(database, *m_services.regional, texts, &stored);
     });
     if (error.isError()) {

@@ -1,0 +1,389 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ChangeTrail.h"
+
+#include "data/Database.h"
+
+#include <QCoreApplication>
+#include <QSysInfo>
+
+namespace {
+
+// The context of this file's texts for the translators.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ChangeTrail)
+};
+
+using Kind = Schema::Engine;
+
+const QStringList& trailedTables()
+{
+    static const QStringList tables{QStringLiteral("Income"), QStringLiteral("IncomeTran"),
+        QStringLiteral("ExpenseTran"), QStringLiteral("Type"), QStringLiteral("Closing")};
+    return tables;
+}
+
+QString joined(const QStringList& parts, const char* separator)
+{
+    return parts.join(QLatin1String(separator));
+}
+
+// A row's kept fields as a JSON object, row being NEW or OLD (the file's).
+QString fileJson(const QString& table, const char* row)
+{
+    QStringList pairs;
+    for (const QString& field : ChangeTrail::trailedFields(table))
+        pairs
+            << QStringLiteral("'%1', %2.%3").arg(field, QLatin1String(row), Schema::quoted(field));
+    return QStringLiteral("json_object(%1)").arg(joined(pairs, ", "));
+}
+
+// Whether any of the fields differs between OLD and NEW.
+QString anyDiffers(const QStringList& fields)
+{
+    QStringList differs;
+    for (const QString& field : fields)
+        differs << QStringLiteral("OLD.%1 IS NOT NEW.%1").arg(Schema::quoted(field));
+    return QLatin1Char('(') + joined(differs, " OR ") + QLatin1Char(')');
+}
+
+// When, who and by which road, as the file's triggers write them.
+const QString fileNow = QStringLiteral("strftime('%Y-%m-%d %H:%M:%f', 'now')");
+const QString fileWho = QStringLiteral("(SELECT \"ChangedBy\" FROM \"TrailContext\")");
+const QString fileRoad
+    = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), 'other')");
+const QString fileKey = QStringLiteral("lower(hex(randomblob(8)))");
+// The same on a server: the server's own user, which no client can claim.
+const QString serverNow
+    = QStringLiteral("to_char(clock_timestamp() AT TIME ZONE 'UTC', 'YYYY-MM-DD HH24:MI:SS.MS')");
+const QString serverWho = QStringLiteral("session_user");
+const QString serverRoad
+    = QStringLiteral("coalesce(nullif(current_setting('quillmark.road', true), ''), 'other')");
+const QString serverKey
+    = QStringLiteral("substr(md5(random()::text || clock_timestamp()::text), 1, 16)");
+
+const QString trailColumns = QStringLiteral(
+    "\"ChangedAt\", \"ChangedBy\", \"Road\", \"TableName\", \"RowID\", \"Action\", \"Amount\", "
+    "\"Before\", \"After\", \"LineKey\"");
+
+QString bulkRoads()
+{
+    QStringList names;
+    for (const auto road :
+        {ChangeTrail::Road::Purge, ChangeTrail::Road::Restore, ChangeTrail::Road::Move})
+        names << QLatin1Char('\'') + ChangeTrail::roadName(road) + QLatin1Char('\'');
+    return joined(names, ", ");
+}
+
+QString fileRefusal(const QString& mark)
+{
+    return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
+}
+
+QStringList fileTriggers()
+{
+    QStringList statements;
+    const QString closed = QStringLiteral("(SELECT \"ClosedThrough\" FROM \"Closing\")");
+    QStringList incomeFields = ChangeTrail::trailedFields(QStringLiteral("Income"));
+    incomeFields.removeAll(QStringLiteral("Archive"));
+    // A figure of a closed period changes, or a closed row is unarchived.
+    const QString figuresChange
+        = QStringLiteral("(%1 OR (OLD.\"Archive\" = -1 AND NEW.\"Archive\" = 0))")
+              .arg(anyDiffers(incomeFields + QStringList{QStringLiteral("ID")}));
+    statements
+        << QStringLiteral("CREATE TRIGGER \"ClosedInsert\" BEFORE INSERT ON \"Income\" "
+                          "WHEN NEW.\"TranDate\" <= %1 %2")
+               .arg(closed, fileRefusal(ChangeTrail::closedMark()))
+        << QStringLiteral("CREATE TRIGGER \"ClosedUpdate\" BEFORE UPDATE ON \"Income\" "
+                          "WHEN (OLD.\"TranDate\" <= %1 OR NEW.\"TranDate\" <= %1) AND %2 %3")
+               .arg(closed, figuresChange, fileRefusal(ChangeTrail::closedMark()))
+        << QStringLiteral("CREATE TRIGGER \"ClosedDelete\" BEFORE DELETE ON \"Income\" "
+                          "WHEN OLD.\"TranDate\" <= %1 %2")
+               .arg(closed, fileRefusal(ChangeTrail::closedMark()))
+        << QStringLiteral(
+               "CREATE TRIGGER \"ClosingReopened\" BEFORE UPDATE ON \"Closing\" "
+               "WHEN OLD.\"ClosedThrough\" IS NOT NULL AND (NEW.\"ClosedThrough\" IS NULL "
+               "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
+               "AND trim(coalesce(NEW.\"Reason\", '')) = '' %1")
+               .arg(fileRefusal(ChangeTrail::reopenMark()))
+        << QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE DELETE ON \"Closing\" %1")
+               .arg(fileRefusal(ChangeTrail::keptMark()))
+        << QStringLiteral("CREATE TRIGGER \"TrailKeptUpdate\" BEFORE UPDATE ON \"ChangeTrail\" %1")
+               .arg(fileRefusal(ChangeTrail::keptMark()))
+        << QStringLiteral("CREATE TRIGGER \"TrailKeptDelete\" BEFORE DELETE ON \"ChangeTrail\" %1")
+               .arg(fileRefusal(ChangeTrail::keptMark()));
+
+    const QString notBulk
+        = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
+              .arg(bulkRoads());
+    for (const QString& table : trailedTables()) {
+        const bool income = table == QStringLiteral("Income");
+        const auto line = [&](const char* action, const char* row, const QString& before,
+                              const QString& after) {
+            return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
+                                  "%6.\"ID\", '%7', %8, %9, %10, %11); ")
+                .arg(trailColumns, fileNow, fileWho, fileRoad, table, QLatin1String(row),
+                    QLatin1String(action),
+                    income ? QStringLiteral("%1.\"TranAmt\"").arg(QLatin1String(row))
+                           : QStringLiteral("NULL"),
+                    before, after, fileKey);
+        };
+        // Archiving alone changes no figure: the year's one line says it.
+        QStringList watched = ChangeTrail::trailedFields(table);
+        if (income)
+            watched.removeAll(QStringLiteral("Archive"));
+        const QString name = QStringLiteral("Trail") + table;
+        statements
+            << QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 WHEN %3 BEGIN %4END")
+                   .arg(name, Schema::quoted(table), notBulk,
+                       line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
+            << QStringLiteral(
+                   "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
+                   .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
+                       line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
+            << QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
+                   .arg(name, Schema::quoted(table), notBulk,
+                       line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
+    }
+    return statements;
+}
+
+// The server's refusals carry states of their own, which Engine::translate reads.
+QString serverRefusal(const QString& mark, const char* state)
+{
+    return QStringLiteral("RAISE EXCEPTION '%1' USING ERRCODE = '%2';")
+        .arg(mark, QLatin1String(state));
+}
+
+QStringList serverTriggers()
+{
+    const auto function = [](const char* name, const QString& declare, const QString& body) {
+        return QStringLiteral("CREATE FUNCTION \"%1\"() RETURNS trigger LANGUAGE plpgsql AS "
+                              "$body$ %2BEGIN %3 END $body$")
+            .arg(QLatin1String(name), declare, body);
+    };
+    const QString closedRefusal = serverRefusal(ChangeTrail::closedMark(), "QM001");
+    const QString keptRefusal = serverRefusal(ChangeTrail::keptMark(), "QM003");
+    QStringList statements{
+        function("ClosedPeriod",
+            QStringLiteral("DECLARE closed text := (SELECT \"ClosedThrough\" FROM \"Closing\"); "),
+            QStringLiteral(
+                "IF TG_OP = 'INSERT' THEN "
+                "IF NEW.\"TranDate\" <= closed THEN %1 END IF; RETURN NEW; END IF; "
+                "IF TG_OP = 'DELETE' THEN "
+                "IF OLD.\"TranDate\" <= closed THEN %1 END IF; RETURN OLD; END IF; "
+                "IF (OLD.\"TranDate\" <= closed OR NEW.\"TranDate\" <= closed) AND "
+                "((to_jsonb(OLD) - 'Archive') IS DISTINCT FROM (to_jsonb(NEW) - 'Archive') "
+                "OR (OLD.\"Archive\" = -1 AND NEW.\"Archive\" = 0)) THEN %1 END IF; "
+                "RETURN NEW;")
+                .arg(closedRefusal)),
+        QStringLiteral("CREATE TRIGGER \"ClosedPeriod\" BEFORE INSERT OR UPDATE OR DELETE ON "
+                       "\"Income\" FOR EACH ROW EXECUTE FUNCTION \"ClosedPeriod\"()"),
+        function("ClosingKept", QString(),
+            QStringLiteral(
+                "IF TG_OP = 'DELETE' THEN %1 END IF; "
+                "IF OLD.\"ClosedThrough\" IS NOT NULL AND (NEW.\"ClosedThrough\" IS NULL "
+                "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
+                "AND trim(coalesce(NEW.\"Reason\", '')) = '' THEN %2 END IF; "
+                "RETURN NEW;")
+                .arg(keptRefusal, serverRefusal(ChangeTrail::reopenMark(), "QM002"))),
+        QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE UPDATE OR DELETE ON \"Closing\" "
+                       "FOR EACH ROW EXECUTE FUNCTION \"ClosingKept\"()"),
+        function("TrailKept", QString(), keptRefusal),
+        QStringLiteral("CREATE TRIGGER \"TrailKept\" BEFORE UPDATE OR DELETE ON \"ChangeTrail\" "
+                       "FOR EACH ROW EXECUTE FUNCTION \"TrailKept\"()"),
+        QStringLiteral("CREATE TRIGGER \"TrailKeptWhole\" BEFORE TRUNCATE ON \"ChangeTrail\" "
+                       "FOR EACH STATEMENT EXECUTE FUNCTION \"TrailKept\"()"),
+        // A workstation's user, in the role that owns the book, may add to
+        // the trail but never change or remove a line of it.
+        QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON \"ChangeTrail\" FROM PUBLIC, "
+                       "CURRENT_USER"),
+        // One function for every trailed table: each row as JSON, without
+        // its id and key.
+        function("TrailChange",
+            QStringLiteral(
+                "DECLARE before jsonb; after jsonb; id bigint; amount double precision; "),
+            QStringLiteral(
+                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
+                "RETURN NULL; END IF; "
+                "IF TG_OP <> 'INSERT' THEN before := to_jsonb(OLD) - 'ID' - 'EntryKey'; "
+                "id := OLD.\"ID\"; END IF; "
+                "IF TG_OP <> 'DELETE' THEN after := to_jsonb(NEW) - 'ID' - 'EntryKey'; "
+                "id := NEW.\"ID\"; END IF; "
+                // Archiving alone changes no figure: the year's one line says it.
+                "IF TG_OP = 'UPDATE' AND (before - 'Archive') = (after - 'Archive') THEN "
+                "RETURN NULL; END IF; "
+                "IF TG_TABLE_NAME = 'Income' THEN "
+                "amount := coalesce(after ->> 'TranAmt', before ->> 'TranAmt')::double precision; "
+                "END IF; "
+                "INSERT INTO \"ChangeTrail\" (%2) VALUES (%3, %4, %5, TG_TABLE_NAME, id, "
+                "lower(TG_OP), amount, before::text, after::text, %6); RETURN NULL;")
+                .arg(bulkRoads(), trailColumns, serverNow, serverWho, serverRoad, serverKey)),
+    };
+    for (const QString& table : trailedTables())
+        statements << QStringLiteral("CREATE TRIGGER \"Trail%1\" AFTER INSERT OR UPDATE OR DELETE "
+                                     "ON %2 FOR EACH ROW EXECUTE FUNCTION \"TrailChange\"()")
+                          .arg(table, Schema::quoted(table));
+    return statements;
+}
+
+} // namespace
+
+QString ChangeTrail::roadName(Road road)
+{
+    switch (road) {
+    case Road::Recording:
+        return QStringLiteral("recording");
+    case Road::Grid:
+        return QStringLiteral("grid");
+    case Road::Import:
+        return QStringLiteral("import");
+    case Road::Undo:
+        return QStringLiteral("undo");
+    case Road::Archive:
+        return QStringLiteral("archive");
+    case Road::Purge:
+        return QStringLiteral("purge");
+    case Road::Restore:
+        return QStringLiteral("restore");
+    case Road::Move:
+        return QStringLiteral("move");
+    case Road::Options:
+        return QStringLiteral("options");
+    case Road::Closing:
+        break;
+    }
+    return QStringLiteral("closing");
+}
+
+bool ChangeTrail::isBulk(Road road)
+{
+    return road == Road::Purge || road == Road::Restore || road == Road::Move;
+}
+
+QStringList ChangeTrail::trailedFields(const QString& table)
+{
+    if (table == QStringLiteral("Income"))
+        return {QStringLiteral("Transaction"), QStringLiteral("TranAmt"),
+            QStringLiteral("TranDate"), QStringLiteral("Desc"), QStringLiteral("IncomeTran"),
+            QStringLiteral("ExpenseTran"), QStringLiteral("MileTran"), QStringLiteral("Miles"),
+            QStringLiteral("Rate"), QStringLiteral("Tax"), QStringLiteral("Exempt"),
+            QStringLiteral("Reason"), QStringLiteral("Archive")};
+    if (table == QStringLiteral("IncomeTran"))
+        return {QStringLiteral("IncTran")};
+    if (table == QStringLiteral("ExpenseTran"))
+        return {QStringLiteral("ExpTran")};
+    if (table == QStringLiteral("Type"))
+        return {QStringLiteral("Show"), QStringLiteral("With"), QStringLiteral("Monthly"),
+            QStringLiteral("Qrtly"), QStringLiteral("BiAnn"), QStringLiteral("Ann")};
+    if (table == QStringLiteral("Closing"))
+        return {QStringLiteral("ClosedThrough"), QStringLiteral("Reason")};
+    return {};
+}
+
+QStringList ChangeTrail::tableStatements(Kind engine)
+{
+    const bool server = engine == Kind::PostgreSQL;
+    const QString date = server
+        ? QStringLiteral("\"ClosedThrough\" ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' AND "
+                         "CAST(CAST(\"ClosedThrough\" AS DATE) AS TEXT) = \"ClosedThrough\"")
+        : QStringLiteral("date(\"ClosedThrough\") IS \"ClosedThrough\"");
+    const QString id = server
+        ? QStringLiteral("BIGINT GENERATED BY DEFAULT AS IDENTITY PRIMARY KEY")
+        : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+    const QString number = server ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+    QStringList statements{
+        // One row: the last day of the closed period (none: nothing closed),
+        // and why it was last moved earlier.
+        QStringLiteral("CREATE TABLE \"Closing\" (\"ID\" INTEGER PRIMARY KEY CONSTRAINT "
+                       "\"Closing_one\" CHECK (\"ID\" = 1), \"ClosedThrough\" TEXT CONSTRAINT "
+                       "\"ClosedThrough_date\" CHECK (\"ClosedThrough\" IS NULL OR (%1)), "
+                       "\"Reason\" TEXT CONSTRAINT \"ClosingReason_size\" CHECK "
+                       "(length(\"Reason\") <= 200))")
+            .arg(date),
+        QStringLiteral("INSERT INTO \"Closing\" (\"ID\") VALUES (1)"),
+        QStringLiteral("CREATE TABLE \"ChangeTrail\" (\"ID\" %1, \"ChangedAt\" TEXT NOT NULL, "
+                       "\"ChangedBy\" TEXT, \"Road\" TEXT NOT NULL, \"TableName\" TEXT NOT NULL, "
+                       "\"RowID\" BIGINT, \"Action\" TEXT NOT NULL, \"Amount\" %2, "
+                       "\"Before\" TEXT, \"After\" TEXT, \"LineKey\" TEXT NOT NULL)")
+            .arg(id, number),
+        // The history lists the newest changes first, a page at a time.
+        QStringLiteral(
+            "CREATE INDEX \"ChangeTrailByTime\" ON \"ChangeTrail\" (\"ChangedAt\", \"ID\")"),
+    };
+    if (!server)
+        // A server's session tells its road itself.
+        statements << QStringLiteral(
+            "CREATE TABLE \"TrailContext\" (\"ID\" INTEGER PRIMARY KEY CONSTRAINT "
+            "\"TrailContext_one\" CHECK (\"ID\" = 1), \"Road\" TEXT, \"ChangedBy\" TEXT)")
+                   << QStringLiteral("INSERT INTO \"TrailContext\" (\"ID\") VALUES (1)");
+    return statements;
+}
+
+QStringList ChangeTrail::triggerStatements(Kind engine)
+{
+    return engine == Kind::PostgreSQL ? serverTriggers() : fileTriggers();
+}
+
+QString ChangeTrail::who()
+{
+    QString user = qEnvironmentVariable("USER");
+    if (user.isEmpty())
+        user = qEnvironmentVariable("USERNAME");
+    return user + QLatin1Char('@') + QSysInfo::machineHostName();
+}
+
+QString ChangeTrail::fileRoadStatement()
+{
+    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = ?, \"ChangedBy\" = ?");
+}
+
+QString ChangeTrail::fileForgetRoadStatement()
+{
+    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = NULL, \"ChangedBy\" = NULL");
+}
+
+Result ChangeTrail::addLine(Database& database, const Line& line)
+{
+    const bool server = database.engine().kind() == Kind::PostgreSQL;
+    return database.execute(
+        QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, "
+                       "?, NULL, ?, ?, ?, ?, %5)")
+            .arg(trailColumns, server ? serverNow : fileNow, server ? serverWho : fileWho,
+                server ? serverRoad : fileRoad, server ? serverKey : fileKey),
+        {line.table, line.action, line.amount,
+            line.before.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.before,
+            line.after.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.after});
+}
+
+QString ChangeTrail::closedMark()
+{
+    return QStringLiteral("QuillmarkClosedPeriod");
+}
+
+QString ChangeTrail::reopenMark()
+{
+    return QStringLiteral("QuillmarkReopenNeedsReason");
+}
+
+QString ChangeTrail::keptMark()
+{
+    return QStringLiteral("QuillmarkKept");
+}
+
+Result ChangeTrail::refusal(const QString& message)
+{
+    // Said before the book is tried wherever the program knows the date;
+    // this is for a date closed meanwhile by another workstation.
+    if (message.contains(closedMark()))
+        return {Result::PeriodClosed,
+            Texts::tr("The book refuses the change: it touches transactions dated in a closed "
+                      "period, which can no longer be recorded, changed or deleted.")};
+    if (message.contains(reopenMark()))
+        return {
+            Result::ValidationRule, Texts::tr("A closed period is reopened only with a reason.")};
+    if (message.contains(keptMark()))
+        return {Result::ReadOnly,
+            Texts::tr("The change history and the closing date are kept as they are: no line "
+                      "of the history can be changed or deleted.")};
+    return Result::success();
+}

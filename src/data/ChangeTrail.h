@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/Result.h"
+#include "data/Schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class Database;
+
+// The book's closing date and its trail of changes, both kept by the book's
+// own triggers on either engine, so that no road and no other program gets
+// round them:
+// - a transaction dated on or before the closing date cannot be added,
+//   changed, deleted or moved into the closed period (archiving it, which
+//   changes no figure, stays allowed); reopening needs a reason;
+// - every insert, change and delete of a transaction, of a category list,
+//   of the options and of the closing date writes a line to the trail in
+//   the same database transaction: when (UTC), who (the server's user; on
+//   the file the system user and computer the program gives), by which
+//   road, the table, the row, and its values before and after as JSON.
+//   The trail itself is never changed or deleted.
+namespace ChangeTrail {
+
+// The ways the program changes the book, as the trail names them.
+enum class Road {
+    Recording, // the main window and the mileage window
+    Grid, // the editing grids and the category lists
+    Import,
+    Undo,
+    Archive, // archiving and unarchiving a year
+    Purge,
+    Restore,
+    Move, // the book moved to or from a server
+    Options,
+    Closing, // the closing date
+};
+// The road's word in the book ("recording", "grid", ...).
+QString roadName(Road road);
+// Roads that change many rows at once write one line for all of them (a
+// purged year, a restored book) instead of a line per row.
+bool isBulk(Road road);
+
+// The closing date's table, the trail and (on the file) the row that tells
+// the triggers the road; made before the book's starting rows.
+QStringList tableStatements(Schema::Engine engine);
+// The triggers, and on a server the trail's grant; made after the starting
+// rows, so a new book's trail starts empty.
+QStringList triggerStatements(Schema::Engine engine);
+
+// The user and computer a change on the file is made by ("anna@shop-pc").
+QString who();
+
+// The statement that tells the file's triggers the road and who, with the
+// values for it (the file keeps them in the book until the transaction ends).
+QString fileRoadStatement();
+QString fileForgetRoadStatement();
+
+// The fields of a table the trail keeps, in the order a reader expects.
+QStringList trailedFields(const QString& table);
+
+// A line written by the program itself, for a road that changes many rows
+// at once; with the road already told (Database::setRoad). Amount: the
+// figure the line is about (a purged year's total), or null.
+struct Line {
+    QString table;
+    QString action; // "purge", "archive", "unarchive", "restore"
+    QVariant amount;
+    QString before; // JSON objects, or empty
+    QString after;
+};
+Result addLine(Database& database, const Line& line);
+
+// The closing date's refusals (the trail's too), as the engine reports them.
+QString closedMark();
+QString reopenMark();
+QString keptMark();
+// An engine's message carrying one of the marks in the user's words;
+// success when it carries none.
+Result refusal(const QString& message);
+
+} // namespace ChangeTrail
