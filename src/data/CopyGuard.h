@@ -16,6 +16,8 @@ public:
     // does not stop a restore.
     Result hold(const QString& path, Mode mode);
     ~CopyGuard();
+    // The held file, to be read under the lock; none when nothing is held.
+    Database* held() { return m_held ? &m_database : nullptr; }
 
 private:
     Database m_database;

@@ -119,9 +119,10 @@ Result keepSafetyCopy(const QString& book)
 }
 
 // The restored file before it takes the place of the book: the lines of the
-// replaced book's trail that the copy lacks are kept (read from its safety
-// copy, replaced; none when it had none), and a line says it was restored.
-Result keepHistory(const QString& path, const QString& replaced, ChangeTrail::Road road)
+// replaced book's trail that the copy lacks are kept (read under the lock
+// that keeps it as it is; none when it could not be read), and a line says
+// it was restored.
+Result keepHistory(const QString& path, Database* replaced, ChangeTrail::Road road)
 {
     return Book(path).use([&](Database& restored) {
         if (const Result told = restored.setRoad(road); told.isError())
@@ -130,13 +131,11 @@ Result keepHistory(const QString& path, const QString& replaced, ChangeTrail::Ro
             return begun;
         // A damaged book, the very reason for many a restore, keeps its
         // lines in its safety copy alone.
-        const Result kept = replaced.isEmpty() ? Result::success()
-                                               : Book(replaced).read([&restored](Database& old) {
-                                                     return BookTransfer::keepTrail(old, restored);
-                                                 });
+        const Result kept
+            = replaced ? BookTransfer::keepTrail(*replaced, restored) : Result::success();
         if (kept.isError())
             qCWarning(logMaintenance)
-                << "the history of" << replaced << "could not be kept:" << kept.description;
+                << "the history of the book replaced could not be kept:" << kept.description;
         int transactions = 0;
         std::optional<QDate> closed;
         if (const Result read = IncomeRows::count(restored, transactions); read.isError()) {
@@ -260,15 +259,13 @@ Result BookCopy::restore(const QString& copy, const QString& book, ChangeTrail::
         return held;
     // The book being replaced is kept first, damaged or not; a missing one
     // has nothing to keep.
-    QString replaced;
     if (QFileInfo(book).isFile()) {
         if (Result kept = keepSafetyCopy(book); kept.isError())
             return kept;
-        replaced = QDir(safetyFolder(book)).filePath(datedName(QFileInfo(book).lastModified()));
     }
-    return SafeCopy::copy(copy, book, [&replaced, road](const QString& path) {
+    return SafeCopy::copy(copy, book, [&guard, road](const QString& path) {
         if (const Result prepared = prepareRestored(path); prepared.isError())
             return prepared;
-        return keepHistory(path, replaced, road);
+        return keepHistory(path, guard.held(), road);
     });
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Database.h"
+#include "data/DatabaseCheck.h"
 #include "data/DaySums.h"
 #include "data/Schema.h"
 #include "support/FreshDatabase.h"
@@ -23,6 +24,28 @@ int version(Database& db)
     return valueOf(db, QStringLiteral("SELECT user_version AS v FROM pragma_user_version")).toInt();
 }
 
+// Takes away what version 7 added, as a book of version 6 was: the closing
+// date, the trail and their triggers.
+bool asVersion6(Database& raw)
+{
+    QStringList triggers;
+    for (const QSqlRecord& trigger : rowsOf(raw,
+             "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE 'Closed%' OR "
+             "name LIKE 'Closing%' OR name LIKE 'Trail%')"))
+        triggers << trigger.value(0).toString();
+    if (triggers.size() != 22)
+        return false;
+    for (const QString& trigger : std::as_const(triggers)) {
+        if (raw.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger)).isError())
+            return false;
+    }
+    for (const char* table : {"ChangeTrail", "Closing", "TrailContext"}) {
+        if (raw.execute(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(table))).isError())
+            return false;
+    }
+    return !raw.execute("PRAGMA user_version=6").isError();
+}
+
 } // namespace
 
 // Books written by older versions are brought up to this one when opened.
@@ -32,6 +55,7 @@ private Q_SLOTS:
     void anOlderBookIsUpgradedWithEveryRow_data();
     void anOlderBookIsUpgradedWithEveryRow();
     void aVersion2BookGainsTheGridIndexes();
+    void aVersion6BookGainsTheTrailFromNowOn();
     void idsAreNeverGivenOutTwice();
     void readingOnlyLeavesTheFileAsItIs();
     void aFailedUpgradeLeavesTheFileAsItWas();
@@ -96,6 +120,7 @@ void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
                          .isError());
         // Nor the recordings' keys of version 6.
         QVERIFY(!raw.execute("DROP INDEX \"IncomeEntryKey\"").isError());
+        QVERIFY(asVersion6(raw));
         QVERIFY(!raw.execute("ALTER TABLE \"Income\" DROP COLUMN \"EntryKey\"").isError());
         QVERIFY(!raw.execute("PRAGMA user_version=2").isError());
     }
@@ -115,6 +140,33 @@ void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
              "LIMIT 200"))
         plan += steps.value("detail").toString() + ' ';
     QVERIFY2(plan.contains("GridByAmount"), qPrintable(plan));
+}
+
+void SchemaUpgradeTest::aVersion6BookGainsTheTrailFromNowOn()
+{
+    const QString path = m_folder.filePath("version6.mdb");
+    QVERIFY(freshDatabase(path));
+    {
+        Database raw;
+        QVERIFY(!raw.open(path).isError());
+        QVERIFY(asVersion6(raw));
+        QVERIFY(!raw.execute("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, "
+                             "ExpenseTran) VALUES ('Postage', -7, '2026-01-05', -1)")
+                     .isError());
+    }
+    Database db;
+    QVERIFY_DONE(db.open(path));
+    QCOMPARE(version(db), Schema::version);
+    // The rows already there are no change; nothing is closed yet.
+    QCOMPARE(valueOf(db, "SELECT count(*) AS v FROM ChangeTrail").toInt(), 0);
+    QVERIFY(valueOf(db, "SELECT ClosedThrough AS v FROM Closing").isNull());
+    // The upgraded book is the same as a new one, and its triggers work.
+    db.close();
+    QVERIFY_DONE(DatabaseCheck::ownSchema(path));
+    QVERIFY_DONE(db.open(path));
+    QVERIFY_DONE(db.execute("UPDATE Income SET TranAmt = -8"));
+    QCOMPARE(valueOf(db, "SELECT Action || ' ' || Amount AS v FROM ChangeTrail").toString(),
+        QStringLiteral("update -8.0"));
 }
 
 void SchemaUpgradeTest::idsAreNeverGivenOutTwice()
