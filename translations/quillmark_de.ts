@@ -54,6 +54,239 @@
     </message>
 </context>
 <context>
+    <name>ChangeHistoryText</name>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Income</source>
+        <translation>Einnahme</translation>
+    </message>
+    <message>
+        <source>Expense</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Mileage</source>
+        <translation>Fahrt</translation>
+    </message>
+    <message>
+        <source>Miles</source>
+        <translation>Meilen</translation>
+    </message>
+    <message>
+        <source>Rate</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Taxed</source>
+        <translation>Steuerpflichtig</translation>
+    </message>
+    <message>
+        <source>Exempt</source>
+        <translation>Befreit</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation>Archiviert</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Options not shown</source>
+        <translation>Optionen nicht zeigen</translation>
+    </message>
+    <message>
+        <source>With tax</source>
+        <translation>Mit Steuer</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>Quarterly</source>
+        <translation>Vierteljährlich</translation>
+    </message>
+    <message>
+        <source>Half-yearly</source>
+        <translation>Halbjährlich</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Closed up to</source>
+        <translation>Abgeschlossen bis</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Transactions</source>
+        <translation>Buchungen</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>Erfassen</translation>
+    </message>
+    <message>
+        <source>editing grid</source>
+        <translation>Bearbeitungstabelle</translation>
+    </message>
+    <message>
+        <source>import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>undo</source>
+        <translation>Zurücknehmen</translation>
+    </message>
+    <message>
+        <source>archive</source>
+        <translation>Archivieren</translation>
+    </message>
+    <message>
+        <source>purge</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>restore</source>
+        <translation>Rücksichern</translation>
+    </message>
+    <message>
+        <source>book moved</source>
+        <translation>Buch verlegt</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>close period</source>
+        <translation>Zeitraum abschließen</translation>
+    </message>
+    <message>
+        <source>another program</source>
+        <translation>ein anderes Programm</translation>
+    </message>
+    <message>
+        <source>transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>income list</source>
+        <translation>Einnahmenliste</translation>
+    </message>
+    <message>
+        <source>expense list</source>
+        <translation>Ausgabenliste</translation>
+    </message>
+    <message>
+        <source>closing date</source>
+        <translation>Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>the whole book</source>
+        <translation>das ganze Buch</translation>
+    </message>
+    <message>
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
+        <source>deleted</source>
+        <translation>gelöscht</translation>
+    </message>
+    <message>
+        <source>purged</source>
+        <translation>Jahr gelöscht</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiviert</translation>
+    </message>
+    <message>
+        <source>unarchived</source>
+        <translation>zurückgeholt</translation>
+    </message>
+    <message>
+        <source>restored</source>
+        <translation>rückgesichert</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>verlegt</translation>
+    </message>
+</context>
+<context>
+    <name>ChangeTrail</name>
+    <message>
+        <source>The book refuses the change: it touches transactions dated in a closed period, which can no longer be recorded, changed or deleted.</source>
+        <translation>Das Buch lehnt die Änderung ab: sie betrifft Buchungen in einem abgeschlossenen Zeitraum, die nicht mehr erfasst, geändert oder gelöscht werden können.</translation>
+    </message>
+    <message>
+        <source>A closed period is reopened only with a reason.</source>
+        <translation>Ein abgeschlossener Zeitraum wird nur mit einem Grund wieder geöffnet.</translation>
+    </message>
+    <message>
+        <source>The change history and the closing date are kept as they are: no line of the history can be changed or deleted.</source>
+        <translation>Der Änderungsverlauf und das Abschlussdatum bleiben, wie sie sind: keine Zeile des Verlaufs kann geändert oder gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ClosingStore</name>
+    <message>
+        <source>Transactions dated up to %1 can no longer be recorded, changed or deleted.</source>
+        <translation>Buchungen bis zum %1 können nicht mehr erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+</context>
+<context>
     <name>CsvStatement</name>
     <message>
         <source>The file has no UTF-16 byte order mark; choose another encoding.</source>
@@ -530,6 +763,13 @@ Die Zeile behält ihren alten Wert.</translation>
             <numerusform>%Ln Zeilen, Summe %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln changes</source>
+        <translation>
+            <numerusform>%Ln Änderung</numerusform>
+            <numerusform>%Ln Änderungen</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GridWindows</name>
@@ -730,6 +970,10 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>a description without words</source>
         <translation>eine Beschreibung ohne Wörter</translation>
     </message>
+    <message>
+        <source>dated in the closed period (up to %1)</source>
+        <translation>im abgeschlossenen Zeitraum (bis %1)</translation>
+    </message>
 </context>
 <context>
     <name>IncomeRows</name>
@@ -910,6 +1154,14 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Book &amp;Location...</source>
         <translation>&amp;Ort des Buchs...</translation>
+    </message>
+    <message>
+        <source>Change &amp;History</source>
+        <translation>Änderungs&amp;verlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Close Period...</source>
+        <translation>Zeitraum ab&amp;schließen...</translation>
     </message>
 </context>
 <context>
@@ -1885,6 +2137,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
             <numerusform>%Ln Buchungen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>, closed up to %1</source>
+        <translation>, abgeschlossen bis %1</translation>
+    </message>
 </context>
 <context>
     <name>frmBookLocation</name>
@@ -1984,6 +2240,152 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>From now on Quillmark keeps the book at %1.</source>
         <translation>Ab jetzt führt Quillmark das Buch in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>frmChangeHistory</name>
+    <message>
+        <source>How</source>
+        <translation>Wie</translation>
+    </message>
+    <message>
+        <source>Of</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Who</source>
+        <translation>Wer</translation>
+    </message>
+    <message>
+        <source>Change History</source>
+        <translation>Änderungsverlauf</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>CSV e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>who, how or what</source>
+        <translation>wer, wie oder was</translation>
+    </message>
+    <message>
+        <source>Export the change history</source>
+        <translation>Den Änderungsverlauf exportieren</translation>
+    </message>
+    <message>
+        <source>/Change history.csv</source>
+        <translation>/Änderungsverlauf.csv</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The change history was not exported.
+
+%1</source>
+        <translation>Der Änderungsverlauf wurde nicht exportiert.
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>frmClosePeriod</name>
+    <message>
+        <source>Close Period</source>
+        <translation>Zeitraum abschließen</translation>
+    </message>
+    <message>
+        <source>The books are closed up to %1.</source>
+        <translation>Die Bücher sind bis zum %1 abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>No period is closed yet.</source>
+        <translation>Noch ist kein Zeitraum abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Close the books up to</source>
+        <translation>Die Bücher abschließen bis</translation>
+    </message>
+    <message>
+        <source>the end of last &amp;year, %1</source>
+        <translation>zum Ende des letzten &amp;Jahres, %1</translation>
+    </message>
+    <message>
+        <source>the end of last &amp;quarter, %1</source>
+        <translation>zum Ende des letzten &amp;Quartals, %1</translation>
+    </message>
+    <message>
+        <source>the end of last &amp;month, %1</source>
+        <translation>zum Ende des letzten &amp;Monats, %1</translation>
+    </message>
+    <message>
+        <source>&amp;another date:</source>
+        <translation>ein &amp;anderes Datum:</translation>
+    </message>
+    <message>
+        <source>Another closing date</source>
+        <translation>Ein anderes Abschlussdatum</translation>
+    </message>
+    <message>
+        <source>&amp;no date: every period open</source>
+        <translation>&amp;kein Datum: alle Zeiträume offen</translation>
+    </message>
+    <message>
+        <source>Every transaction can be recorded, changed or deleted.</source>
+        <translation>Jede Buchung kann erfasst, geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Why is the period from %1 to %2 reopened? The reason is kept in the change history.</source>
+        <translation>Warum wird der Zeitraum vom %1 bis zum %2 wieder geöffnet? Der Grund bleibt im Änderungsverlauf.</translation>
+    </message>
+    <message>
+        <source>Why is every period up to %1 reopened? The reason is kept in the change history.</source>
+        <translation>Warum werden alle Zeiträume bis zum %1 wieder geöffnet? Der Grund bleibt im Änderungsverlauf.</translation>
+    </message>
+    <message>
+        <source>A closed period is reopened only with a reason. Nothing was changed.</source>
+        <translation>Ein abgeschlossener Zeitraum wird nur mit einem Grund wieder geöffnet. Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Reopen the period? Transactions dated from %1 to %2 can then be recorded, changed and deleted again.</source>
+        <translation>Den Zeitraum wieder öffnen? Buchungen vom %1 bis zum %2 können dann wieder erfasst, geändert und gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Reopen every period? Transactions dated up to %1 can then be recorded, changed and deleted again.</source>
+        <translation>Alle Zeiträume wieder öffnen? Buchungen bis zum %1 können dann wieder erfasst, geändert und gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The closing date was not changed.
+
+%1</source>
+        <translation>Das Abschlussdatum wurde nicht geändert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Close &amp;Period</source>
+        <translation>&amp;Zeitraum abschließen</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2659,13 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
         <translation>
             <numerusform>%Ln Zeile hat keine Kategorie.</numerusform>
             <numerusform>%Ln Zeilen haben keine Kategorie.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines are dated up to %1, in the closed period: the book no longer takes them.</source>
+        <translation>
+            <numerusform>%Ln Zeile liegt im abgeschlossenen Zeitraum bis %1: das Buch nimmt sie nicht mehr.</numerusform>
+            <numerusform>%Ln Zeilen liegen im abgeschlossenen Zeitraum bis %1: das Buch nimmt sie nicht mehr.</numerusform>
         </translation>
     </message>
 </context>

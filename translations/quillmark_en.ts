@@ -44,6 +44,13 @@
             <numerusform>%Ln rows, total %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln changes</source>
+        <translation>
+            <numerusform>%Ln change</numerusform>
+            <numerusform>%Ln changes</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OfxScan</name>
@@ -154,6 +161,13 @@
         <translation>
             <numerusform>%Ln line has no category.</numerusform>
             <numerusform>%Ln lines have no category.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln lines are dated up to %1, in the closed period: the book no longer takes them.</source>
+        <translation>
+            <numerusform>%Ln line is dated up to %1, in the closed period: the book no longer takes it.</numerusform>
+            <numerusform>%Ln lines are dated up to %1, in the closed period: the book no longer takes them.</numerusform>
         </translation>
     </message>
 </context>

@@ -101,7 +101,7 @@ frmClosePeriod::frmClosePeriod(Services& services, QWidget* parent)
     lblLocks->setWordWrap(true);
 
     auto* buttons = new QDialogButtonBox(this);
-    cmdClose = buttons->addButton(tr("&Close Period"), QDialogButtonBox::AcceptRole);
+    cmdClose = buttons->addButton(tr("Close &Period"), QDialogButtonBox::AcceptRole);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     buttons->addButton(QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &frmClosePeriod::closePeriod);

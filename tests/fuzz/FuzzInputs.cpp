@@ -60,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!result.ok())
             continue;
         QSqlQuery query(database());
-        if (!query.prepare(QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.condition.text()))
+        if (!query.prepare(
+                QStringLiteral("SELECT count(*) FROM Income WHERE ") + result.condition.text()))
             std::abort(); // a compiled condition that is not valid SQL
         for (const QVariant& value : result.condition.values)
             query.addBindValue(value);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EveryWindow.h"
 
+#include "entry/frmChangeHistory.h"
 #include "entry/frmExempt.h"
 #include "entry/GridWindows.h"
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/frmBookLocation.h"
+#include "maintenance/frmClosePeriod.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
 #include "reports/frmMonth.h"
@@ -41,6 +43,10 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmBackup>(services, frmBackup::Direction::Restore, main);
     if (name == "frmBookLocation")
         return std::make_unique<frmBookLocation>(services, main);
+    if (name == "frmClosePeriod")
+        return std::make_unique<frmClosePeriod>(services, main);
+    if (name == "frmChangeHistory")
+        return std::make_unique<frmChangeHistory>(services, main);
     if (name == "frmAbout")
         return std::make_unique<frmAbout>(services, main);
     if (name == "frmImportCsv") {
@@ -76,10 +82,11 @@ void showActive(QWidget* window)
         qFatal("the window did not become active");
 }
 
-const WindowAndTopic windowsAndTopics[14] = {{"frmMilage", "mileage.html"},
+const WindowAndTopic windowsAndTopics[16] = {{"frmMilage", "mileage.html"},
     {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
     {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
     {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
     {"frmBackup restoring", "backup.html"}, {"frmAbout", "options.html"},
     {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
-    {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"}};
+    {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"},
+    {"frmClosePeriod", "closing.html"}, {"frmChangeHistory", "closing.html"}};

@@ -1,0 +1,353 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/Book.h"
+#include "data/ClosingStore.h"
+#include "data/Database.h"
+#include "entry/frmChangeHistory.h"
+#include "entry/GridFilterBar.h"
+#include "entry/GridView.h"
+#include "import/ImportBook.h"
+#include "main/LastEntry.h"
+#include "maintenance/BookCopy.h"
+#include "maintenance/frmBackup.h"
+#include "maintenance/frmClosePeriod.h"
+#include "maintenance/YearMaintenance.h"
+#include "mileage/DefaultRateFile.h"
+#include "mileage/frmMilage.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestBook.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+const QString lockedMarch = QStringLiteral(
+    "Transactions dated up to 3/31/2026 can no longer be recorded, changed or deleted.");
+
+void closeThrough(
+    TestEnvironment& env, const std::optional<QDate>& through, const QString& reason = QString())
+{
+    const Result closed = Book(env.databasePath()).use([&](Database& database) {
+        return ClosingStore::close(database, through, reason);
+    });
+    QVERIFY2(!closed.isError(), qPrintable(closed.description));
+}
+
+std::optional<QDate> closedThrough(TestEnvironment& env)
+{
+    std::optional<QDate> through;
+    const Result read = Book(env.databasePath()).read([&](Database& database) {
+        return ClosingStore::closedThrough(database, through);
+    });
+    if (read.isError())
+        qWarning("%s", qPrintable(read.description));
+    return through;
+}
+
+void addRow(TestEnvironment& env, const char* date, double amount, const char* description)
+{
+    env.sql(QStringLiteral("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, \"Desc\", "
+                           "ExpenseTran) VALUES ('Postage', ?, ?, ?, -1)"),
+        {amount, QLatin1String(date), QLatin1String(description)});
+}
+
+} // namespace
+
+// Each window of the program meets the closing date in words, with the
+// date, before the book is tried; Close Period moves the date; Change
+// History shows and exports what changed.
+class ClosingWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void recordingInAClosedPeriodSaysSoAndKeepsTheEntry();
+    void theMileageWindowSaysSoToo();
+    void aGridRefusesAClosedRow();
+    void undoKeepsAClosedEntry();
+    void aYearClosedInPartIsNeitherPurgedNorUnarchived();
+    void importLeavesTheClosedLinesOut();
+    void closePeriodOffersTheEndsAndSaysWhatItLocks();
+    void reopeningAsksWhyAndAgain();
+    void theHistoryShowsFindsAndExportsTheChanges();
+    void theRestoreWindowSaysEachCopysClosingDate();
+};
+
+void ClosingWindowsTest::init()
+{
+    QApplication::setActiveWindow(nullptr);
+}
+
+void ClosingWindowsTest::recordingInAClosedPeriodSaysSoAndKeepsTheEntry()
+{
+    MainWindowFixture f;
+    f.env.clock.set(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    closeThrough(f.env, QDate(2026, 3, 31));
+    f.window->dtpDate->setDate(QDate(2026, 3, 31));
+    f.typeEntry("12.50", "Printer paper");
+    f.clickItem(f.window->lstExpenses, "Office Supplies");
+    QCOMPARE(f.env.prompts.messages(),
+        QStringList{QStringLiteral("The transaction was not stored.\n\n") + lockedMarch});
+    QCOMPARE(f.rowCount(), 0);
+    // What was typed stays for another date.
+    QCOMPARE(f.window->txtDesc->text(), QStringLiteral("Printer paper"));
+    f.window->dtpDate->setDate(QDate(2026, 4, 1));
+    f.clickItem(f.window->lstExpenses, "Office Supplies");
+    QCOMPARE(f.rowCount(), 1);
+}
+
+void ClosingWindowsTest::theMileageWindowSaysSoToo()
+{
+    TestEnvironment env;
+    QVERIFY(DefaultRateFile::write(env.folder(), "0.5"));
+    closeThrough(env, QDate(2026, 3, 31));
+    frmMilage window(env.services);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.txtMiles->setFocus();
+    QTest::keyClicks(window.txtMiles, "100");
+    QTest::keyClick(window.txtMiles, Qt::Key_Return);
+    window.dtpDate->setDate(QDate(2026, 3, 2));
+    window.txtDesc->setFocus();
+    QTest::keyClicks(window.txtDesc, "Supplier visit");
+    QTest::keyClick(window.txtDesc, Qt::Key_Return);
+    QCOMPARE(env.prompts.messages(),
+        QStringList{QStringLiteral("The mileage entry was not stored.\n\n") + lockedMarch});
+    QCOMPARE(env.column("SELECT count(*) FROM Income"), QVariantList{0});
+}
+
+void ClosingWindowsTest::aGridRefusesAClosedRow()
+{
+    TestEnvironment env;
+    addRow(env, "2026-03-15", -10, "March paper");
+    addRow(env, "2026-04-15", -20, "April paper");
+    closeThrough(env, QDate(2026, 3, 31));
+    frmEdit window(env.services);
+    GridModel* model = window.model();
+    // Newest first: April, then March.
+    QCOMPARE(model->data(model->index(1, 1), Qt::DisplayRole).toString(), "March paper");
+    QVERIFY(!model->setData(model->index(1, 2), "-11", Qt::EditRole));
+    QVERIFY(!model->setData(model->index(0, 3), "3/1/2026", Qt::EditRole));
+    QVERIFY(!model->removeRows(1, 1));
+    const QString changed = QStringLiteral("The change was not stored.\n\n") + lockedMarch;
+    QCOMPARE(env.prompts.messages(),
+        (QStringList{
+            changed, changed, QStringLiteral("The row was not deleted.\n\n") + lockedMarch}));
+    // April itself may still change.
+    QVERIFY(model->setData(model->index(0, 2), "-21", Qt::EditRole));
+    QCOMPARE(
+        env.column("SELECT TranAmt FROM Income ORDER BY TranDate"), (QVariantList{-10.0, -21.0}));
+}
+
+void ClosingWindowsTest::undoKeepsAClosedEntry()
+{
+    MainWindowFixture f;
+    f.window->dtpDate->setDate(QDate(2026, 3, 20));
+    f.typeEntry("7", "Stamps");
+    f.clickItem(f.window->lstExpenses, "Postage");
+    QCOMPARE(f.rowCount(), 1);
+    closeThrough(f.env, QDate(2026, 3, 31));
+    f.env.prompts.answerYesNo(true);
+    f.window->menu.mmuUndoEntry->trigger();
+    QCOMPARE(f.env.prompts.messages(),
+        QStringList{QStringLiteral("The expense Postage, $7.00, 3/20/2026 could not be "
+                                   "removed.\n\n")
+            + lockedMarch});
+    QCOMPARE(f.rowCount(), 1);
+    // Kept for a reopening.
+    QVERIFY(f.window->menu.mmuUndoEntry->isEnabled());
+}
+
+void ClosingWindowsTest::aYearClosedInPartIsNeitherPurgedNorUnarchived()
+{
+    using Action = YearMaintenance::Action;
+    TestEnvironment env;
+    addRow(env, "2026-03-15", -10, "March");
+    addRow(env, "2026-06-15", -20, "June");
+    closeThrough(env, QDate(2026, 3, 31));
+    // Archiving changes no figure and is done.
+    env.prompts.answerText("2026");
+    env.prompts.answerYesNo(true);
+    YearMaintenance::run(env.services, Action::Archive);
+    QCOMPARE(env.prompts.messages(), QStringList());
+    QCOMPARE(env.column("SELECT count(*) FROM Income WHERE Archive = -1"), QVariantList{2});
+    const QString refused = QStringLiteral("The year 2026 was not changed.\n\n") + lockedMarch;
+    for (const Action action : {Action::Unarchive, Action::Purge}) {
+        env.prompts.clear();
+        env.prompts.answerText("2026");
+        env.prompts.answerYesNo(true);
+        YearMaintenance::run(env.services, action);
+        QCOMPARE(env.prompts.messages(), QStringList{refused});
+    }
+    QCOMPARE(env.column("SELECT count(*) FROM Income WHERE Archive = -1"), QVariantList{2});
+    // Said before the safety copy: none was made for nothing.
+    QCOMPARE(QDir(BookCopy::safetyFolder(env.databasePath())).entryList(QDir::Files).size(), 1);
+}
+
+void ClosingWindowsTest::importLeavesTheClosedLinesOut()
+{
+    TestEnvironment env;
+    closeThrough(env, QDate(2026, 3, 31));
+    QList<StatementLine> statement(2);
+    statement[0].date = QDate(2026, 3, 31);
+    statement[0].amount = -5;
+    statement[0].description = QStringLiteral("Closed fee");
+    statement[1].date = QDate(2026, 4, 1);
+    statement[1].amount = -6;
+    statement[1].description = QStringLiteral("Open fee");
+    QList<ImportLine> lines;
+    QVERIFY(!Book(env.databasePath())
+                 .use([&](Database& database) {
+                     return ImportBook::prepare(database, statement, lines);
+                 })
+                 .isError());
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).closedThrough, std::optional<QDate>(QDate(2026, 3, 31)));
+    QVERIFY(!lines.at(0).included);
+    QVERIFY(!lines.at(0).canBeStored());
+    QVERIFY(!lines.at(1).closedThrough);
+    QVERIFY(lines.at(1).included);
+}
+
+void ClosingWindowsTest::closePeriodOffersTheEndsAndSaysWhatItLocks()
+{
+    TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    {
+        frmClosePeriod window(env.services, nullptr);
+        QCOMPARE(window.lblNow->text(), QStringLiteral("No period is closed yet."));
+        QVERIFY(window.optYear->isChecked());
+        QCOMPARE(window.optYear->text(), QStringLiteral("the end of last &year, 12/31/2025"));
+        QCOMPARE(window.optQuarter->text(), QStringLiteral("the end of last &quarter, 3/31/2026"));
+        QCOMPARE(window.optMonth->text(), QStringLiteral("the end of last &month, 4/30/2026"));
+        window.optQuarter->setChecked(true);
+        QCOMPARE(window.lblLocks->text(), lockedMarch);
+        window.cmdClose->click();
+        QCOMPARE(window.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2026, 3, 31)));
+    QCOMPARE(env.prompts.shown().size(), 0);
+    // Once the quarter is closed, the month is offered first.
+    frmClosePeriod window(env.services, nullptr);
+    QCOMPARE(window.lblNow->text(), QStringLiteral("The books are closed up to 3/31/2026."));
+    QVERIFY(window.optMonth->isChecked());
+    window.dtpThrough->setDate(QDate(2026, 4, 15));
+    QVERIFY(window.optOther->isChecked());
+    QCOMPARE(window.chosen(), std::optional<QDate>(QDate(2026, 4, 15)));
+}
+
+void ClosingWindowsTest::reopeningAsksWhyAndAgain()
+{
+    TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2026, 5, 4), QTime(10, 0)));
+    closeThrough(env, QDate(2026, 3, 31));
+    const auto reopen = [&](const QString& why, bool yes) {
+        env.prompts.clear();
+        env.prompts.answerText(why);
+        if (!why.isEmpty())
+            env.prompts.answerYesNo(yes);
+        frmClosePeriod window(env.services, nullptr);
+        window.optYear->setChecked(true);
+        window.cmdClose->click();
+    };
+    // Without a reason nothing changes.
+    reopen(QString(), true);
+    QCOMPARE(env.prompts.messages(),
+        QStringList{"A closed period is reopened only with a reason. Nothing was changed."});
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2026, 3, 31)));
+    // No at the second question keeps it closed too.
+    reopen(QStringLiteral("A late invoice"), false);
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2026, 3, 31)));
+    QCOMPARE(env.prompts.shown().at(1).text,
+        QStringLiteral("Reopen the period? Transactions dated from 1/1/2026 to 3/31/2026 can "
+                       "then be recorded, changed and deleted again."));
+    reopen(QStringLiteral("A late invoice"), true);
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2025, 12, 31)));
+    QCOMPARE(env.column("SELECT Reason FROM Closing"), QVariantList{"A late invoice"});
+}
+
+void ClosingWindowsTest::theHistoryShowsFindsAndExportsTheChanges()
+{
+    MainWindowFixture f;
+    f.window->dtpDate->setDate(QDate(2026, 5, 4));
+    f.typeEntry("12.50", "Printer paper");
+    f.clickItem(f.window->lstExpenses, "Office Supplies");
+    {
+        frmEdit grid(f.env.services);
+        QVERIFY(grid.model()->setData(grid.model()->index(0, 2), "-15", Qt::EditRole));
+    }
+    closeThrough(f.env, QDate(2026, 3, 31));
+    f.env.opener.whileOpen = [&](QDialog& shown) {
+        auto& window = dynamic_cast<frmChangeHistory&>(shown);
+        GridModel* model = window.model();
+        // The options window at start-up stored its period first.
+        QCOMPARE(model->rowCount(), 4);
+        QCOMPARE(model->data(model->index(3, 3), Qt::DisplayRole).toString(), "options");
+        const auto cell = [&](int row, int column) {
+            return model->data(model->index(row, column), Qt::DisplayRole).toString();
+        };
+        // Newest first, in words.
+        QCOMPARE(cell(0, 2), QStringLiteral("close period"));
+        QCOMPARE(cell(0, 3), QStringLiteral("closing date"));
+        QCOMPARE(cell(0, 7), QStringLiteral("Closed up to: 3/31/2026"));
+        QCOMPARE(cell(1, 2), QStringLiteral("editing grid"));
+        QCOMPARE(cell(1, 4), QStringLiteral("changed"));
+        QCOMPARE(cell(1, 5), QStringLiteral("($15.00)"));
+        QCOMPARE(cell(1, 6), QStringLiteral("Amount: ($12.50)"));
+        QCOMPARE(cell(1, 7), QStringLiteral("Amount: ($15.00)"));
+        QCOMPARE(cell(2, 2), QStringLiteral("recording"));
+        QVERIFY2(cell(2, 7).startsWith(QStringLiteral("Category: Office Supplies; Amount: "
+                                                      "($12.50); Date: 5/4/2026; Description: "
+                                                      "Printer paper; Expense: yes")),
+            qPrintable(cell(2, 7)));
+        QVERIFY(!model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable));
+        QVERIFY(!model->setData(model->index(1, 5), "1", Qt::EditRole));
+        // The same line finds as in Edit Transactions.
+        window.filterBar->txtFind->setText(QStringLiteral("grid"));
+        window.filterBar->apply();
+        QCOMPARE(model->rowCount(), 1);
+        QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("1 change"));
+        window.filterBar->cmdClear->click();
+        QCOMPARE(model->rowCount(), 4);
+        const QString csv = f.env.folder() + QStringLiteral("/history.csv");
+        QVERIFY(!window.exportCsv(csv).isError());
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines
+            = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(lines.at(0).endsWith(QStringLiteral("When,Who,How,Of,Change,Amount,Before,After")),
+            qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(2).contains(QStringLiteral(",editing grid,transaction,changed,")),
+            qPrintable(lines.at(2)));
+    };
+    f.window->menu.mmuChangeHistory->trigger();
+    QCOMPARE(f.env.opener.opened, QStringList{"frmChangeHistory"});
+}
+
+void ClosingWindowsTest::theRestoreWindowSaysEachCopysClosingDate()
+{
+    TestEnvironment env;
+    closeThrough(env, QDate(2026, 3, 31));
+    const QString copies = env.folder() + QStringLiteral("/copies");
+    QVERIFY(QDir().mkpath(copies));
+    QVERIFY(
+        !BookCopy::backup(env.databasePath(), copies + QStringLiteral("/Quillmark.mdb")).isError());
+    frmBackup window(env.services, frmBackup::Direction::Restore, nullptr);
+    window.cboDrives->setEditText(copies);
+    QCOMPARE(window.lstCopies->count(), 1);
+    QVERIFY2(window.lstCopies->item(0)->text().endsWith(
+                 QStringLiteral("0 transactions, closed up to 3/31/2026")),
+        qPrintable(window.lstCopies->item(0)->text()));
+}
+
+QTEST_MAIN(ClosingWindowsTest)
+#include "ClosingWindowsTest.moc"
