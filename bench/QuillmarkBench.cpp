@@ -21,6 +21,7 @@
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
 #include "entry/CategoryNames.h"
+#include "entry/frmChangeHistory.h"
 #include "entry/GridModel.h"
 #include "entry/GridWindows.h"
 #include "entry/TransactionRecorder.h"
@@ -255,6 +256,7 @@ struct Bench {
     void measureMaintenance(qint64 rows);
     void measureMemory(qint64 manyRows);
     void measureImport(qint64 bookRows, int statementLines);
+    void measureTrail(qint64 rows);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -472,6 +474,15 @@ void Bench::measureEditWindow(qint64 manyRows)
         QStringLiteral("ratio <= 2 (floor: the same query)"));
 }
 
+// The same book without the trail of changes: its triggers dropped.
+static QString withoutTrail(const QString& path)
+{
+    return DataGenerator::run(path,
+        "DROP TRIGGER TrailIncomeInsert; DROP TRIGGER TrailIncomeUpdate; "
+        "DROP TRIGGER TrailIncomeDelete; DROP TRIGGER ClosedInsert; DROP TRIGGER ClosedUpdate; "
+        "DROP TRIGGER ClosedDelete;");
+}
+
 // A statement of many lines imported into a large book: read against the
 // book for duplicates and proposals, then stored in one transaction, against
 // inserting the same rows in one transaction straight through SQLite.
@@ -519,6 +530,8 @@ void Bench::measureImport(qint64 bookRows, int statementLines)
                 QFile::remove(copy);
                 QFile::copy(services.databasePath(), copy);
             }
+            // The floor pays neither the trail nor the closing date.
+            static_cast<void>(withoutTrail(floor));
         },
         [&] {
             Database database;
@@ -535,6 +548,58 @@ void Bench::measureImport(qint64 bookRows, int statementLines)
     line(QStringLiteral("importing a statement"),
         QStringLiteral("%1+%2").arg(bookRows).arg(statementLines), times,
         QStringLiteral("ratio <= 2 (floor: the same inserts in one transaction)"));
+}
+
+// What the closing date and the trail of changes cost: recording on a book
+// with their triggers against the same book without them; start-up and the
+// Change History's first screen over a trail of a million lines against an
+// empty one.
+void Bench::measureTrail(qint64 rows)
+{
+    fillBook(rows);
+    QTemporaryDir bare;
+    Services without = services;
+    without.programFolder = bare.path();
+    QFile::copy(services.databasePath(), without.databasePath());
+    if (const QString failed = withoutTrail(without.databasePath()); !failed.isEmpty()) {
+        out << "trail: " << failed << '\n';
+        return;
+    }
+    frmMain with(services);
+    with.startUp();
+    frmMain plain(without);
+    plain.startUp();
+    const auto record = [](frmMain& window) {
+        window.txtAmt->setText(QStringLiteral("$12.50"));
+        window.txtDesc->setText(QStringLiteral("bench"));
+        window.findChild<TransactionRecorder*>()->recordExpense(QStringLiteral("Rent"));
+    };
+    const Pair recording = measure(
+        31, nullptr, [&] { record(with); }, [&] { record(plain); });
+    line(QStringLiteral("recording, with the trail"), QString::number(rows), recording,
+        QStringLiteral("ratio <= 1.10 (floor: the book without its triggers)"));
+
+    // A million lines in the trail of one book, none in the other's.
+    const char* const million
+        = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+          "INSERT INTO ChangeTrail (ChangedAt, ChangedBy, Road, TableName, RowID, Action, "
+          "Amount, Before, After, LineKey) SELECT strftime('%Y-%m-%d %H:%M:%f', '2020-01-01', "
+          "'+' || (i * 60) || ' seconds'), 'bench@shop', 'grid', 'Income', i, 'update', -i, "
+          "json_object('TranAmt', -i), json_object('TranAmt', -i - 1), hex(randomblob(8)) FROM n";
+    if (const QString failed = DataGenerator::run(services.databasePath(), million);
+        !failed.isEmpty()) {
+        out << "trail: " << failed << '\n';
+        return;
+    }
+    const Pair startUp = measure(
+        21, nullptr, [&] { startUpDatabaseWork(services); }, [&] { startUpDatabaseWork(without); });
+    line(QStringLiteral("start-up, 1 M changes kept"), QString::number(rows), startUp,
+        QStringLiteral("ratio <= 1.10 (floor: no trail)"));
+    const Pair history = measure(
+        11, nullptr, [&] { frmChangeHistory window(services); },
+        [&] { frmChangeHistory window(without); });
+    line(QStringLiteral("Change History, first screen"), QStringLiteral("1000000"), history,
+        QStringLiteral("ratio <= 2 (floor: a trail of a few lines)"));
 }
 
 // The first page of the year's income report over a year of few rows and
@@ -696,5 +761,7 @@ int main(int argc, char* argv[])
         bench.measureImport(largest, 100000);
     if (part("memory"))
         bench.measureMemory(largest);
+    if (part("trail"))
+        bench.measureTrail(std::min<qint64>(largest, 100000));
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSysInfo>
 
 namespace {
@@ -326,9 +327,15 @@ QStringList ChangeTrail::triggerStatements(Kind engine)
 
 QString ChangeTrail::who()
 {
-    QString user = qEnvironmentVariable("USER");
+    // Linux and Windows name the user in one of these; a session without
+    // any still has its home folder, named after the user.
+    QString user;
+    for (const char* name : {"USER", "USERNAME", "LOGNAME"}) {
+        if (user.isEmpty())
+            user = qEnvironmentVariable(name);
+    }
     if (user.isEmpty())
-        user = qEnvironmentVariable("USERNAME");
+        user = QDir::home().dirName();
     return user + QLatin1Char('@') + QSysInfo::machineHostName();
 }
 
