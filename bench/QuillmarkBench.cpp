@@ -579,7 +579,11 @@ void Bench::measureTrail(qint64 rows)
     line(QStringLiteral("recording, with the trail"), QString::number(rows), recording,
         QStringLiteral("ratio <= 1.10 (floor: the book without its triggers)"));
 
-    // A million lines in the trail of one book, none in the other's.
+    // A million lines in the trail of one book, none in the same book's copy.
+    QTemporaryDir empty;
+    Services emptyTrail = services;
+    emptyTrail.programFolder = empty.path();
+    QFile::copy(services.databasePath(), emptyTrail.databasePath());
     const char* const million
         = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
           "INSERT INTO ChangeTrail (ChangedAt, ChangedBy, Road, TableName, RowID, Action, "
@@ -592,14 +596,15 @@ void Bench::measureTrail(qint64 rows)
         return;
     }
     const Pair startUp = measure(
-        21, nullptr, [&] { startUpDatabaseWork(services); }, [&] { startUpDatabaseWork(without); });
+        21, nullptr, [&] { startUpDatabaseWork(services); },
+        [&] { startUpDatabaseWork(emptyTrail); });
     line(QStringLiteral("start-up, 1 M changes kept"), QString::number(rows), startUp,
-        QStringLiteral("ratio <= 1.10 (floor: no trail)"));
+        QStringLiteral("ratio <= 1.10 (floor: the same book, no change kept)"));
     const Pair history = measure(
         11, nullptr, [&] { frmChangeHistory window(services); },
-        [&] { frmChangeHistory window(without); });
+        [&] { frmChangeHistory window(emptyTrail); });
     line(QStringLiteral("Change History, first screen"), QStringLiteral("1000000"), history,
-        QStringLiteral("ratio <= 2 (floor: a trail of a few lines)"));
+        QStringLiteral("ratio <= 2 (floor: the same book, no change kept)"));
 }
 
 // The first page of the year's income report over a year of few rows and

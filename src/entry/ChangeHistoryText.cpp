@@ -15,6 +15,13 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(ChangeHistoryText)
 };
 
+// The word kept for key, in the user's language; the key itself when none is.
+QString translated(const QHash<QString, const char*>& words, const QString& key)
+{
+    const char* text = words.value(key);
+    return text ? Texts::tr(text) : key;
+}
+
 QJsonObject objectOf(const QString& json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).object();
@@ -50,8 +57,7 @@ QString caption(const QString& field)
         {QStringLiteral("Rows"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Transactions")},
         {QStringLiteral("Total"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Total")},
     };
-    const char* text = captions.value(field);
-    return text ? Texts::tr(text) : field;
+    return translated(captions, field);
 }
 
 bool isFlag(const QString& field)
@@ -97,8 +103,7 @@ QString ChangeHistoryText::road(const QString& road)
         {QStringLiteral("closing"), QT_TRANSLATE_NOOP("ChangeHistoryText", "close period")},
         {QStringLiteral("other"), QT_TRANSLATE_NOOP("ChangeHistoryText", "another program")},
     };
-    const char* text = roads.value(road);
-    return text ? Texts::tr(text) : road;
+    return translated(roads, road);
 }
 
 QString ChangeHistoryText::table(const QString& table)
@@ -111,8 +116,7 @@ QString ChangeHistoryText::table(const QString& table)
         {QStringLiteral("Closing"), QT_TRANSLATE_NOOP("ChangeHistoryText", "closing date")},
         {QStringLiteral("Book"), QT_TRANSLATE_NOOP("ChangeHistoryText", "the whole book")},
     };
-    const char* text = tables.value(table);
-    return text ? Texts::tr(text) : table;
+    return translated(tables, table);
 }
 
 QString ChangeHistoryText::action(const QString& action)
@@ -127,8 +131,7 @@ QString ChangeHistoryText::action(const QString& action)
         {QStringLiteral("restore"), QT_TRANSLATE_NOOP("ChangeHistoryText", "restored")},
         {QStringLiteral("move"), QT_TRANSLATE_NOOP("ChangeHistoryText", "moved")},
     };
-    const char* text = actions.value(action);
-    return text ? Texts::tr(text) : action;
+    return translated(actions, action);
 }
 
 QString ChangeHistoryText::values(
