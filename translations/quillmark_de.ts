@@ -112,8 +112,8 @@
         <translation>Name</translation>
     </message>
     <message>
-        <source>Options not shown</source>
-        <translation>Optionen nicht zeigen</translation>
+        <source>Don&apos;t show this message</source>
+        <translation>Nicht mehr zeigen</translation>
     </message>
     <message>
         <source>With tax</source>

@@ -45,7 +45,7 @@ QString caption(const QString& field)
         {QStringLiteral("Archive"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Archived")},
         {QStringLiteral("IncTran"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Name")},
         {QStringLiteral("ExpTran"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Name")},
-        {QStringLiteral("Show"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Options not shown")},
+        {QStringLiteral("Show"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Don't show this message")},
         {QStringLiteral("With"), QT_TRANSLATE_NOOP("ChangeHistoryText", "With tax")},
         {QStringLiteral("Monthly"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Monthly")},
         {QStringLiteral("Qrtly"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Quarterly")},

@@ -149,7 +149,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& column = m_query.columns.at(index.column());
     const QVariant value = m_rows.at(index.row()).values.at(index.column());
-    if (role == Qt::DisplayRole)
+    // A line of the history may be longer than its cell.
+    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && m_query.readOnly))
         return shownValue(index.column(), m_rows.at(index.row()).values);
     if (role == Qt::EditRole) {
         if (column.kind == Column::Kind::Date)

@@ -8,6 +8,7 @@
 #include "common/Services.h"
 #include "entry/ChangeHistoryText.h"
 #include "entry/GridFilterBar.h"
+#include "entry/GridView.h"
 #include "reports/SpreadsheetFiles.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ GridModel::Query historyQuery(const Regional& regional)
         return Column{QLatin1String(field),
             QCoreApplication::translate("frmChangeHistory", caption), kind, 0, {}, width};
     };
-    Column road = column("Road", QT_TRANSLATE_NOOP("frmChangeHistory", "How"), Kind::Text, 1200);
+    Column road = column("Road", QT_TRANSLATE_NOOP("frmChangeHistory", "How"), Kind::Text, 1700);
     road.words = [](const QVariant& value, const QVariantList&) {
         return ChangeHistoryText::road(value.toString());
     };
@@ -78,6 +79,9 @@ frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
     setWindowTitle(tr("Change History"));
     addHelpKey(this, services, QStringLiteral("closing.html"));
     placeGrid("dgHistory", {0, 0, 15000, 5000});
+    // The short words take the room their language and the first lines need.
+    for (const Field field : {Who, Road, Table, Action, Amount})
+        grid()->resizeColumnToContents(field);
     cmdExport = new QPushButton(tr("&Export CSV..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     connect(cmdExport, &QPushButton::clicked, this, &frmChangeHistory::askAndExport);
