@@ -1163,6 +1163,10 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>&amp;Close Period...</source>
         <translation>Zeitraum ab&amp;schließen...</translation>
     </message>
+    <message>
+        <source>&amp;Year-End Package...</source>
+        <translation>&amp;Jahrespaket...</translation>
+    </message>
 </context>
 <context>
     <name>OfxReader</name>
@@ -1931,6 +1935,26 @@ Stattdessen mit Dezimalkomma lesen?</translation>
         <source>Rate</source>
         <translation>Satz</translation>
     </message>
+    <message>
+        <source>Mileage Log</source>
+        <translation>Fahrtenbuch</translation>
+    </message>
+    <message>
+        <source>Business trips</source>
+        <translation>Geschäftsfahrten</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Zweck</translation>
+    </message>
+    <message>
+        <source>Total for the year</source>
+        <translation>Summe des Jahres</translation>
+    </message>
 </context>
 <context>
     <name>TransactionRecorder</name>
@@ -1949,6 +1973,121 @@ Stattdessen mit Dezimalkomma lesen?</translation>
         <translation>Die Buchung wurde nicht gespeichert.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>YearEndPackage</name>
+    <message>
+        <source>Sales Tax %1-%2</source>
+        <translation>Umsatzsteuer %1-%2</translation>
+    </message>
+    <message>
+        <source>Sales Tax %1 Q%2</source>
+        <translation>Umsatzsteuer %1 Q%2</translation>
+    </message>
+    <message>
+        <source>Sales Tax %1 H%2</source>
+        <translation>Umsatzsteuer %1 H%2</translation>
+    </message>
+    <message>
+        <source>Sales Tax %1</source>
+        <translation>Umsatzsteuer %1</translation>
+    </message>
+    <message>
+        <source>Total Income %1</source>
+        <translation>Einnahmen gesamt %1</translation>
+    </message>
+    <message>
+        <source>Total Expenses %1</source>
+        <translation>Ausgaben gesamt %1</translation>
+    </message>
+    <message>
+        <source>Total Mileage %1</source>
+        <translation>Fahrten gesamt %1</translation>
+    </message>
+    <message>
+        <source>Summary %1</source>
+        <translation>Übersicht %1</translation>
+    </message>
+    <message>
+        <source>Mileage Log %1</source>
+        <translation>Fahrtenbuch %1</translation>
+    </message>
+    <message>
+        <source>Change History %1.csv</source>
+        <translation>Änderungsverlauf %1.csv</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: the disk may be full.</source>
+        <translation>%1 konnte nicht geschrieben werden: die Festplatte ist vielleicht voll.</translation>
+    </message>
+    <message>
+        <source>a copy of the book as it was when this folder was made; Quillmark opens it with Maintenance, Restore</source>
+        <translation>eine Kopie des Buchs, wie es war, als dieser Ordner entstand; Quillmark öffnet sie mit Verwaltung, Rücksichern</translation>
+    </message>
+    <message>
+        <source>every change made to the book from 1 January %1 until this folder was made: when, who, how, and the values before and after</source>
+        <translation>jede Änderung am Buch vom 1. Januar %1 bis zur Erstellung dieses Ordners: wann, wer, wie, und die Werte vorher und nachher</translation>
+    </message>
+    <message>
+        <source>the report as printed</source>
+        <translation>der Bericht, wie er gedruckt wird</translation>
+    </message>
+    <message>
+        <source>the report&apos;s rows or totals, for a spreadsheet</source>
+        <translation>die Zeilen oder Summen des Berichts, für eine Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <source>%1 (PDF and CSV)</source>
+        <translation>%1 (PDF und CSV)</translation>
+    </message>
+    <message>
+        <source>%1 (a copy of the book)</source>
+        <translation>%1 (eine Kopie des Buchs)</translation>
+    </message>
+    <message>
+        <source>%1 exists already; a package is never written over another. Choose another folder, or move that one.</source>
+        <translation>%1 gibt es schon; ein Paket wird nie überschrieben. Wählen Sie einen anderen Ordner, oder verschieben Sie diesen.</translation>
+    </message>
+    <message>
+        <source>Nothing can be written in %1: %2</source>
+        <translation>In %1 kann nichts geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The year-end package was stopped; nothing was kept.</source>
+        <translation>Das Jahrespaket wurde abgebrochen; nichts davon blieb.</translation>
+    </message>
+    <message>
+        <source>The books of %1, as Quillmark kept them on %2.
+
+</source>
+        <translation>Die Bücher von %1, wie Quillmark sie am %2 führte.
+
+</translation>
+    </message>
+    <message>
+        <source>The books are closed up to %1: transactions dated up to then can no longer be recorded, changed or deleted.
+
+</source>
+        <translation>Die Bücher sind bis zum %1 abgeschlossen: Buchungen bis dahin können nicht mehr erfasst, geändert oder gelöscht werden.
+
+</translation>
+    </message>
+    <message>
+        <source>No period of the books was closed when this folder was made.
+
+</source>
+        <translation>Als dieser Ordner entstand, war kein Zeitraum der Bücher abgeschlossen.
+
+</translation>
+    </message>
+    <message>
+        <source>each file&apos;s size and SHA-256 checksum, to show that nothing was changed since</source>
+        <translation>Größe und SHA-256-Prüfsumme jeder Datei, als Beweis, dass seitdem nichts geändert wurde</translation>
+    </message>
+    <message>
+        <source>The package could not take its name %1.</source>
+        <translation>Das Paket konnte seinen Namen %1 nicht bekommen.</translation>
     </message>
 </context>
 <context>
@@ -2923,6 +3062,85 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
     <message>
         <source>July - Dec</source>
         <translation>Juli - Dez.</translation>
+    </message>
+</context>
+<context>
+    <name>frmYearEnd</name>
+    <message>
+        <source>Year-End Package</source>
+        <translation>Jahrespaket</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>What the package holds</source>
+        <translation>Was das Paket enthält</translation>
+    </message>
+    <message>
+        <source>&amp;Year:</source>
+        <translation>&amp;Jahr:</translation>
+    </message>
+    <message>
+        <source>&amp;Into the folder:</source>
+        <translation>In den &amp;Ordner:</translation>
+    </message>
+    <message>
+        <source>&amp;Make Package</source>
+        <translation>Paket &amp;erstellen</translation>
+    </message>
+    <message>
+        <source>It will hold, in a new folder of its own:</source>
+        <translation>Es wird in einem eigenen neuen Ordner enthalten:</translation>
+    </message>
+    <message>
+        <source>The year %1 is closed: its figures can no longer change.</source>
+        <translation>Das Jahr %1 ist abgeschlossen: seine Zahlen können sich nicht mehr ändern.</translation>
+    </message>
+    <message>
+        <source>The year %1 is not closed: its figures may still change after the package is made.</source>
+        <translation>Das Jahr %1 ist nicht abgeschlossen: seine Zahlen können sich nach dem Paket noch ändern.</translation>
+    </message>
+    <message>
+        <source>Please choose a year.</source>
+        <translation>Bitte ein Jahr wählen.</translation>
+    </message>
+    <message>
+        <source>The year was not closed, and no package was made.
+
+%1</source>
+        <translation>Das Jahr wurde nicht abgeschlossen, und kein Paket wurde erstellt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Writing the year-end package...</source>
+        <translation>Das Jahrespaket wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Writing %1...</source>
+        <translation>%1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <source>No year-end package was made.
+
+%1</source>
+        <translation>Kein Jahrespaket wurde erstellt.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The year-end package of %1 is in %2.</source>
+        <translation>Das Jahrespaket von %1 liegt in %2.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose the books up to %1 first</source>
+        <translation>Die Bücher zuerst bis zum %1 ab&amp;schließen</translation>
     </message>
 </context>
 <context>

@@ -41,8 +41,11 @@ ReportRows::Query ReportRows::sectionQuery(const Section& section)
         }
         fields << QStringLiteral("%1 AS c%2").arg(value).arg(i);
     }
-    const QString group
-        = section.group.isEmpty() ? QStringLiteral("NULL") : Schema::quoted(section.group);
+    // A month is the first seven characters of an ISO date, on either engine.
+    const QString group = section.group.isEmpty() ? QStringLiteral("NULL")
+        : section.groupByMonth
+        ? QStringLiteral("substr(%1, 1, 7)").arg(Schema::quoted(section.group))
+        : Schema::quoted(section.group);
 
     Query query{Schema::quoted(section.table), {QStringLiteral("%1 AS ReportGroup").arg(group)},
         {QStringLiteral("ReportGroup")}, section.where.text(), values + section.where.values, {},

@@ -42,6 +42,7 @@ public:
         QString table;
         Kind kind = Kind::Detail;
         QString group; // the field the rows are grouped by; empty: none
+        bool groupByMonth = false; // by the month of that date field ("2026-03")
         QString order; // the field detail rows are ordered by within a group
         QList<Column> columns;
         RowCondition where;

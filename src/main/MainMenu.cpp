@@ -90,6 +90,8 @@ void MainMenu::build(QMenuBar* bar)
     mmuPeriodic->addSeparator();
     mmuClosePeriod
         = addItem(mmuPeriodic, "mmuClosePeriod", QT_TRANSLATE_NOOP("MainMenu", "&Close Period..."));
+    mmuYearEnd
+        = addItem(mmuPeriodic, "mmuYearEnd", QT_TRANSLATE_NOOP("MainMenu", "&Year-End Package..."));
 
     mmuMaint = addMenu(bar, "mmuMaint", QT_TRANSLATE_NOOP("MainMenu", "&Maintenance"));
     mmuEdtInc = addItem(mmuMaint, "mmuEdtInc", QT_TRANSLATE_NOOP("MainMenu", "&Edit Income List"));

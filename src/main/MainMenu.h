@@ -39,6 +39,7 @@ struct MainMenu {
     QAction* mmuUnarchive = nullptr;
     QAction* mmuPurge = nullptr;
     QAction* mmuClosePeriod = nullptr; // the book's closing date
+    QAction* mmuYearEnd = nullptr; // the accountant's year in one folder
 
     QMenu* mmuMaint = nullptr;
     QAction* mmuEdtInc = nullptr;

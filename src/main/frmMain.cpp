@@ -33,6 +33,7 @@
 #include "maintenance/frmBackup.h"
 #include "maintenance/frmBookLocation.h"
 #include "maintenance/frmClosePeriod.h"
+#include "maintenance/frmYearEnd.h"
 #include "maintenance/YearMaintenance.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
@@ -297,6 +298,10 @@ void frmMain::connectCommands()
         });
     connect(menu.mmuClosePeriod, &QAction::triggered, this, [this] {
         frmClosePeriod window(m_services, this);
+        m_services.opener->showModal(window);
+    });
+    connect(menu.mmuYearEnd, &QAction::triggered, this, [this] {
+        frmYearEnd window(m_services, this);
         m_services.opener->showModal(window);
     });
     connect(menu.mmuChangeHistory, &QAction::triggered, this, [this] {

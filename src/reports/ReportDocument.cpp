@@ -153,7 +153,7 @@ Result ReportDocument::sectionRows(int index, ReportRows::Section& rows) const
         section.kind == Section::Kind::Detail        ? ReportRows::Section::Kind::Detail
             : section.kind == Section::Kind::Summary ? ReportRows::Section::Kind::Summary
                                                      : ReportRows::Section::Kind::Total,
-        section.group, section.order, {}, {}};
+        section.group, section.groupByMonth, section.order, {}, {}};
     if (Result usable = whereClause(section, bothYears ? Years::Both : Years::Selected, rows.where);
         usable.isError())
         return usable;

@@ -162,7 +162,12 @@ bool ReportDocument::produce()
         return true;
     }
 
-    const QVariant group = row.at(0);
+    // A month ("2026-03") is named as the region names it: March 2026.
+    const QVariant group = section.groupByMonth
+        ? QVariant(m_regional.locale().toString(
+            QDate::fromString(row.at(0).toString() + QStringLiteral("-01"), Qt::ISODate),
+            QStringLiteral("MMMM yyyy")))
+        : row.at(0);
     if (section.kind == Section::Kind::Detail && !section.group.isEmpty()
         && (!m_groupOpen || group != m_group)) {
         closeGroup();

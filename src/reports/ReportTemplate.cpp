@@ -77,12 +77,18 @@ ReportTemplate readTemplate(const QString& text, QString& error)
         } else if (key == QStringLiteral("where")) {
             section->where = value;
         } else if (key == QStringLiteral("group") || key == QStringLiteral("order")) {
-            // A group may name itself for the CSV file: "group: Transaction | Category".
-            const QString field = value.section(QLatin1Char('|'), 0, 0).trimmed();
+            // A group may name itself for the CSV file: "group: Transaction | Category",
+            // and group a date by its month: "group: TranDate month | Month".
+            QString field = value.section(QLatin1Char('|'), 0, 0).trimmed();
+            const bool byMonth = key == QStringLiteral("group")
+                && field.endsWith(QStringLiteral(" month"), Qt::CaseInsensitive);
+            if (byMonth)
+                field = field.chopped(6).trimmed();
             if (!isIdentifier(field))
                 return bad(Texts::tr("\"%1\" is not a field name").arg(field)), ReportTemplate{};
             if (key == QStringLiteral("group")) {
                 section->group = field;
+                section->groupByMonth = byMonth;
                 section->groupCaption = value.section(QLatin1Char('|'), 1).trimmed();
                 if (section->groupCaption.isEmpty())
                     section->groupCaption = field;

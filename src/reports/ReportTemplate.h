@@ -32,6 +32,7 @@ struct ReportTemplate {
         QString heading;
         QString where; // in the formula language, joined to the selection with "and"
         QString group; // Detail and Summary: the field the rows are grouped by
+        bool groupByMonth = false; // a date field's month ("group: TranDate month")
         QString groupCaption; // its name in a CSV file
         QString order; // Detail: the order within a group
         QString totalLabel;

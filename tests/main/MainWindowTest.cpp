@@ -164,6 +164,7 @@ void MainWindowTest::menuTreeHasItsCaptionsAndShortcuts()
         QStringLiteral("  mmuPurge=&Purge Data"),
         QStringLiteral("  =-"),
         QStringLiteral("  mmuClosePeriod=&Close Period..."),
+        QStringLiteral("  mmuYearEnd=&Year-End Package..."),
         QStringLiteral("mmuMaint=&Maintenance"),
         QStringLiteral("  mmuEdtInc=&Edit Income List"),
         QStringLiteral("  mmuEdtExp=&Edit Expense List"),

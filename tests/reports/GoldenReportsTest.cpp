@@ -37,6 +37,8 @@ QString formulaFor(const QString& name)
         return YearReports::currentYearFormula(Kind::Mileage);
     if (name == "Summary.rpt")
         return YearReports::currentYearFormula(Kind::Summary);
+    if (name == "MileageLog.rpt")
+        return YearReports::typedYearFormula(Kind::Mileage, 2008);
     if (name == "MonthlyIncomeExmpt.rpt")
         return SalesTaxPeriod::formula(2008, 1, 3);
     return {};

@@ -9,6 +9,7 @@
 #include "maintenance/frmBackup.h"
 #include "maintenance/frmBookLocation.h"
 #include "maintenance/frmClosePeriod.h"
+#include "maintenance/frmYearEnd.h"
 #include "mileage/frmMilage.h"
 #include "options/frmAbout.h"
 #include "reports/frmMonth.h"
@@ -45,6 +46,8 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmBookLocation>(services, main);
     if (name == "frmClosePeriod")
         return std::make_unique<frmClosePeriod>(services, main);
+    if (name == "frmYearEnd")
+        return std::make_unique<frmYearEnd>(services, main);
     if (name == "frmChangeHistory")
         return std::make_unique<frmChangeHistory>(services, main);
     if (name == "frmAbout")
@@ -82,11 +85,12 @@ void showActive(QWidget* window)
         qFatal("the window did not become active");
 }
 
-const WindowAndTopic windowsAndTopics[16] = {{"frmMilage", "mileage.html"},
-    {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
-    {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
-    {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
-    {"frmBackup restoring", "backup.html"}, {"frmAbout", "options.html"},
-    {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
-    {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"},
-    {"frmClosePeriod", "closing.html"}, {"frmChangeHistory", "closing.html"}};
+const WindowAndTopic windowsAndTopics[17]
+    = {{"frmMilage", "mileage.html"}, {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"},
+        {"frmIncome", "categories.html"}, {"frmExpense", "categories.html"},
+        {"frmExempt", "salestax.html"}, {"frmMonth", "report-salestax.html"},
+        {"frmBackup", "backup.html"}, {"frmBackup restoring", "backup.html"},
+        {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"},
+        {"frmImportCsv", "import.html"}, {"frmImportReview", "import.html"},
+        {"frmBookLocation", "server.html"}, {"frmClosePeriod", "closing.html"},
+        {"frmChangeHistory", "closing.html"}, {"frmYearEnd", "yearend.html"}};

@@ -13,7 +13,7 @@ struct WindowAndTopic {
     const char* window;
     const char* topic;
 };
-extern const WindowAndTopic windowsAndTopics[16];
+extern const WindowAndTopic windowsAndTopics[17];
 
 // A window the main window opens, built as its command builds it.
 std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& fixture);

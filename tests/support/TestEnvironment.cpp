@@ -38,7 +38,7 @@ TestEnvironment::TestEnvironment(bool withDatabase)
     }
     // The report templates, as the build puts them beside the program.
     for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
-             "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
+             "Summary.rpt", "MonthlyIncomeExmpt.rpt", "MileageLog.rpt"})
         QFile::copy(QStringLiteral(QUILLMARK_TEMPLATES_DIR "/") + QLatin1String(name),
             services.programFile(QLatin1String(name)));
 }

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmYearEnd.h"
+
+#include "common/CaptionName.h"
+#include "common/Clock.h"
+#include "common/HelpKey.h"
+#include "common/Logging.h"
+#include "common/Prompts.h"
+#include "common/Regional.h"
+#include "common/Services.h"
+#include "common/WindowPlacement.h"
+#include "data/Book.h"
+#include "data/ClosingStore.h"
+#include "data/Database.h"
+#include "data/OptionsRecord.h"
+#include "maintenance/YearEndPackage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+frmYearEnd::frmYearEnd(Services& services, QWidget* parent)
+    : QDialog(parent)
+    , m_services(services)
+{
+    setObjectName(QStringLiteral("frmYearEnd"));
+    setWindowTitle(tr("Year-End Package"));
+    logFailure(logMaintenance(), "reading the closing date",
+        Book(services.databasePath()).read([this](Database& database) {
+            return ClosingStore::closedThrough(database, m_closed);
+        }));
+    // The last year closed whole, else the last complete one, first.
+    const int today = services.clock->today().year();
+    int offered = today - 1;
+    if (m_closed && m_closed->year() < today)
+        offered = m_closed->month() == 12 && m_closed->day() == 31 ? m_closed->year()
+                                                                   : m_closed->year() - 1;
+    cboYear = new QComboBox(this);
+    cboYear->setObjectName(QStringLiteral("cboYear"));
+    cboYear->addItem(QString::number(offered));
+    for (int year = today; year >= today - 10; --year) {
+        if (year != offered)
+            cboYear->addItem(QString::number(year));
+    }
+    txtFolder = new QLineEdit(QDir::toNativeSeparators(QStandardPaths::writableLocation(
+                                  QStandardPaths::DocumentsLocation)),
+        this);
+    txtFolder->setObjectName(QStringLiteral("txtFolder"));
+    cmdBrowse = new QPushButton(tr("&Browse..."), this);
+    cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
+    cmdBrowse->setAutoDefault(false);
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] {
+        const QString chosen
+            = QFileDialog::getExistingDirectory(this, windowTitle(), txtFolder->text());
+        if (!chosen.isEmpty())
+            txtFolder->setText(QDir::toNativeSeparators(chosen));
+    });
+    lstContents = new QListWidget(this);
+    lstContents->setObjectName(QStringLiteral("lstContents"));
+    lstContents->setAccessibleName(tr("What the package holds"));
+    lblClosed = new QLabel(this);
+    lblClosed->setObjectName(QStringLiteral("lblClosed"));
+    lblClosed->setWordWrap(true);
+    chkCloseFirst = new QCheckBox(this);
+    chkCloseFirst->setObjectName(QStringLiteral("chkCloseFirst"));
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("&Year:"), cboYear);
+    auto* folder = new QHBoxLayout;
+    folder->addWidget(txtFolder, 1);
+    folder->addWidget(cmdBrowse);
+    auto* into = new QLabel(tr("&Into the folder:"), this);
+    into->setBuddy(txtFolder);
+    nameAfterCaption(txtFolder, into);
+    form->addRow(into, folder);
+    auto* buttons = new QDialogButtonBox(this);
+    cmdMake = buttons->addButton(tr("&Make Package"), QDialogButtonBox::AcceptRole);
+    cmdMake->setObjectName(QStringLiteral("cmdMake"));
+    buttons->addButton(QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &frmYearEnd::makePackage);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(new QLabel(tr("It will hold, in a new folder of its own:"), this));
+    layout->addWidget(lstContents, 1);
+    layout->addWidget(lblClosed);
+    layout->addWidget(chkCloseFirst);
+    layout->addWidget(buttons);
+    connect(cboYear, &QComboBox::currentTextChanged, this, &frmYearEnd::showYear);
+    showYear();
+    resize(560, 480);
+    addHelpKey(this, services, QStringLiteral("yearend.html"));
+    centreOnScreen(this);
+}
+
+int frmYearEnd::year() const
+{
+    return cboYear->currentText().toInt();
+}
+
+void frmYearEnd::showYear()
+{
+    const int chosen = year();
+    OptionsRecord options;
+    logFailure(logMaintenance(), "reading the options",
+        Book(m_services.databasePath()).read([&options](Database& database) {
+            return OptionsRecord::read(database, options);
+        }));
+    lstContents->clear();
+    const QString folder = YearEndPackage::folderName(chosen);
+    for (const QString& line : YearEndPackage::contents(chosen, options))
+        lstContents->addItem(folder + QStringLiteral("/") + line);
+    const QDate yearEnd(chosen, 12, 31);
+    const bool closed = ClosingStore::isClosed(m_closed, yearEnd);
+    lblClosed->setText(closed
+            ? tr("The year %1 is closed: its figures can no longer change.").arg(chosen)
+            : tr("The year %1 is not closed: its figures may still change after the package "
+                 "is made.")
+                  .arg(chosen));
+    chkCloseFirst->setText(
+        tr("C&lose the books up to %1 first").arg(m_services.regional->shortDate(yearEnd)));
+    const bool complete = yearEnd < m_services.clock->today();
+    chkCloseFirst->setVisible(!closed);
+    chkCloseFirst->setEnabled(complete);
+    chkCloseFirst->setChecked(!closed && complete);
+}
+
+void frmYearEnd::makePackage()
+{
+    const int chosen = year();
+    if (chosen < 1 || chosen > 9999) {
+        m_services.prompts->message(tr("Please choose a year."), windowTitle());
+        return;
+    }
+    if (!chkCloseFirst->isHidden() && chkCloseFirst->isChecked()) {
+        if (const Result closed = Book(m_services.databasePath()).use([chosen](Database& database) {
+                return ClosingStore::close(database, QDate(chosen, 12, 31), QString());
+            });
+            closed.isError()) {
+            m_services.prompts->message(
+                tr("The year was not closed, and no package was made.\n\n%1")
+                    .arg(closed.description),
+                windowTitle(), Prompts::Icon::Warning);
+            return;
+        }
+    }
+    QProgressDialog progress(tr("Writing the year-end package..."), tr("Cancel"), 0, 1, this);
+    progress.setObjectName(QStringLiteral("progress"));
+    progress.setWindowTitle(windowTitle());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    const Result made = YearEndPackage::make(
+        m_services, chosen, QDir::fromNativeSeparators(txtFolder->text().trimmed()),
+        [&progress](const QString& name, int done, int total) {
+            progress.setMaximum(total);
+            progress.setValue(done);
+            if (!name.isEmpty())
+                progress.setLabelText(tr("Writing %1...").arg(name));
+            QApplication::processEvents();
+            return !progress.wasCanceled();
+        },
+        &m_made);
+    progress.reset();
+    if (made.isError()) {
+        logFailure(logMaintenance(), "making the year-end package", made);
+        m_services.prompts->message(tr("No year-end package was made.\n\n%1").arg(made.description),
+            windowTitle(), Prompts::Icon::Warning);
+        return;
+    }
+    m_services.prompts->message(tr("The year-end package of %1 is in %2.")
+                                    .arg(chosen)
+                                    .arg(QDir::toNativeSeparators(m_made)),
+        windowTitle());
+    accept();
+}

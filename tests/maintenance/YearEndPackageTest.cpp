@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "maintenance/YearEndPackage.h"
+#include "data/Book.h"
+#include "data/ClosingStore.h"
+#include "data/Database.h"
+#include "maintenance/frmYearEnd.h"
+#include "support/TestBook.h"
+#include "support/TestEnvironment.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+
+// A small book with known figures in 2026, and one row of 2025 left out.
+void fillBook(TestEnvironment& env)
+{
+    env.sql("UPDATE Type SET \"With\" = -1, Monthly = 0, Qrtly = -1, BiAnn = 0, Ann = 0");
+    const char* const rows[] = {
+        "'Sales', 'Counter sale', 100, '2026-01-10', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable Sales'",
+        "'Sales', 'Reseller', 250.5, '2026-05-11', -1, 0, 0, NULL, NULL, 0, -1, 'Bad Debts'",
+        "'Services', 'Repair', 80, '2026-11-20', -1, 0, 0, NULL, NULL, -1, 0, 'Taxable Sales'",
+        "'Rent', 'Office rent', -1000, '2026-02-01', 0, -1, 0, NULL, NULL, 0, 0, NULL",
+        "'Postage', 'Stamps', -12.4, '2026-08-03', 0, -1, 0, NULL, NULL, 0, 0, NULL",
+        "'Mileage', 'Bank', -16.5, '2026-03-03', 0, 0, -1, 33, 0.5, 0, 0, NULL",
+        "'Mileage', 'Supplier', -20, '2026-03-20', 0, 0, -1, 40, 0.5, 0, 0, NULL",
+        "'Mileage', 'Post office', -10, '2026-09-05', 0, 0, -1, 20, 0.5, 0, 0, NULL",
+        "'Rent', 'Last year', -900, '2025-12-01', 0, -1, 0, NULL, NULL, 0, 0, NULL",
+    };
+    for (const char* row : rows)
+        env.sql(QStringLiteral("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, "
+                               "IncomeTran, ExpenseTran, MileTran, Miles, Rate, Tax, Exempt, "
+                               "Reason) VALUES (%1)")
+                    .arg(QLatin1String(row)));
+}
+
+// The CSV file's lines, each split at its commas (the test's texts hold none).
+QList<QStringList> csv(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QChar(0xFEFF));
+    QList<QStringList> lines;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        lines << line.split(QLatin1Char(','));
+    return lines;
+}
+
+// The sum of a column of a CSV file's rows, its heading first.
+double columnSum(const QString& path, const QString& heading)
+{
+    const QList<QStringList> lines = csv(path);
+    if (lines.isEmpty())
+        return qQNaN();
+    const qsizetype column = lines.first().indexOf(heading);
+    double sum = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        sum += lines.at(i).value(column).toDouble();
+    return sum;
+}
+
+// The value of the line whose item is item, in the column of heading.
+double itemValue(const QString& path, const QString& item, const QString& heading)
+{
+    const QList<QStringList> lines = csv(path);
+    if (lines.isEmpty())
+        return qQNaN();
+    const qsizetype column = lines.first().indexOf(heading);
+    for (const QStringList& line : lines) {
+        if (line.value(1) == item)
+            return line.value(column).toDouble();
+    }
+    return qQNaN();
+}
+
+QStringList leftovers(const QString& parent)
+{
+    return QDir(parent).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// The accountant's year in one folder: every file there and agreeing with
+// the others, checked by its manifest; stopped or failed, nothing left.
+class YearEndPackageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aPackageHoldsEveryFileAndItsFiguresAgree();
+    void stoppedHalfWayItLeavesNothing();
+    void anExistingPackageIsNeverWrittenOver();
+    void aFullDiskIsToldAndLeavesNothing();
+    void theWindowOffersTheYearAndClosesItFirst();
+};
+
+void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
+{
+    TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent));
+    QString made;
+    QStringList told;
+    env.keepFolder();
+    QVERIFY_DONE(YearEndPackage::make(
+        env.services, 2026, parent,
+        [&](const QString& name, int, int) {
+            told << name;
+            return true;
+        },
+        &made));
+    QCOMPARE(made, parent + QStringLiteral("/Quillmark 2026"));
+    QCOMPARE(leftovers(parent), QStringList{"Quillmark 2026"});
+    const QDir folder(made);
+    QStringList expected{"Quillmark.mdb", "Change History 2026.csv", "README.txt", "MANIFEST.txt"};
+    for (const char* report : {"Total Income 2026", "Total Expenses 2026", "Total Mileage 2026",
+             "Summary 2026", "Mileage Log 2026", "Sales Tax 2026 Q1", "Sales Tax 2026 Q2",
+             "Sales Tax 2026 Q3", "Sales Tax 2026 Q4"}) {
+        expected << QLatin1String(report) + QStringLiteral(".pdf");
+        QVERIFY2(folder.exists(QLatin1String(report) + QStringLiteral(".csv")), report);
+        QFile pdf(folder.filePath(QLatin1String(report) + QStringLiteral(".pdf")));
+        QVERIFY2(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-", report);
+    }
+    for (const QString& name : expected)
+        QVERIFY2(folder.exists(name), qPrintable(name));
+    QVERIFY(told.contains("Mileage Log 2026"));
+
+    // The Summary's totals are the sums of the other reports' rows.
+    const auto path = [&](const char* name) { return folder.filePath(QLatin1String(name)); };
+    const double income = columnSum(path("Total Income 2026.csv"), "Amount");
+    const double expenses = columnSum(path("Total Expenses 2026.csv"), "Amount");
+    const double mileage = columnSum(path("Total Mileage 2026.csv"), "Amount");
+    QCOMPARE(income, 430.5);
+    QCOMPARE(expenses, -1012.4);
+    QCOMPARE(mileage, -46.5);
+    QCOMPARE(itemValue(path("Summary 2026.csv"), "Total Income", "2026"), income);
+    QCOMPARE(itemValue(path("Summary 2026.csv"), "Total Expenses", "2026"), expenses);
+    QCOMPARE(itemValue(path("Summary 2026.csv"), "Total Mileage", "2026"), mileage);
+    QCOMPARE(columnSum(path("Mileage Log 2026.csv"), "Amount"), mileage);
+    QCOMPARE(columnSum(path("Mileage Log 2026.csv"), "Miles"), 93.0);
+    // The quarters' sales add up to the year's income.
+    double sales = 0;
+    for (const char* quarter : {"Sales Tax 2026 Q1 totals.csv", "Sales Tax 2026 Q2 totals.csv",
+             "Sales Tax 2026 Q3 totals.csv", "Sales Tax 2026 Q4 totals.csv"})
+        sales += itemValue(path(quarter), "Total Sales", "Amount");
+    QCOMPARE(sales, income);
+
+    // The manifest names every other file with its size and checksum.
+    const QList<QStringList> manifest = [&] {
+        QFile file(path("MANIFEST.txt"));
+        file.open(QIODevice::ReadOnly);
+        QList<QStringList> lines;
+        for (const QString& line : QString::fromUtf8(file.readAll()).split('\n')) {
+            static const QRegularExpression entry(
+                QStringLiteral("^([0-9a-f]{64}) +([0-9]+)  (.+)$"));
+            if (const QRegularExpressionMatch found = entry.match(line); found.hasMatch())
+                lines << found.capturedTexts().mid(1);
+        }
+        return lines;
+    }();
+    QCOMPARE(manifest.size(), folder.entryList(QDir::Files).size() - 1);
+
+    for (const QStringList& entry : manifest) {
+        QFile file(folder.filePath(entry.at(2)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(entry.at(2)));
+        QCOMPARE(QString::number(file.size()), entry.at(1));
+        QCOMPARE(QString::fromLatin1(
+                     QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256).toHex()),
+            entry.at(0));
+    }
+    // The copy of the book holds the book's rows.
+    Database copy;
+    QVERIFY_DONE(copy.open(path("Quillmark.mdb"), Database::Access::ReadOnly));
+    QCOMPARE(single(copy, "SELECT count(*) || ' ' || sum(TranAmt) FROM Income").toString(),
+        env.column("SELECT count(*) || ' ' || sum(TranAmt) FROM Income").constFirst().toString());
+    QFile readme(path("README.txt"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    QVERIFY(readme.readAll().startsWith("The books of 2026, as Quillmark kept them on"));
+}
+
+void YearEndPackageTest::stoppedHalfWayItLeavesNothing()
+{
+    TestEnvironment env;
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent));
+    int asked = 0;
+    const Result stopped = YearEndPackage::make(
+        env.services, 2026, parent, [&](const QString&, int done, int total) {
+            ++asked;
+            return done < total / 2;
+        });
+    QVERIFY(stopped.isError());
+    QVERIFY(asked > 3);
+    QCOMPARE(leftovers(parent), QStringList());
+}
+
+void YearEndPackageTest::anExistingPackageIsNeverWrittenOver()
+{
+    TestEnvironment env;
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent + QStringLiteral("/Quillmark 2026")));
+    const Result refused = YearEndPackage::make(env.services, 2026, parent, {});
+    QVERIFY(refused.description.contains(QStringLiteral("exists already")));
+    QCOMPARE(
+        QDir(parent + QStringLiteral("/Quillmark 2026")).entryList(QDir::Files), QStringList());
+}
+
+void YearEndPackageTest::aFullDiskIsToldAndLeavesNothing()
+{
+    TestEnvironment env;
+    fillBook(env);
+    QTemporaryDir disk;
+    QProcess mount;
+    mount.start("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk.path()});
+    if (!mount.waitForFinished() || mount.exitCode() != 0)
+        QSKIP(qPrintable("a small disk cannot be mounted here (it needs root): "
+            + QString::fromLocal8Bit(mount.readAllStandardError())));
+    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk.path()}); });
+    const Result full = YearEndPackage::make(env.services, 2026, disk.path(), {});
+    QVERIFY(full.isError());
+    QVERIFY2(full.description.contains(QStringLiteral("full")), qPrintable(full.description));
+    QCOMPARE(leftovers(disk.path()), QStringList());
+    // The book is as it was.
+    QCOMPARE(env.column("SELECT count(*) FROM Income"), QVariantList{9});
+}
+
+void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
+{
+    TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent));
+    frmYearEnd window(env.services, nullptr);
+    QCOMPARE(window.cboYear->currentText(), QStringLiteral("2026"));
+    QCOMPARE(window.lblClosed->text(),
+        QStringLiteral("The year 2026 is not closed: its figures may still change after the "
+                       "package is made."));
+    QVERIFY(window.chkCloseFirst->isChecked());
+    QVERIFY(window.lstContents->item(0)->text().startsWith("Quillmark 2026/Total Income 2026"));
+    window.txtFolder->setText(parent);
+    window.cmdMake->click();
+    QCOMPARE(env.prompts.messages(),
+        QStringList{QStringLiteral("The year-end package of 2026 is in %1/Quillmark 2026.")
+                        .arg(QDir::toNativeSeparators(parent))});
+    QCOMPARE(env.column("SELECT ClosedThrough FROM Closing"), QVariantList{"2026-12-31"});
+    // Once closed, the year is offered again and says so.
+    frmYearEnd again(env.services, nullptr);
+    QCOMPARE(again.cboYear->currentText(), QStringLiteral("2026"));
+    QVERIFY(again.chkCloseFirst->isHidden());
+    QCOMPARE(again.lblClosed->text(),
+        QStringLiteral("The year 2026 is closed: its figures can no longer change."));
+}
+
+QTEST_MAIN(YearEndPackageTest)
+#include "YearEndPackageTest.moc"
