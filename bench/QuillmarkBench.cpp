@@ -29,6 +29,7 @@
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
 #include "maintenance/SafeCopy.h"
+#include "maintenance/YearEndPackage.h"
 #include "maintenance/YearMaintenance.h"
 #include "reports/ReportComponent.h"
 #include "reports/ReportDocument.h"
@@ -146,7 +147,7 @@ struct Bench {
         services = Services{folder.path(), &clock, &regional, &prompts, &opener, &end, nullptr,
             &reports, QString(), QString()};
         for (const char* name : {"TotalIncome.rpt", "TotalExpenses.rpt", "TotalMileage.rpt",
-                 "Summary.rpt", "MonthlyIncomeExmpt.rpt"})
+                 "Summary.rpt", "MonthlyIncomeExmpt.rpt", "MileageLog.rpt"})
             QFile::copy(QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name),
                 services.programFile(QLatin1String(name)));
     }
@@ -257,6 +258,7 @@ struct Bench {
     void measureMemory(qint64 manyRows);
     void measureImport(qint64 bookRows, int statementLines);
     void measureTrail(qint64 rows);
+    void measureYearEnd(qint64 rows);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -635,6 +637,48 @@ void Bench::measureReports(qint64 manyRows)
     reports.last.reset();
 }
 
+// The year-end package of a year of many transactions, in one run, beside
+// writing the same reports one at a time from the book as the Reports menu's
+// preview saves them.
+void Bench::measureYearEnd(qint64 rows)
+{
+    DataGenerator::Plan oneYear;
+    oneYear.rows = rows;
+    oneYear.firstYear = oneYear.lastYear = clock.today().year() - 1;
+    freshDatabase();
+    DataGenerator::fill(services.databasePath(), oneYear);
+    const int year = oneYear.firstYear;
+    QTemporaryDir packageFolder;
+    QElapsedTimer timer;
+    timer.start();
+    const Result made = YearEndPackage::make(services, year, packageFolder.path(), {});
+    const double package = timer.nsecsElapsed() / 1e6;
+    if (made.isError()) {
+        out << "year-end package: " << made.description << '\n';
+        return;
+    }
+    // The same reports one at a time: each as PDF and CSV, from the book.
+    QTemporaryDir single;
+    timer.restart();
+    using YearReports::Kind;
+    for (const auto& [kind, name] : {std::pair{Kind::Income, "TotalIncome.rpt"},
+             {Kind::Expenses, "TotalExpenses.rpt"}, {Kind::Mileage, "TotalMileage.rpt"},
+             {Kind::Summary, "Summary.rpt"}, {Kind::Mileage, "MileageLog.rpt"}}) {
+        ReportTemplate loaded;
+        static_cast<void>(ReportTemplate::load(services.programFile(QLatin1String(name)), loaded));
+        ReportDocument document(loaded, YearReports::typedYearFormula(kind, qint16(year)),
+            services.databasePath(), regional, clock.today());
+        static_cast<void>(document.open());
+        const QString base = single.filePath(QLatin1String(name));
+        static_cast<void>(document.writePdf(base + QStringLiteral(".pdf")));
+        static_cast<void>(document.writeCsv(base + QStringLiteral(".csv")));
+    }
+    const double oneAtATime = timer.nsecsElapsed() / 1e6;
+    line(QStringLiteral("year-end package"), QString::number(rows),
+        {package * 1000, oneAtATime * 1000},
+        QStringLiteral("under 60 s (floor: the same reports one at a time)"));
+}
+
 // Archiving a year and backing up the file, at many rows.
 void Bench::measureMaintenance(qint64 rows)
 {
@@ -766,6 +810,8 @@ int main(int argc, char* argv[])
         bench.measureImport(largest, 100000);
     if (part("memory"))
         bench.measureMemory(largest);
+    if (part("yearend"))
+        bench.measureYearEnd(50000);
     if (part("trail"))
         bench.measureTrail(std::min<qint64>(largest, 100000));
     return 0;
