@@ -205,17 +205,11 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
     QStringList written;
     const QString book = work.filePath(bookName());
 
-    // One copy of the book first: every file is made from it.
-    OptionsRecord options;
-    std::optional<QDate> closed;
-    const QList<Report> reports = [&] {
-        static_cast<void>(Book(services.databasePath()).read([&](Database& database) {
-            return OptionsRecord::read(database, options);
-        }));
-        return reportsOf(year, options);
-    }();
-    const int total = int(reports.size()) + 4;
+    // The copy first: the options, the closing date and every file are read
+    // from it. Until its options are read, the count is the reports every
+    // package holds, and the copy, the history, the README and the MANIFEST.
     int done = 0;
+    int total = int(reportsOf(year, OptionsRecord{}).size()) + 4;
     const auto next
         = [&](const QString& name) { return !progress || progress(name, done++, total); };
     if (!next(bookName()))
@@ -223,8 +217,14 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
     if (Result copied = BookCopy::backup(services.databasePath(), book); copied.isError())
         return copied;
     written << book;
-    static_cast<void>(Book(book).read(
-        [&](Database& database) { return ClosingStore::closedThrough(database, closed); }));
+    OptionsRecord options;
+    std::optional<QDate> closed;
+    static_cast<void>(Book(book).read([&](Database& database) {
+        static_cast<void>(OptionsRecord::read(database, options));
+        return ClosingStore::closedThrough(database, closed);
+    }));
+    const QList<Report> reports = reportsOf(year, options);
+    total = int(reports.size()) + 4;
     for (const Report& report : reports) {
         if (!next(report.name))
             return Result::failure(stopped);
