@@ -4,6 +4,7 @@
 #include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "maintenance/frmYearEnd.h"
+#include "support/SmallDisk.h"
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 
@@ -14,10 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -222,13 +221,9 @@ void YearEndPackageTest::aFullDiskIsToldAndLeavesNothing()
 {
     TestEnvironment env;
     fillBook(env);
-    QTemporaryDir disk;
-    QProcess mount;
-    mount.start("mount", {"-t", "tmpfs", "-o", "size=256k", "tmpfs", disk.path()});
-    if (!mount.waitForFinished() || mount.exitCode() != 0)
-        QSKIP(qPrintable("a small disk cannot be mounted here (it needs root): "
-            + QString::fromLocal8Bit(mount.readAllStandardError())));
-    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk.path()}); });
+    const SmallDisk disk("256k");
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
     const Result full = YearEndPackage::make(env.services, 2026, disk.path(), {});
     QVERIFY(full.isError());
     QVERIFY2(full.description.contains(QStringLiteral("full")), qPrintable(full.description));

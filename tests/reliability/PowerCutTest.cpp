@@ -3,6 +3,7 @@
 #include "data/DaySums.h"
 #include "support/FileDigest.h"
 #include "support/FreshDatabase.h"
+#include "support/SmallDisk.h"
 #include "support/TestBook.h"
 
 #include "data/Book.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -357,13 +357,9 @@ void PowerCutTest::aFullDiskIsToldAndTheNextActionWorks()
 {
     QFETCH(QString, road);
     // A small disk of its own, so that nothing else fills up.
-    QTemporaryDir disk;
-    QProcess mount;
-    mount.start("mount", {"-t", "tmpfs", "-o", "size=4m", "tmpfs", disk.path()});
-    if (!mount.waitForFinished() || mount.exitCode() != 0)
-        QSKIP(qPrintable("a small disk cannot be mounted here (it needs root): "
-            + QString::fromLocal8Bit(mount.readAllStandardError())));
-    const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {disk.path()}); });
+    const SmallDisk disk("4m");
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
     // Full at once, then with room for a little of what the road writes.
     int told = 0;
     for (const qint64 leave : {0, 8192, 65536, 262144}) {
