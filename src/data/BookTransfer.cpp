@@ -2,8 +2,10 @@
 #include "BookTransfer.h"
 
 #include "data/Book.h"
+#include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
+#include "data/IncomeRows.h"
 #include "data/Schema.h"
 
 #include <QJsonDocument>
@@ -178,12 +180,7 @@ Result BookTransfer::replace(Database& from, Database& to, std::optional<ChangeT
     if (quiet && !query.exec(QStringLiteral("ALTER TABLE \"Income\" ENABLE TRIGGER USER")))
         return failed(to.failure(query.lastError()));
     if (noted) {
-        qint64 rows = 0;
-        if (const Result counted = to.select(QStringLiteral("SELECT count(*) FROM \"Income\""),
-                [&rows](const Database::Row& row) { rows = row.value(0).toLongLong(); });
-            counted.isError())
-            return failed(counted);
-        if (const Result line = noteReplacement(to, *noted, rows, closedThrough); line.isError())
+        if (const Result line = noteReplacement(to, *noted); line.isError())
             return failed(line);
     }
     return to.commit();
@@ -217,12 +214,17 @@ Result BookTransfer::keepTrail(Database& from, Database& to)
         [&](const QSqlQuery& line) { return !known.contains(line.value(keyColumn).toString()); });
 }
 
-Result BookTransfer::noteReplacement(
-    Database& to, ChangeTrail::Road road, qint64 transactions, const QString& closedThrough)
+Result BookTransfer::noteReplacement(Database& to, ChangeTrail::Road road)
 {
+    int transactions = 0;
+    std::optional<QDate> closed;
+    if (const Result counted = IncomeRows::count(to, transactions); counted.isError())
+        return counted;
+    if (const Result read = ClosingStore::closedThrough(to, closed); read.isError())
+        return read;
     QJsonObject what{{QStringLiteral("Rows"), transactions}};
-    if (!closedThrough.isEmpty())
-        what.insert(QStringLiteral("ClosedThrough"), closedThrough);
+    if (closed)
+        what.insert(QStringLiteral("ClosedThrough"), closed->toString(Qt::ISODate));
     return ChangeTrail::addLine(to,
         {QStringLiteral("Book"), ChangeTrail::roadName(road), QVariant(), QString(),
             QString::fromUtf8(QJsonDocument(what).toJson(QJsonDocument::Compact))});

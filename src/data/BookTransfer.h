@@ -24,10 +24,9 @@ Result replace(const QString& from, const QString& to, std::optional<ChangeTrail
 // The lines of from's trail that to's lacks, added to to's (inside a write
 // transaction of to's).
 Result keepTrail(Database& from, Database& to);
-// The line that says the book in to was restored or moved by road, from a
-// copy holding transactions rows and closed through closedThrough (ISO; may
-// be empty); inside a write transaction of to's.
-Result noteReplacement(
-    Database& to, ChangeTrail::Road road, qint64 transactions, const QString& closedThrough);
+// The line that says the book in to was restored or moved by road, with
+// the transactions it now holds and its closing date; inside a write
+// transaction of to's.
+Result noteReplacement(Database& to, ChangeTrail::Road road);
 
 } // namespace BookTransfer

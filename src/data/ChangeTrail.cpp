@@ -327,16 +327,20 @@ QStringList ChangeTrail::triggerStatements(Kind engine)
 
 QString ChangeTrail::who()
 {
-    // Linux and Windows name the user in one of these; a session without
-    // any still has its home folder, named after the user.
-    QString user;
-    for (const char* name : {"USER", "USERNAME", "LOGNAME"}) {
-        if (user.isEmpty())
-            user = qEnvironmentVariable(name);
-    }
-    if (user.isEmpty())
-        user = QDir::home().dirName();
-    return user + QLatin1Char('@') + QSysInfo::machineHostName();
+    // Asked at every write to the file: found once while the program runs.
+    static const QString user = [] {
+        // Linux and Windows name the user in one of these; a session without
+        // any still has its home folder, named after the user.
+        QString name;
+        for (const char* variable : {"USER", "USERNAME", "LOGNAME"}) {
+            if (name.isEmpty())
+                name = qEnvironmentVariable(variable);
+        }
+        if (name.isEmpty())
+            name = QDir::home().dirName();
+        return name + QLatin1Char('@') + QSysInfo::machineHostName();
+    }();
+    return user;
 }
 
 QString ChangeTrail::fileRoadStatement()

@@ -124,7 +124,7 @@ Result Database::setRoad(ChangeTrail::Road road)
     m_road = road;
     // The file is told inside the write transaction, and so is a server
     // of a bulk road; a server's session keeps any other at once.
-    const bool sessionKeepsIt = m_engine->forgetRoad().isEmpty() && !ChangeTrail::isBulk(road);
+    const bool sessionKeepsIt = !roadLivesInBook() && !ChangeTrail::isBulk(road);
     if (m_inTransaction || sessionKeepsIt)
         return tellRoad();
     return Result::success();
@@ -138,14 +138,14 @@ Result Database::tellRoad()
     if (!m_engine->tellRoad(
             m_connectionName, ChangeTrail::roadName(*m_road), ChangeTrail::isBulk(*m_road), error))
         return failure(error);
-    m_roadInBook = m_inTransaction && !m_engine->forgetRoad().isEmpty();
+    m_roadInBook = m_inTransaction && roadLivesInBook();
     return Result::success();
 }
 
 Result Database::change(ChangeTrail::Road road, const std::function<Result()>& work, bool several)
 {
-    const bool own = !m_inTransaction
-        && (several || ChangeTrail::isBulk(road) || !m_engine->forgetRoad().isEmpty());
+    const bool own
+        = !m_inTransaction && (several || ChangeTrail::isBulk(road) || roadLivesInBook());
     if (const Result told = setRoad(road); told.isError())
         return told;
     if (!own)

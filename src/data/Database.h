@@ -108,6 +108,9 @@ private:
     bool run(
         std::shared_ptr<QSqlQuery>& query, const QString& statement, const QVariantList& values);
 
+    // The file keeps the road in the book, so only a write transaction may
+    // tell it; a server's session keeps it by itself.
+    bool roadLivesInBook() const { return !m_engine->forgetRoad().isEmpty(); }
     // Begins a transaction with statements; a write one tells the road.
     Result begin(const QStringList& statements, bool writing);
     Result tellRoad();

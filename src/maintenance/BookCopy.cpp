@@ -125,34 +125,20 @@ Result keepSafetyCopy(const QString& book)
 Result keepHistory(const QString& path, Database* replaced, ChangeTrail::Road road)
 {
     return Book(path).use([&](Database& restored) {
-        if (const Result told = restored.setRoad(road); told.isError())
-            return told;
-        if (const Result begun = restored.beginWrite(); begun.isError())
-            return begun;
-        // A damaged book, the very reason for many a restore, keeps its
-        // lines in its safety copy alone.
-        const Result kept
-            = replaced ? BookTransfer::keepTrail(*replaced, restored) : Result::success();
-        if (kept.isError())
-            qCWarning(logMaintenance)
-                << "the history of the book replaced could not be kept:" << kept.description;
-        int transactions = 0;
-        std::optional<QDate> closed;
-        if (const Result read = IncomeRows::count(restored, transactions); read.isError()) {
-            restored.rollback();
-            return read;
-        }
-        if (const Result read = ClosingStore::closedThrough(restored, closed); read.isError()) {
-            restored.rollback();
-            return read;
-        }
-        if (const Result noted = BookTransfer::noteReplacement(
-                restored, road, transactions, closed ? closed->toString(Qt::ISODate) : QString());
-            noted.isError()) {
-            restored.rollback();
-            return noted;
-        }
-        return restored.commit();
+        return restored.change(
+            road,
+            [&] {
+                // A damaged book, the very reason for many a restore, keeps
+                // its lines in its safety copy alone.
+                const Result kept
+                    = replaced ? BookTransfer::keepTrail(*replaced, restored) : Result::success();
+                if (kept.isError())
+                    qCWarning(logMaintenance) << "the history of the book replaced could not be "
+                                                 "kept:"
+                                              << kept.description;
+                return BookTransfer::noteReplacement(restored, road);
+            },
+            true);
     });
 }
 

@@ -72,6 +72,8 @@ frmClosePeriod::frmClosePeriod(Services& services, QWidget* parent)
         tr("the end of last &quarter, %1").arg(regional.shortDate(PeriodEnds::quarter(today))));
     optMonth = option("optMonth",
         tr("the end of last &month, %1").arg(regional.shortDate(PeriodEnds::month(today))));
+    m_ends = {{optYear, PeriodEnds::year(today)}, {optQuarter, PeriodEnds::quarter(today)},
+        {optMonth, PeriodEnds::month(today)}};
     optOther = option("optOther", tr("&another date:"));
     dtpThrough = new QDateEdit(m_closed.value_or(PeriodEnds::month(today)), choices);
     dtpThrough->setObjectName(QStringLiteral("dtpThrough"));
@@ -85,10 +87,7 @@ frmClosePeriod::frmClosePeriod(Services& services, QWidget* parent)
         group->addButton(button);
     // The first end not closed yet is offered; the year's when all are.
     QRadioButton* offered = optYear;
-    for (QRadioButton* button : {optYear, optQuarter, optMonth}) {
-        const QDate end = button == optYear ? PeriodEnds::year(today)
-            : button == optQuarter          ? PeriodEnds::quarter(today)
-                                            : PeriodEnds::month(today);
+    for (const auto& [button, end] : std::as_const(m_ends)) {
         if (!m_closed || end > *m_closed) {
             offered = button;
             break;
@@ -125,13 +124,10 @@ frmClosePeriod::frmClosePeriod(Services& services, QWidget* parent)
 
 std::optional<QDate> frmClosePeriod::chosen() const
 {
-    const QDate today = m_services.clock->today();
-    if (optYear->isChecked())
-        return PeriodEnds::year(today);
-    if (optQuarter->isChecked())
-        return PeriodEnds::quarter(today);
-    if (optMonth->isChecked())
-        return PeriodEnds::month(today);
+    for (const auto& [button, end] : m_ends) {
+        if (button->isChecked())
+            return end;
+    }
     if (optOther->isChecked())
         return dtpThrough->date();
     return std::nullopt;

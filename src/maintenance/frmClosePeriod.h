@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QList>
 
 #include <optional>
 
@@ -51,4 +52,5 @@ private:
 
     Services& m_services;
     std::optional<QDate> m_closed; // as the book had it when the window opened
+    QList<std::pair<QRadioButton*, QDate>> m_ends; // the ends offered, by their buttons
 };

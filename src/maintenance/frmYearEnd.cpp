@@ -37,8 +37,12 @@ frmYearEnd::frmYearEnd(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmYearEnd"));
     setWindowTitle(tr("Year-End Package"));
-    logFailure(logMaintenance(), "reading the closing date",
+    // The closing date and the options (which sales-tax reports a package
+    // holds) in one reading.
+    logFailure(logMaintenance(), "reading the closing date and the options",
         Book(services.databasePath()).read([this](Database& database) {
+            logFailure(
+                logMaintenance(), "reading the options", OptionsRecord::read(database, m_options));
             return ClosingStore::closedThrough(database, m_closed);
         }));
     // The last year closed whole, else the last complete one, first.
@@ -113,14 +117,9 @@ int frmYearEnd::year() const
 void frmYearEnd::showYear()
 {
     const int chosen = year();
-    OptionsRecord options;
-    logFailure(logMaintenance(), "reading the options",
-        Book(m_services.databasePath()).read([&options](Database& database) {
-            return OptionsRecord::read(database, options);
-        }));
     lstContents->clear();
     const QString folder = YearEndPackage::folderName(chosen);
-    for (const QString& line : YearEndPackage::contents(chosen, options))
+    for (const QString& line : YearEndPackage::contents(chosen, m_options))
         lstContents->addItem(folder + QStringLiteral("/") + line);
     const QDate yearEnd(chosen, 12, 31);
     const bool closed = ClosingStore::isClosed(m_closed, yearEnd);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/OptionsRecord.h"
+
 #include <QDate>
 #include <QDialog>
 
@@ -41,5 +43,6 @@ private:
 
     Services& m_services;
     std::optional<QDate> m_closed;
+    OptionsRecord m_options;
     QString m_made;
 };
