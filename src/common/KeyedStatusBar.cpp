@@ -20,6 +20,7 @@ QLabel* KeyedStatusBar::addPanel(const QString& key, int stretch)
     panel->setContentsMargins(4, 0, 4, 0);
     addWidget(panel, stretch);
     m_panels.insert(key, panel);
+    m_order << panel;
     return panel;
 }
 
@@ -33,6 +34,13 @@ void KeyedStatusBar::addNoticePanel(const QString& key)
     QLabel* panel = addPanel(key, 0);
     panel->hide();
     m_notices << panel;
+}
+
+void KeyedStatusBar::addBeside(const QString& key, QWidget* widget)
+{
+    const qsizetype at = m_order.indexOf(m_panels.value(key)) + 1;
+    insertWidget(int(at), widget);
+    m_order.insert(at, widget);
 }
 
 void KeyedStatusBar::addTimePanel(const QString& key, const Clock& clock)

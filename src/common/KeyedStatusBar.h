@@ -19,6 +19,8 @@ public:
     void addTextPanel(const QString& key, int stretch);
     // A text panel shown only while it holds a text.
     void addNoticePanel(const QString& key);
+    // A widget of the caller's right after the panel key.
+    void addBeside(const QString& key, QWidget* widget);
     // A panel showing the time of day from the clock, refreshed every second.
     void addTimePanel(const QString& key, const Clock& clock);
 
@@ -30,6 +32,7 @@ private:
     void showTime();
 
     QHash<QString, QLabel*> m_panels;
+    QList<QWidget*> m_order; // as they stand, left to right
     QList<QLabel*> m_notices;
     QLabel* m_timePanel = nullptr;
     const Clock* m_clock = nullptr;

@@ -40,8 +40,10 @@ const QStringList& trailColumns()
 // closing date and the trail are carried apart.
 const QStringList& copiedTables()
 {
+    // Receipts after the transactions they belong to.
     static const QStringList tables = Schema::tableNames()
-        + QStringList{QStringLiteral("ImportRules"), QStringLiteral("ImportedIds")};
+        + QStringList{QStringLiteral("Receipts"), QStringLiteral("ImportRules"),
+            QStringLiteral("ImportedIds")};
     return tables;
 }
 
@@ -91,8 +93,54 @@ Result insertRows(QSqlQuery& read, Database& from, Database& to, const QString& 
     return Result::success();
 }
 
+Result followCopiedIds(Database& to, const QString& table)
+{
+    QSqlQuery follow(to.connection());
+    for (const QString& statement : to.engine().idsFollowCopiedRows(table)) {
+        if (!follow.exec(statement))
+            return to.failure(follow.lastError());
+    }
+    return Result::success();
+}
+
+// Receipts one at a time: each may be megabytes, and a book may hold
+// gigabytes of them.
+Result copyReceipts(Database& from, Database& to)
+{
+    QList<qint64> ids;
+    if (const Result read = from.select(QStringLiteral("SELECT \"ID\" FROM \"Receipts\""),
+            [&ids](const Database::Row& row) { ids << row.value(0).toLongLong(); });
+        read.isError())
+        return read;
+    const QStringList columns{QStringLiteral("\"ID\""), QStringLiteral("\"TranID\""),
+        QStringLiteral("\"Name\""), QStringLiteral("\"Type\""), QStringLiteral("\"Size\""),
+        QStringLiteral("\"SHA256\""), QStringLiteral("\"Bytes\"")};
+    QSqlQuery read(from.connection());
+    QSqlQuery insert(to.connection());
+    if (!read.prepare(QStringLiteral("SELECT %1 FROM \"Receipts\" WHERE \"ID\" = ?")
+                          .arg(columns.join(QStringLiteral(", ")))))
+        return from.failure(read.lastError());
+    if (!insert.prepare(insertStatement(QStringLiteral("\"Receipts\""), columns, 1)))
+        return to.failure(insert.lastError());
+    for (const qint64 id : std::as_const(ids)) {
+        read.addBindValue(id);
+        if (!read.exec())
+            return from.failure(read.lastError());
+        if (!read.next())
+            continue; // removed since the list was read
+        for (int i = 0; i < columns.size(); ++i)
+            insert.addBindValue(read.value(i));
+        read.finish();
+        if (!insert.exec())
+            return to.failure(insert.lastError());
+    }
+    return followCopiedIds(to, QStringLiteral("Receipts"));
+}
+
 Result copyTable(Database& from, Database& to, const QString& table)
 {
+    if (table == QStringLiteral("Receipts"))
+        return copyReceipts(from, to);
     const QString quoted = Schema::quoted(table);
     QSqlQuery read(from.connection());
     read.setForwardOnly(true);
@@ -106,12 +154,7 @@ Result copyTable(Database& from, Database& to, const QString& table)
         = insertRows(read, from, to, quoted, columns, [](const QSqlQuery&) { return true; });
         copied.isError())
         return copied;
-    QSqlQuery follow(to.connection());
-    for (const QString& statement : to.engine().idsFollowCopiedRows(table)) {
-        if (!follow.exec(statement))
-            return to.failure(follow.lastError());
-    }
-    return Result::success();
+    return followCopiedIds(to, table);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ChangeTrail.h"
 
 #include "data/Database.h"
+#include "data/ReceiptStore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -80,6 +81,44 @@ QString fileRefusal(const QString& mark)
     return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
 }
 
+// The triggers that write a line for every insert, change and delete of a
+// table's rows, unless a bulk road writes one line for all of them.
+QStringList fileTableTriggers(const QString& table)
+{
+    QStringList statements;
+    const QString notBulk
+    = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
+          .arg(bulkRoads());
+    const bool income = table == QStringLiteral("Income");
+    const auto line = [&](const char* action, const char* row, const QString& before,
+                          const QString& after) {
+        return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
+                              "%6.\"ID\", '%7', %8, %9, %10, %11); ")
+            .arg(trailColumns, fileNow, fileWho, fileRoad, table, QLatin1String(row),
+                QLatin1String(action),
+                income ? QStringLiteral("%1.\"TranAmt\"").arg(QLatin1String(row))
+                       : QStringLiteral("NULL"),
+                before, after, fileKey);
+    };
+    // Archiving alone changes no figure: the year's one line says it.
+    QStringList watched = ChangeTrail::trailedFields(table);
+    if (income)
+        watched.removeAll(QStringLiteral("Archive"));
+    const QString name = QStringLiteral("Trail") + table;
+    statements
+        << QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 WHEN %3 BEGIN %4END")
+               .arg(name, Schema::quoted(table), notBulk,
+                   line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
+        << QStringLiteral(
+               "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
+               .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
+                   line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
+        << QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
+               .arg(name, Schema::quoted(table), notBulk,
+                   line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
+    return statements;
+}
+
 QStringList fileTriggers()
 {
     QStringList statements;
@@ -113,38 +152,8 @@ QStringList fileTriggers()
         << QStringLiteral("CREATE TRIGGER \"TrailKeptDelete\" BEFORE DELETE ON \"ChangeTrail\" %1")
                .arg(fileRefusal(ChangeTrail::keptMark()));
 
-    const QString notBulk
-        = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
-              .arg(bulkRoads());
-    for (const QString& table : trailedTables()) {
-        const bool income = table == QStringLiteral("Income");
-        const auto line = [&](const char* action, const char* row, const QString& before,
-                              const QString& after) {
-            return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
-                                  "%6.\"ID\", '%7', %8, %9, %10, %11); ")
-                .arg(trailColumns, fileNow, fileWho, fileRoad, table, QLatin1String(row),
-                    QLatin1String(action),
-                    income ? QStringLiteral("%1.\"TranAmt\"").arg(QLatin1String(row))
-                           : QStringLiteral("NULL"),
-                    before, after, fileKey);
-        };
-        // Archiving alone changes no figure: the year's one line says it.
-        QStringList watched = ChangeTrail::trailedFields(table);
-        if (income)
-            watched.removeAll(QStringLiteral("Archive"));
-        const QString name = QStringLiteral("Trail") + table;
-        statements
-            << QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 WHEN %3 BEGIN %4END")
-                   .arg(name, Schema::quoted(table), notBulk,
-                       line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
-            << QStringLiteral(
-                   "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
-                   .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
-                       line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
-            << QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
-                   .arg(name, Schema::quoted(table), notBulk,
-                       line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
-    }
+    for (const QString& table : trailedTables())
+        statements += fileTableTriggers(table);
     return statements;
 }
 
@@ -155,13 +164,15 @@ QString serverRefusal(const QString& mark, const char* state)
         .arg(mark, QLatin1String(state));
 }
 
+QString function(const char* name, const QString& declare, const QString& body)
+{
+    return QStringLiteral("CREATE FUNCTION \"%1\"() RETURNS trigger LANGUAGE plpgsql AS "
+                          "$body$ %2BEGIN %3 END $body$")
+        .arg(QLatin1String(name), declare, body);
+}
+
 QStringList serverTriggers()
 {
-    const auto function = [](const char* name, const QString& declare, const QString& body) {
-        return QStringLiteral("CREATE FUNCTION \"%1\"() RETURNS trigger LANGUAGE plpgsql AS "
-                              "$body$ %2BEGIN %3 END $body$")
-            .arg(QLatin1String(name), declare, body);
-    };
     const QString closedRefusal = serverRefusal(ChangeTrail::closedMark(), "QM001");
     const QString keptRefusal = serverRefusal(ChangeTrail::keptMark(), "QM003");
     QStringList statements{
@@ -227,6 +238,31 @@ QStringList serverTriggers()
     return statements;
 }
 
+// A receipt's line names its file, never its bytes: the server's one
+// function for the other tables would turn them into text first.
+QStringList serverReceiptTriggers()
+{
+    QStringList pairs;
+    for (const QString& field : ChangeTrail::trailedFields(QStringLiteral("Receipts")))
+        pairs << QStringLiteral("'%1', receipt.%2").arg(field, Schema::quoted(field));
+    return {
+        function("TrailReceipt",
+            QStringLiteral("DECLARE receipt \"Receipts\"; line text; "),
+            QStringLiteral(
+                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
+                "RETURN NULL; END IF; "
+                "IF TG_OP = 'DELETE' THEN receipt := OLD; ELSE receipt := NEW; END IF; "
+                "line := jsonb_build_object(%2)::text; "
+                "INSERT INTO \"ChangeTrail\" (%3) VALUES (%4, %5, %6, TG_TABLE_NAME, "
+                "receipt.\"ID\", lower(TG_OP), NULL, CASE WHEN TG_OP = 'DELETE' THEN line END, "
+                "CASE WHEN TG_OP = 'INSERT' THEN line END, %7); RETURN NULL;")
+                .arg(bulkRoads(), joined(pairs, ", "), trailColumns, serverNow, serverWho,
+                    serverRoad, serverKey)),
+        QStringLiteral("CREATE TRIGGER \"TrailReceipts\" AFTER INSERT OR DELETE ON \"Receipts\" "
+                       "FOR EACH ROW EXECUTE FUNCTION \"TrailReceipt\"()"),
+    };
+}
+
 } // namespace
 
 QString ChangeTrail::roadName(Road road)
@@ -278,6 +314,9 @@ QStringList ChangeTrail::trailedFields(const QString& table)
             QStringLiteral("Qrtly"), QStringLiteral("BiAnn"), QStringLiteral("Ann")};
     if (table == QStringLiteral("Closing"))
         return {QStringLiteral("ClosedThrough"), QStringLiteral("Reason")};
+    if (table == QStringLiteral("Receipts"))
+        return {QStringLiteral("TranID"), QStringLiteral("Name"), QStringLiteral("Type"),
+            QStringLiteral("Size"), QStringLiteral("SHA256")};
     return {};
 }
 
@@ -320,9 +359,20 @@ QStringList ChangeTrail::tableStatements(Kind engine)
     return statements;
 }
 
-QStringList ChangeTrail::triggerStatements(Kind engine)
+QStringList ChangeTrail::firstTriggerStatements(Kind engine)
 {
     return engine == Kind::PostgreSQL ? serverTriggers() : fileTriggers();
+}
+
+QStringList ChangeTrail::receiptTriggerStatements(Kind engine)
+{
+    return engine == Kind::PostgreSQL ? serverReceiptTriggers()
+                                      : fileTableTriggers(QStringLiteral("Receipts"));
+}
+
+QStringList ChangeTrail::triggerStatements(Kind engine)
+{
+    return firstTriggerStatements(engine) + receiptTriggerStatements(engine);
 }
 
 QString ChangeTrail::who()
@@ -392,6 +442,15 @@ Result ChangeTrail::refusal(const QString& message)
     if (message.contains(reopenMark()))
         return {
             Result::ValidationRule, Texts::tr("A closed period is reopened only with a reason.")};
+    if (message.contains(ReceiptStore::tooLargeMark()))
+        return {Result::FieldTooSmall,
+            Texts::tr("The book takes no receipt this large: a receipt may have at most %1 MB "
+                      "(or less where the server book sets a smaller limit).")
+                .arg(ReceiptStore::largest / (1024 * 1024))};
+    if (message.contains(ReceiptStore::noTransactionMark()))
+        return {Result::NoCurrentRecord,
+            Texts::tr("The transaction of the receipt is no longer in the book: it was deleted "
+                      "elsewhere.")};
     if (message.contains(keptMark()))
         return {Result::ReadOnly,
             Texts::tr("The change history and the closing date are kept as they are: no line "

@@ -17,7 +17,7 @@ class Database;
 //   changed, deleted or moved into the closed period (archiving it, which
 //   changes no figure, stays allowed); reopening needs a reason;
 // - every insert, change and delete of a transaction, of a category list,
-//   of the options and of the closing date writes a line to the trail in
+//   of the options, of the closing date and of a receipt writes a line to the trail in
 //   the same database transaction: when (UTC), who (the server's user; on
 //   the file the system user and computer the program gives), by which
 //   road, the table, the row, and its values before and after as JSON.
@@ -49,6 +49,10 @@ QStringList tableStatements(Schema::Engine engine);
 // The triggers, and on a server the trail's grant; made after the starting
 // rows, so a new book's trail starts empty.
 QStringList triggerStatements(Schema::Engine engine);
+// Those of the tables the trail started with, and those of the receipts,
+// which came later (SchemaUpgrade).
+QStringList firstTriggerStatements(Schema::Engine engine);
+QStringList receiptTriggerStatements(Schema::Engine engine);
 
 // The user and computer a change on the file is made by ("anna@shop-pc").
 QString who();

@@ -118,6 +118,10 @@ Result GridPages::page(
                                                   : QStringLiteral("0 AS \"IncomeTran\"")};
     for (const Field& field : read.fields)
         fields << Schema::quoted(field.name);
+    if (read.receipts)
+        fields << QStringLiteral("(SELECT count(*) FROM \"Receipts\" "
+                                 "WHERE \"Receipts\".\"TranID\" = %1.\"ID\")")
+                      .arg(Schema::quoted(read.table));
     QVariantList values;
     QStringList where = conditions(databasePath, read, values);
     QString order;
@@ -165,7 +169,7 @@ Result GridPages::page(
             row.id = found.value(0).toLongLong();
             row.key = found.value(1);
             row.income = found.value(2).toInt() == -1;
-            for (qsizetype i = 0; i < read.fields.size(); ++i)
+            for (qsizetype i = 0; i < read.fields.size() + (read.receipts ? 1 : 0); ++i)
                 row.values << found.value(int(firstField + i));
             page.append(row);
         });

@@ -57,6 +57,9 @@ struct Read {
     // The date field holds moments in UTC ("2026-12-18 07:34:24.123"), which
     // the filter's days (the user's own) are turned into.
     bool moments = false;
+    // Each row's number of receipts comes after its fields (transactions),
+    // counted on the receipts' index without reading one.
+    bool receipts = false;
 };
 
 struct Row {

@@ -3,6 +3,7 @@
 
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
+#include "data/ReceiptStore.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -180,6 +181,7 @@ Result Schema::create(QSqlDatabase& connection)
     statements += importTableStatements();
     statements += entryKeyStatements();
     statements += ChangeTrail::tableStatements(Engine::SQLite);
+    statements += ReceiptStore::tableStatements(Engine::SQLite);
     return run(connection, statements);
 }
 
@@ -198,6 +200,7 @@ QStringList Schema::serverStatements()
     statements += changeNotificationStatements(Engine::PostgreSQL);
     statements += entryKeyStatements();
     statements += ChangeTrail::tableStatements(Engine::PostgreSQL);
+    statements += ReceiptStore::tableStatements(Engine::PostgreSQL);
     return statements;
 }
 

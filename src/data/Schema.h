@@ -27,7 +27,8 @@ constexpr int applicationId = 0x514D524B;
 //   5: a server book tells the workstations when its rows change
 //   6: a recording's key, kept once
 //   7: the closing date and the trail of changes (ChangeTrail)
-constexpr int version = 7;
+//   8: receipts kept with their transactions (ReceiptStore)
+constexpr int version = 8;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;

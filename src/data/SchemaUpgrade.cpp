@@ -6,6 +6,7 @@
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
 #include "data/Engine.h"
+#include "data/ReceiptStore.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,9 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         return Schema::entryKeyStatements();
     case 7:
         // The rows already there are not in the trail: it starts now.
-        return ChangeTrail::tableStatements(engine) + ChangeTrail::triggerStatements(engine);
+        return ChangeTrail::tableStatements(engine) + ChangeTrail::firstTriggerStatements(engine);
+    case 8:
+        return ReceiptStore::tableStatements(engine) + ChangeTrail::receiptTriggerStatements(engine);
     default:
         return {};
     }

@@ -244,6 +244,10 @@ Result ServerEngine::translate(const QSqlError& error, const QString& location) 
             tr("The value is not allowed in this field (%1).").arg(detail.trimmed())};
     if (state == QLatin1String("42P01"))
         return {Result::TableNotFound, detail.trimmed()};
+    // A value past what the server can take in one piece (a receipt).
+    if (state == QLatin1String("54000"))
+        return {Result::FieldTooSmall,
+            tr("The server of %1 cannot take a value this large: %2").arg(book, detail.trimmed())};
     if (state == QLatin1String("53100"))
         return {Result::DiskFull, tr("The server has no space left for %1.").arg(book)};
     // No state: the server could not be reached or the connection was lost.

@@ -57,6 +57,13 @@ void EntryHistory::forget()
     Q_EMIT changed();
 }
 
+qint64 EntryHistory::lastTransaction() const
+{
+    if (isEmpty() || lastIsImport() || m_entries.constLast().rows.isEmpty())
+        return 0;
+    return m_entries.constLast().rows.constFirst().value(QStringLiteral("ID")).toLongLong();
+}
+
 QString EntryHistory::describeLast() const
 {
     return m_entries.isEmpty() ? QString() : describe(m_entries.constLast());

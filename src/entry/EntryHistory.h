@@ -35,6 +35,8 @@ public:
     // "the 42 transactions imported from march.ofx".
     QString describeLast() const;
     bool lastIsImport() const { return !isEmpty() && !m_entries.constLast().file.isEmpty(); }
+    // The id of the newest entry's transaction; 0 for none or an import.
+    qint64 lastTransaction() const;
 
     enum class Removal { Removed, ChangedSince, NotRead };
     // Removes the newest entry's rows from the book, in one transaction.

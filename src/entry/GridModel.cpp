@@ -101,7 +101,7 @@ bool GridModel::setFilter(const Filter& filter)
 void GridModel::sort(int column, Qt::SortOrder order)
 {
     if (!canSort() || column < 0 || column >= m_query.columns.size()
-        || (column == m_sortColumn && order == m_sortOrder))
+        || column == receiptsColumn() || (column == m_sortColumn && order == m_sortOrder))
         return;
     m_sortColumn = column;
     m_sortOrder = order;
@@ -131,6 +131,20 @@ bool GridModel::isNewRow(int row) const
     return m_query.allowAdding && row == m_rows.size();
 }
 
+qint64 GridModel::idOf(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).id : 0;
+}
+
+int GridModel::receiptsColumn() const
+{
+    for (int i = 0; i < m_query.columns.size(); ++i) {
+        if (m_query.columns.at(i).kind == Column::Kind::Receipts)
+            return i;
+    }
+    return -1;
+}
+
 int GridModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
@@ -149,6 +163,17 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const Column& column = m_query.columns.at(index.column());
     const QVariant value = m_rows.at(index.row()).values.at(index.column());
+    if (column.kind == Column::Kind::Receipts) {
+        const int count = value.toInt();
+        if (role == Qt::DisplayRole)
+            return count > 0 ? QVariant(m_regional.locale().toString(count)) : QVariant();
+        if (role == Qt::ToolTipRole)
+            return count > 0 ? tr("%n receipts: double-click to see them", nullptr, count)
+                             : tr("No receipt: double-click to attach one, or drop a file here");
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
     // A line of the history may be longer than its cell.
     if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && m_query.readOnly))
         return shownValue(index.column(), m_rows.at(index.row()).values);
@@ -177,7 +202,7 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid())
         return Qt::NoItemFlags;
-    if (m_query.readOnly)
+    if (m_query.readOnly || index.column() == receiptsColumn())
         return Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable;
 }
@@ -190,9 +215,14 @@ bool GridModel::refuse(const QString& message)
 
 GridStore::Shown GridModel::shown(int row) const
 {
-    GridStore::Shown shown{m_query.table, m_rows.at(row).id, {}, m_rows.at(row).values};
-    for (const Column& column : m_query.columns)
-        shown.fields << column.field;
+    GridStore::Shown shown{m_query.table, m_rows.at(row).id, {}, {}};
+    for (int i = 0; i < m_query.columns.size(); ++i) {
+        // The receipts are the row's own, not one of its fields.
+        if (m_query.columns.at(i).kind == Column::Kind::Receipts)
+            continue;
+        shown.fields << m_query.columns.at(i).field;
+        shown.values << m_rows.at(row).values.at(i);
+    }
     return shown;
 }
 
@@ -256,6 +286,7 @@ std::optional<QVariant> GridModel::toStored(
         problem = tr("\"%1\" must be a real date, for example 3/1/2008.").arg(column.caption);
         return std::nullopt;
     case Column::Kind::Moment: // the change history's, never typed
+    case Column::Kind::Receipts:
         break;
     }
     return std::nullopt;
@@ -263,7 +294,8 @@ std::optional<QVariant> GridModel::toStored(
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
-    if (m_query.readOnly || !index.isValid() || role != Qt::EditRole)
+    if (m_query.readOnly || !index.isValid() || role != Qt::EditRole
+        || index.column() == receiptsColumn())
         return false;
     const Column& column = m_query.columns.at(index.column());
     QString problem;

@@ -31,7 +31,9 @@ public:
         // Category: a text that must be a name of the row's category list.
         // Moment: a time in UTC as the change history keeps it, shown in
         // the user's own time.
-        enum class Kind { Text, Number, Date, Category, Moment };
+        // Receipts: how many receipts the row's transaction has, never
+        // typed; the last column of a grid of transactions.
+        enum class Kind { Text, Number, Date, Category, Moment, Receipts };
         QString field;
         QString caption;
         Kind kind = Kind::Text;
@@ -104,6 +106,12 @@ public:
 
     // True for the empty row at the end where a new row is typed.
     bool isNewRow(int row) const;
+    // The id of the row's record; 0 for the new row.
+    qint64 idOf(int row) const;
+    // The receipts column, -1 when the grid has none.
+    int receiptsColumn() const;
+    // The row's count of receipts, read again after one was attached or removed.
+    void readReceipts(int row);
 
     static constexpr int pageSize = 200;
 

@@ -5,6 +5,7 @@
 #include "data/Book.h"
 #include "data/CategoryLists.h"
 #include "data/Database.h"
+#include "data/ReceiptStore.h"
 
 // Reading the rows of a grid: a page at a time in the order asked for,
 // only those the filter lets through, their count and total, and the names
@@ -20,6 +21,10 @@ GridPages::Read GridModel::reading() const
     read.sortField = m_sortColumn;
     read.descending = m_sortOrder == Qt::DescendingOrder;
     for (const Column& column : m_query.columns) {
+        if (column.kind == Column::Kind::Receipts) {
+            read.receipts = true;
+            continue;
+        }
         read.fields << GridPages::Field{column.field, column.isText()};
         if (column.kind == Column::Kind::Moment) {
             // The change history: its moments, the amounts of its lines.
@@ -106,4 +111,21 @@ QList<GridModel::Row> GridModel::readPage()
         m_rows.isEmpty() ? nullptr : &m_rows.constLast(), pageSize, page);
     m_atEnd = m_error.isError() || m_query.order != Order::NewestFirst || page.size() < pageSize;
     return page;
+}
+
+void GridModel::readReceipts(int row)
+{
+    const int column = receiptsColumn();
+    if (column < 0 || row < 0 || row >= m_rows.size())
+        return;
+    QList<ReceiptStore::Receipt> receipts;
+    const Result read = Book(m_databasePath).use([&](Database& database) {
+        return ReceiptStore::list(database, m_rows.at(row).id, receipts);
+    });
+    if (read.isError()) {
+        logFailure(logEntry(), "reading a row's receipts", read);
+        return;
+    }
+    m_rows[row].values[column] = qint64(receipts.size());
+    Q_EMIT dataChanged(index(row, column), index(row, column));
 }

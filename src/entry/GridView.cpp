@@ -8,7 +8,9 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 
 GridView::GridView(GridModel* model, Prompts& prompts, QWidget* parent)
     : QTableView(parent)
@@ -37,7 +39,62 @@ GridView::GridView(GridModel* model, Prompts& prompts, QWidget* parent)
         setSortingEnabled(true);
         connect(
             horizontalHeader(), &QHeaderView::sectionPressed, this, &GridView::commitPendingEdit);
+        // The receipts are no order: the indicator stays where the rows are.
+        connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this, [this](int column) {
+            if (column == m_model->receiptsColumn())
+                horizontalHeader()->setSortIndicator(m_model->sortColumn(), m_model->sortOrder());
+        });
     }
+    if (model->receiptsColumn() >= 0) {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+        setDragDropMode(QAbstractItemView::DropOnly);
+    }
+}
+
+int GridView::dropRow(const QPoint& position, const QMimeData* data) const
+{
+    if (m_model->receiptsColumn() < 0 || !data || !data->hasUrls())
+        return -1;
+    bool files = false;
+    for (const QUrl& url : data->urls())
+        files = files || url.isLocalFile();
+    const int row = indexAt(position).row();
+    return files && row >= 0 && !m_model->isNewRow(row) ? row : -1;
+}
+
+void GridView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (m_model->receiptsColumn() >= 0 && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        QTableView::dragEnterEvent(event);
+}
+
+void GridView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (dropRow(event->position().toPoint(), event->mimeData()) < 0) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void GridView::dropEvent(QDropEvent* event)
+{
+    const int row = dropRow(event->position().toPoint(), event->mimeData());
+    if (row < 0) {
+        event->ignore();
+        return;
+    }
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    event->acceptProposedAction();
+    setCurrentIndex(m_model->index(row, currentIndex().isValid() ? currentIndex().column() : 0));
+    Q_EMIT filesDropped(row, paths);
 }
 
 void GridView::commitPendingEdit()

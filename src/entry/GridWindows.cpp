@@ -7,11 +7,14 @@
 #include "common/Regional.h"
 #include "common/Services.h"
 #include "common/Twips.h"
+#include "common/WindowOpener.h"
 #include "common/WindowPlacement.h"
 #include "data/BookChanges.h"
 #include "data/Schema.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
+#include "entry/ReceiptAttaching.h"
+#include "entry/frmReceipts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -53,6 +56,9 @@ Column number(const char* field, const char* caption, const char* format, int wi
     return {QLatin1String(field), QCoreApplication::translate("GridWindows", caption), Kind::Number,
         0, QString::fromUtf8(format), width};
 }
+
+// The column of the receipts, after the description's own columns.
+constexpr int receiptsWidth = 900;
 
 Column date(const char* field, int width)
 {
@@ -106,7 +112,8 @@ void GridWindow::readAgain()
         m_grid->setCurrentIndex(m_model->index(current.row(), current.column()));
 }
 
-void GridWindow::fillWithSearchableGrid(QSize twips, QPushButton* footerButton)
+void GridWindow::fillWithSearchableGrid(
+    QSize twips, QPushButton* footerButton, const QList<QPushButton*>& before)
 {
     filterBar = new GridFilterBar(*m_model, *m_services.regional, m_services.clock->today(), this);
     lblSummary = new QLabel(this);
@@ -131,6 +138,10 @@ void GridWindow::fillWithSearchableGrid(QSize twips, QPushButton* footerButton)
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(4, 2, 4, 4);
     footer->addWidget(lblSummary, 1);
+    for (QPushButton* button : before) {
+        button->setAutoDefault(false);
+        footer->addWidget(button);
+    }
     footer->addWidget(footerButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -223,15 +234,73 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
                     Schema::descriptionSize, 2505),
                 number(
                     "TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"), "\"$\"#,##0.00", 1305),
-                date("TranDate", 1305)},
+                date("TranDate", 1305),
+                {QStringLiteral("Receipts"), QCoreApplication::translate("GridWindows", "Receipts"),
+                    Kind::Receipts, 0, {}, receiptsWidth}},
             GridPages::Rows::Transactions, GridModel::Order::NewestFirst, false},
         parent)
 {
     setObjectName(QStringLiteral("frmEdit"));
     setWindowTitle(tr("Edit Transactions"));
     addHelpKey(this, services, QStringLiteral("editing.html"));
-    placeGrid("dgEdit", {0, 0, 8055, 3135});
-    fillWithSearchableGrid({8190, 3195});
+    placeGrid("dgEdit", {0, 0, 8055 + receiptsWidth, 3135});
+    cmdAttach = new QPushButton(tr("A&ttach Receipt..."), this);
+    cmdAttach->setObjectName(QStringLiteral("cmdAttach"));
+    cmdAttach->setToolTip(tr("Keeps files (PDF, JPEG or PNG) as receipts of the selected "
+                             "transaction; files dropped on a row are kept as its receipts too."));
+    cmdReceipts = new QPushButton(tr("Recei&pts..."), this);
+    cmdReceipts->setObjectName(QStringLiteral("cmdReceipts"));
+    cmdReceipts->setToolTip(tr("Shows the receipts of the selected transaction."));
+    connect(cmdAttach, &QPushButton::clicked, this,
+        [this] { attachReceipts(m_grid->currentIndex().row()); });
+    connect(cmdReceipts, &QPushButton::clicked, this,
+        [this] { showReceipts(m_grid->currentIndex().row()); });
+    connect(m_grid, &GridView::filesDropped, this, &frmEdit::attachDropped);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (index.column() != m_model->receiptsColumn())
+            return;
+        if (index.data(Qt::DisplayRole).toString().isEmpty())
+            attachReceipts(index.row());
+        else
+            showReceipts(index.row());
+    });
+    fillWithSearchableGrid({8190 + receiptsWidth, 3195}, nullptr, {cmdAttach, cmdReceipts});
+}
+
+QString frmEdit::described(int row) const
+{
+    QStringList parts;
+    for (int column = 0; column < m_model->receiptsColumn(); ++column)
+        parts << m_model->index(row, column).data().toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+void frmEdit::showReceipts(int row)
+{
+    const qint64 id = m_model->idOf(row);
+    if (id == 0)
+        return;
+    frmReceipts window(m_services, id, described(row), this);
+    connect(&window, &frmReceipts::receiptsChanged, this, [this, row] { m_model->readReceipts(row); });
+    m_services.opener->showModal(window);
+}
+
+void frmEdit::attachReceipts(int row)
+{
+    const qint64 id = m_model->idOf(row);
+    if (id == 0) {
+        m_services.prompts->message(tr("Select the transaction the receipt belongs to first."));
+        return;
+    }
+    if (ReceiptAttaching::chooseAndAttach(m_services, this, id, ChangeTrail::Road::Grid) > 0)
+        m_model->readReceipts(row);
+}
+
+void frmEdit::attachDropped(int row, const QStringList& paths)
+{
+    if (ReceiptAttaching::attach(m_services, m_model->idOf(row), paths, ChangeTrail::Road::Grid)
+        > 0)
+        m_model->readReceipts(row);
 }
 
 frmEditMiles::frmEditMiles(Services& services, QWidget* parent)

@@ -30,8 +30,9 @@ protected:
     void placeGrid(const char* name, QRect twips);
     // The grid takes the window, the size of the window's twips, with the
     // filter above it and the summary below, beside the Delete button (or
-    // the button given in its place).
-    void fillWithSearchableGrid(QSize twips, QPushButton* footerButton = nullptr);
+    // the button given in its place) and those given before it.
+    void fillWithSearchableGrid(QSize twips, QPushButton* footerButton = nullptr,
+        const QList<QPushButton*>& before = {});
 
     Services& m_services;
     GridModel* m_model;
@@ -75,11 +76,26 @@ public:
 };
 
 // "Edit Transactions": income and expense rows that are not archived and
-// not zero, newest first.
+// not zero, newest first, and how many receipts each has. Receipts are
+// attached with a file chooser or by dropping files on a row, and shown in
+// the receipts window.
 class frmEdit final : public GridWindow {
     Q_OBJECT
 public:
     explicit frmEdit(Services& services, QWidget* parent = nullptr);
+
+    QPushButton* cmdAttach = nullptr;
+    QPushButton* cmdReceipts = nullptr;
+
+    // The receipts window of the row's transaction.
+    void showReceipts(int row);
+    // Asks for files and keeps them as the row's receipts.
+    void attachReceipts(int row);
+
+private:
+    void attachDropped(int row, const QStringList& paths);
+    // The row's transaction in words, for the receipts window's title.
+    QString described(int row) const;
 };
 
 // "Edit Mileage": mileage rows that are not archived, newest first.

@@ -7,8 +7,10 @@
 #include "data/Book.h"
 #include "data/Database.h"
 #include "entry/EntryHistory.h"
+#include "entry/ReceiptAttaching.h"
 
 #include <QAction>
+#include <QPushButton>
 
 LastEntry::LastEntry(Services& services, KeyedStatusBar& statusBar, QAction& undo,
     std::function<void(Database&)> recomputeTotals, QObject* parent)
@@ -18,20 +20,46 @@ LastEntry::LastEntry(Services& services, KeyedStatusBar& statusBar, QAction& und
     , m_recomputeTotals(std::move(recomputeTotals))
     , m_history(new EntryHistory(*services.regional, this))
 {
+    cmdAttachReceipt = new QPushButton(tr("Attach receipt..."), &statusBar);
+    cmdAttachReceipt->setObjectName(QStringLiteral("cmdAttachReceipt"));
+    cmdAttachReceipt->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    cmdAttachReceipt->setToolTip(
+        tr("Keeps a receipt (PDF, JPEG or PNG) with the transaction just stored (Ctrl+R)."));
+    cmdAttachReceipt->setFocusPolicy(Qt::NoFocus);
+    cmdAttachReceipt->hide();
+    statusBar.addBeside(panelKey(), cmdAttachReceipt);
+    connect(cmdAttachReceipt, &QPushButton::clicked, this, &LastEntry::attachReceipt);
+
     m_hide.setSingleShot(true);
-    connect(&m_hide, &QTimer::timeout, this, [this] { m_statusBar.setPanelText(panelKey(), {}); });
-    connect(m_history, &EntryHistory::kept, this,
-        [this](const QString& entry) { show(tr("Stored: %1").arg(entry)); });
+    connect(&m_hide, &QTimer::timeout, this, [this] { show({}); });
+    connect(m_history, &EntryHistory::kept, this, [this](const QString& entry) {
+        show(tr("Stored: %1").arg(entry), m_history->lastTransaction());
+    });
     undo.setEnabled(false);
     connect(m_history, &EntryHistory::changed, &undo,
         [this, &undo] { undo.setEnabled(!m_history->isEmpty()); });
     connect(&undo, &QAction::triggered, this, &LastEntry::undo);
 }
 
-void LastEntry::show(const QString& text)
+void LastEntry::show(const QString& text, qint64 receiptFor)
 {
     m_statusBar.setPanelText(panelKey(), text);
-    m_hide.start(shownFor);
+    m_receiptFor = receiptFor;
+    cmdAttachReceipt->setVisible(receiptFor != 0);
+    if (!text.isEmpty())
+        m_hide.start(shownFor);
+}
+
+void LastEntry::attachReceipt()
+{
+    const qint64 transaction = m_receiptFor;
+    if (transaction == 0)
+        return;
+    const QString entry = m_history->describeLast();
+    if (ReceiptAttaching::chooseAndAttach(
+            m_services, m_statusBar.window(), transaction, ChangeTrail::Road::Recording)
+        > 0)
+        show(tr("Receipt kept with the %1").arg(entry));
 }
 
 void LastEntry::undo()

@@ -10,7 +10,9 @@
 #include "data/ClosingStore.h"
 #include "data/Database.h"
 #include "data/OptionsRecord.h"
+#include "data/ReceiptStore.h"
 #include "entry/ChangeHistory.h"
+#include "entry/ReceiptFile.h"
 #include "maintenance/BookCopy.h"
 #include "reports/ReportDocument.h"
 #include "reports/SalesTaxPeriod.h"
@@ -133,6 +135,45 @@ Result writeHistory(const Services& services, const QString& book, int year, con
     return ChangeHistory::writeCsv(history, path, services.regional->locale());
 }
 
+QString receiptsName()
+{
+    return Texts::tr("Receipts");
+}
+
+// The year's receipts from the copy at book into their own folder, each
+// named by its transaction's date, amount and description.
+Result writeReceipts(const QString& book, int year, const QString& folder, QStringList& written)
+{
+    const QDir receipts(QDir(folder).filePath(receiptsName()));
+    return Book(book).read([&](Database& database) {
+        return ReceiptStore::forDates(database, QDate(year, 1, 1), QDate(year, 12, 31),
+            [&](const ReceiptStore::Filed& filed, const QByteArray& bytes) {
+                if (!receipts.exists() && !QDir().mkpath(receipts.path()))
+                    return Result::failure(Texts::tr("%1 could not be made.")
+                                               .arg(QDir::toNativeSeparators(receipts.path())));
+                const QString name = ReceiptFile::filedName(
+                    filed.date, filed.amount, filed.description, filed.receipt.type);
+                // A transaction's second receipt, or another of the same day,
+                // amount and words, is numbered.
+                QString path = receipts.filePath(name);
+                for (int number = 2; QFileInfo::exists(path); ++number)
+                    path = receipts.filePath(QStringLiteral("%1 (%2).%3")
+                            .arg(QFileInfo(name).completeBaseName())
+                            .arg(number)
+                            .arg(QFileInfo(name).suffix()));
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
+                    || !file.commit())
+                    return Result::failure(Texts::tr("%1 could not be written: the disk may be "
+                                                     "full.")
+                                               .arg(QDir::toNativeSeparators(path)),
+                        Result::DiskFull);
+                written << path;
+                return Result::success();
+            });
+    });
+}
+
 // The file's SHA-256 in hex, read a block at a time.
 QString sha256(const QString& path)
 {
@@ -165,6 +206,9 @@ QString whatIs(const QString& name, int year)
         return Texts::tr("every change made to the book from 1 January %1 until this folder was "
                          "made: when, who, how, and the values before and after")
             .arg(year);
+    if (name == receiptsName())
+        return Texts::tr("the year's receipts, each named by its transaction's date, amount and "
+                         "description");
     if (name.endsWith(QStringLiteral(".pdf")))
         return Texts::tr("the report as printed");
     return Texts::tr("the report's rows or totals, for a spreadsheet");
@@ -182,7 +226,9 @@ QStringList YearEndPackage::contents(int year, const OptionsRecord& options)
     QStringList lines;
     for (const Report& report : reportsOf(year, options))
         lines << Texts::tr("%1 (PDF and CSV)").arg(report.name);
-    lines << historyName(year) << Texts::tr("%1 (a copy of the book)").arg(bookName())
+    lines << historyName(year)
+          << Texts::tr("%1 (the year's receipts, where it has any)").arg(receiptsName())
+          << Texts::tr("%1 (a copy of the book)").arg(bookName())
           << QStringLiteral("README.txt") << QStringLiteral("MANIFEST.txt");
     return lines;
 }
@@ -209,7 +255,7 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
     // from it. Until its options are read, the count is the reports every
     // package holds, and the copy, the history, the README and the MANIFEST.
     int done = 0;
-    int total = int(reportsOf(year, OptionsRecord{}).size()) + 4;
+    int total = int(reportsOf(year, OptionsRecord{}).size()) + 5;
     const auto next
         = [&](const QString& name) { return !progress || progress(name, done++, total); };
     if (!next(bookName()))
@@ -224,7 +270,7 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
         return ClosingStore::closedThrough(database, closed);
     }));
     const QList<Report> reports = reportsOf(year, options);
-    total = int(reports.size()) + 4;
+    total = int(reports.size()) + 5;
     for (const Report& report : reports) {
         if (!next(report.name))
             return Result::failure(stopped);
@@ -238,6 +284,11 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
         wrote.isError())
         return wrote;
     written << work.filePath(historyName(year));
+    if (!next(receiptsName()))
+        return Result::failure(stopped);
+    QStringList receipts;
+    if (Result wrote = writeReceipts(book, year, work.path(), receipts); wrote.isError())
+        return wrote;
 
     if (!next(QStringLiteral("README.txt")))
         return Result::failure(stopped);
@@ -255,6 +306,8 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
         const QString name = QFileInfo(path).fileName();
         readme += QStringLiteral("%1\n    %2\n").arg(name, whatIs(name, year));
     }
+    if (!receipts.isEmpty())
+        readme += QStringLiteral("%1/\n    %2\n").arg(receiptsName(), whatIs(receiptsName(), year));
     readme += QStringLiteral("MANIFEST.txt\n    %1\n")
                   .arg(Texts::tr("each file's size and SHA-256 checksum, to show that nothing "
                                  "was changed since"));
@@ -273,11 +326,12 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
                            .arg(now.toString(Qt::ISODateWithMs))
                            .arg(BookLocation::describe(services.databasePath()))
                            .arg(closed ? closed->toString(Qt::ISODate) : QStringLiteral("-"));
+    written += receipts;
     for (const QString& path : std::as_const(written)) {
         manifest += QStringLiteral("%1  %2  %3\n")
                         .arg(sha256(path))
                         .arg(QFileInfo(path).size(), 12)
-                        .arg(QFileInfo(path).fileName());
+                        .arg(QDir(work.path()).relativeFilePath(path));
         // Each file reaches the disk before the folder takes its name.
         syncFile(path);
     }
