@@ -28,6 +28,7 @@
 #include "import/ImportBook.h"
 #include "main/frmMain.h"
 #include "main/YearTotals.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/SafeCopy.h"
 #include "maintenance/YearEndPackage.h"
 #include "maintenance/YearMaintenance.h"
@@ -259,6 +260,7 @@ struct Bench {
     void measureImport(qint64 bookRows, int statementLines);
     void measureTrail(qint64 rows);
     void measureYearEnd(qint64 rows);
+    void measureReceipts(qint64 rows, int receipts);
 
     void measureYearIndex(qint64 otherRows)
     {
@@ -609,6 +611,72 @@ void Bench::measureTrail(qint64 rows)
         QStringLiteral("ratio <= 2 (floor: the same book, no change kept)"));
 }
 
+// The same book with and without receipts (of 200 KB each, on the newest
+// transactions, so the grid's first screen shows them): what the user waits
+// for must not grow with them, and a backup costs no more than copying the
+// file does.
+void Bench::measureReceipts(qint64 rows, int receipts)
+{
+    fillBook(rows);
+    QTemporaryDir bare;
+    Services without = services;
+    without.programFolder = bare.path();
+    QFile::copy(services.databasePath(), without.databasePath());
+    const QByteArray attach = QStringLiteral(
+        "INSERT INTO Receipts (TranID, Name, Type, Size, SHA256, Bytes) "
+        "SELECT ID, 'receipt ' || ID || '.pdf', 'application/pdf', 204800, "
+        "lower(hex(randomblob(32))), randomblob(204800) FROM Income "
+        "WHERE Archive = 0 AND MileTran = 0 AND TranAmt <> 0 ORDER BY TranDate DESC, ID DESC "
+        "LIMIT %1")
+                                  .arg(receipts)
+                                  .toUtf8();
+    if (const QString failed = DataGenerator::run(services.databasePath(), attach.constData());
+        !failed.isEmpty()) {
+        out << "receipts: " << failed << '\n';
+        return;
+    }
+    const QString withRows = QStringLiteral("%1+%2").arg(rows).arg(receipts);
+    const Pair startUp = measure(
+        21, nullptr, [&] { startUpDatabaseWork(services); }, [&] { startUpDatabaseWork(without); });
+    line(QStringLiteral("start-up, with receipts"), withRows, startUp,
+        QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
+    frmMain with(services);
+    with.startUp();
+    frmMain plain(without);
+    plain.startUp();
+    const Pair totals = measure(
+        21, nullptr, [&] { with.GetAmount(); }, [&] { plain.GetAmount(); });
+    line(QStringLiteral("GetAmount, with receipts"), withRows, totals,
+        QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
+    const auto record = [](frmMain& window) {
+        window.txtAmt->setText(QStringLiteral("$12.50"));
+        window.txtDesc->setText(QStringLiteral("bench"));
+        window.findChild<TransactionRecorder*>()->recordExpense(QStringLiteral("Rent"));
+    };
+    const Pair recording = measure(
+        21, nullptr, [&] { record(with); }, [&] { record(plain); });
+    line(QStringLiteral("recording, with receipts"), withRows, recording,
+        QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
+    const Pair grid = measure(
+        15, nullptr, [&] { frmEdit window(services); }, [&] { frmEdit window(without); });
+    line(QStringLiteral("Edit Transactions, with receipts"), withRows, grid,
+        QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
+
+    QTemporaryDir drive;
+    const QString copy = drive.filePath(QStringLiteral("Quillmark.mdb"));
+    const QString plainCopy = drive.filePath(QStringLiteral("plain.mdb"));
+    const Pair backup = measure(
+        3,
+        [&] {
+            QFile::remove(copy);
+            QFile::remove(plainCopy);
+        },
+        [&] { static_cast<void>(BookCopy::backup(services.databasePath(), copy)); },
+        [&] { QFile::copy(services.databasePath(), plainCopy); });
+    line(QStringLiteral("backup, with receipts"), withRows, backup,
+        QStringLiteral("ratio <= 1.5 (floor: a plain file copy)"));
+}
+
 // The first page of the year's income report over a year of few rows and
 // of many, and the whole report written as PDF.
 void Bench::measureReports(qint64 manyRows)
@@ -814,5 +882,7 @@ int main(int argc, char* argv[])
         bench.measureYearEnd(50000);
     if (part("trail"))
         bench.measureTrail(std::min<qint64>(largest, 100000));
+    if (part("receipts"))
+        bench.measureReceipts(largest, 10000);
     return 0;
 }

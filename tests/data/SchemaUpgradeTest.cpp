@@ -28,6 +28,10 @@ int version(Database& db)
 // date, the trail and their triggers.
 bool asVersion6(Database& raw)
 {
+    // Version 7 had no receipts; the table takes its own triggers with it.
+    if (raw.execute("DROP TRIGGER \"ReceiptsGoWithTransaction\"").isError()
+        || raw.execute("DROP TABLE \"Receipts\"").isError())
+        return false;
     QStringList triggers;
     for (const QSqlRecord& trigger : rowsOf(raw,
              "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE 'Closed%' OR "

@@ -76,7 +76,8 @@ void GridWindowsTest::editWindowShowsIncomeAndExpensesNewestFirst()
     QStringList captions;
     for (int i = 0; i < model->columnCount(); ++i)
         captions << model->headerData(i, Qt::Horizontal).toString();
-    QCOMPARE(captions, (QStringList{"Transaction", "Description", "Amount", "Date"}));
+    // The receipts come after the description's own columns.
+    QCOMPARE(captions, (QStringList{"Transaction", "Description", "Amount", "Date", "Receipts"}));
     QCOMPARE(window.grid()->columnWidth(0), Twips::toPixels(2505));
 }
 

@@ -3,7 +3,10 @@
 #include "data/Book.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
+#include "data/ReceiptStore.h"
+#include "entry/ReceiptFile.h"
 #include "maintenance/frmYearEnd.h"
+#include "support/ReceiptSamples.h"
 #include "support/SmallDisk.h"
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
@@ -18,6 +21,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <tuple>
 
 namespace {
 
@@ -108,6 +113,28 @@ void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
     TestEnvironment env;
     env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
     fillBook(env);
+    // Receipts of a transaction of 2026, and one of 2025 that stays out.
+    const auto idOf = [&](const char* description) {
+        return env.column("SELECT ID FROM Income WHERE \"Desc\" = ?", {description})
+            .constFirst()
+            .toLongLong();
+    };
+    const QList<std::tuple<qint64, QString, QByteArray>> receipts{
+        {idOf("Office rent"), "rent.png", samplePicture()},
+        {idOf("Office rent"), "rent.pdf", samplePdf()},
+        {idOf("Office rent"), "second page.png", samplePicture("PNG", Qt::blue)},
+        {idOf("Last year"), "old.png", samplePicture("PNG", Qt::red)},
+    };
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        for (const auto& [transaction, name, bytes] : receipts) {
+            qint64 id = 0;
+            if (const Result done = ReceiptStore::attach(database, transaction, name,
+                    ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
+                done.isError())
+                return done;
+        }
+        return Result::success();
+    }));
     const QString parent = env.folder() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(parent));
     QString made;
@@ -169,7 +196,16 @@ void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
         }
         return lines;
     }();
-    QCOMPARE(manifest.size(), folder.entryList(QDir::Files).size() - 1);
+    // The year's receipts, in a folder of their own, named by their
+    // transaction's date, amount and description.
+    const QDir filed(folder.filePath(QStringLiteral("Receipts")));
+    QCOMPARE(filed.entryList(QDir::Files, QDir::Name),
+        (QStringList{"2026-02-01 -1000.00 Office rent (2).png",
+            "2026-02-01 -1000.00 Office rent.pdf", "2026-02-01 -1000.00 Office rent.png"}));
+    QFile second(filed.filePath(QStringLiteral("2026-02-01 -1000.00 Office rent (2).png")));
+    QVERIFY(second.open(QIODevice::ReadOnly));
+    QCOMPARE(second.readAll(), samplePicture("PNG", Qt::blue));
+    QCOMPARE(manifest.size(), folder.entryList(QDir::Files).size() - 1 + 3);
 
     for (const QStringList& entry : manifest) {
         QFile file(folder.filePath(entry.at(2)));
@@ -237,6 +273,28 @@ void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
     TestEnvironment env;
     env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
     fillBook(env);
+    // Receipts of a transaction of 2026, and one of 2025 that stays out.
+    const auto idOf = [&](const char* description) {
+        return env.column("SELECT ID FROM Income WHERE \"Desc\" = ?", {description})
+            .constFirst()
+            .toLongLong();
+    };
+    const QList<std::tuple<qint64, QString, QByteArray>> receipts{
+        {idOf("Office rent"), "rent.png", samplePicture()},
+        {idOf("Office rent"), "rent.pdf", samplePdf()},
+        {idOf("Office rent"), "second page.png", samplePicture("PNG", Qt::blue)},
+        {idOf("Last year"), "old.png", samplePicture("PNG", Qt::red)},
+    };
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        for (const auto& [transaction, name, bytes] : receipts) {
+            qint64 id = 0;
+            if (const Result done = ReceiptStore::attach(database, transaction, name,
+                    ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
+                done.isError())
+                return done;
+        }
+        return Result::success();
+    }));
     const QString parent = env.folder() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(parent));
     frmYearEnd window(env.services, nullptr);

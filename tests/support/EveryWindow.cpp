@@ -3,6 +3,7 @@
 
 #include "entry/frmChangeHistory.h"
 #include "entry/frmExempt.h"
+#include "entry/frmReceipts.h"
 #include "entry/GridWindows.h"
 #include "import/frmImportCsv.h"
 #include "import/frmImportReview.h"
@@ -48,6 +49,8 @@ std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& f)
         return std::make_unique<frmClosePeriod>(services, main);
     if (name == "frmYearEnd")
         return std::make_unique<frmYearEnd>(services, main);
+    if (name == "frmReceipts")
+        return std::make_unique<frmReceipts>(services, 1, QStringLiteral("Office rent"), main);
     if (name == "frmChangeHistory")
         return std::make_unique<frmChangeHistory>(services, main);
     if (name == "frmAbout")
@@ -85,12 +88,12 @@ void showActive(QWidget* window)
         qFatal("the window did not become active");
 }
 
-const WindowAndTopic windowsAndTopics[17]
-    = {{"frmMilage", "mileage.html"}, {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"},
-        {"frmIncome", "categories.html"}, {"frmExpense", "categories.html"},
-        {"frmExempt", "salestax.html"}, {"frmMonth", "report-salestax.html"},
-        {"frmBackup", "backup.html"}, {"frmBackup restoring", "backup.html"},
-        {"frmAbout", "options.html"}, {"ReportPreview", "reports.html"},
-        {"frmImportCsv", "import.html"}, {"frmImportReview", "import.html"},
-        {"frmBookLocation", "server.html"}, {"frmClosePeriod", "closing.html"},
-        {"frmChangeHistory", "closing.html"}, {"frmYearEnd", "yearend.html"}};
+const WindowAndTopic windowsAndTopics[18] = {{"frmMilage", "mileage.html"},
+    {"frmEdit", "editing.html"}, {"frmEditMiles", "editing.html"}, {"frmIncome", "categories.html"},
+    {"frmExpense", "categories.html"}, {"frmExempt", "salestax.html"},
+    {"frmMonth", "report-salestax.html"}, {"frmBackup", "backup.html"},
+    {"frmBackup restoring", "backup.html"}, {"frmAbout", "options.html"},
+    {"ReportPreview", "reports.html"}, {"frmImportCsv", "import.html"},
+    {"frmImportReview", "import.html"}, {"frmBookLocation", "server.html"},
+    {"frmClosePeriod", "closing.html"}, {"frmChangeHistory", "closing.html"},
+    {"frmYearEnd", "yearend.html"}, {"frmReceipts", "receipts.html"}};

@@ -13,7 +13,7 @@ struct WindowAndTopic {
     const char* window;
     const char* topic;
 };
-extern const WindowAndTopic windowsAndTopics[17];
+extern const WindowAndTopic windowsAndTopics[18];
 
 // A window the main window opens, built as its command builds it.
 std::unique_ptr<QWidget> openWindow(const QString& name, MainWindowFixture& fixture);

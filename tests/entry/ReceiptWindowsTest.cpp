@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/KeyedStatusBar.h"
+#include "data/Book.h"
+#include "data/Database.h"
+#include "data/ReceiptStore.h"
+#include "entry/frmReceipts.h"
+#include "entry/GridView.h"
+#include "entry/GridWindows.h"
+#include "entry/ReceiptAttaching.h"
+#include "main/LastEntry.h"
+#include "support/MainWindowFixture.h"
+#include "support/ReceiptSamples.h"
+#include "support/TestBook.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QUrl>
+
+#ifdef QUILLMARK_HAS_PDF
+#include <QPdfView>
+#endif
+
+namespace {
+
+// Two transactions; the older has a receipt already.
+void addTransactions(TestEnvironment& env)
+{
+    env.sql("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, \"Desc\", IncomeTran) "
+            "VALUES ('Sales', 100, '2008-01-05', 'older sale', -1)");
+    env.sql("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, \"Desc\", ExpenseTran) "
+            "VALUES ('Rent', -12.5, '2008-02-01', 'February rent', -1)");
+    qint64 id = 0;
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        return ReceiptStore::attach(database, 1, QStringLiteral("sale.png"),
+            QStringLiteral("image/png"), samplePicture(), ChangeTrail::Road::Grid, id);
+    }));
+}
+
+QStringList receiptColumn(const frmEdit& window)
+{
+    QStringList shown;
+    const QAbstractItemModel* model = window.grid()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        shown << model->index(row, 4).data().toString();
+    return shown;
+}
+
+// A file of the test's folder holding bytes.
+QString sampleFile(TestEnvironment& env, const QString& name, const QByteArray& bytes)
+{
+    const QString path = env.folder() + QLatin1Char('/') + name;
+    return writeSample(path, bytes) ? path : QString();
+}
+
+// Files dropped on the grid's row as a file manager drops them.
+void drop(GridView* grid, int row, const QStringList& paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at = grid->visualRect(grid->model()->index(row, 1)).center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QVERIFY(move.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &dropped);
+}
+
+} // namespace
+
+// Receipts on screen: the grid's column of them, attaching by the chooser,
+// by dropping files and after a recording, and the window that shows,
+// saves and removes them.
+class ReceiptWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void theGridCountsAndAttaches();
+    void theWindowShowsSavesAndRemoves();
+    void aDamagedReceiptCanStillBeSaved();
+    void aRecordingOffersToAttachOne();
+};
+
+void ReceiptWindowsTest::init()
+{
+    ReceiptAttaching::chooser() = [](QWidget*) { return QStringList(); };
+}
+
+void ReceiptWindowsTest::theGridCountsAndAttaches()
+{
+    TestEnvironment env;
+    addTransactions(env);
+    frmEdit window(env.services);
+    window.show();
+    QCOMPARE(receiptColumn(window), (QStringList{"", "1"}));
+
+    // The chooser's files: one kept, one refused in words.
+    const QString slip = sampleFile(env, "rent.pdf", samplePdf());
+    const QString other = sampleFile(env, "rent.tif", samplePicture());
+    ReceiptAttaching::chooser() = [&](QWidget*) { return QStringList{slip, other}; };
+    window.grid()->setCurrentIndex(window.grid()->model()->index(0, 1));
+    window.cmdAttach->click();
+    QCOMPARE(receiptColumn(window), (QStringList{"1", "1"}));
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY(env.prompts.messages().constFirst().contains(
+        QStringLiteral("1 of the files were attached; these were not")));
+    QVERIFY(env.prompts.messages().constFirst().contains(
+        QStringLiteral("rent.tif is not a PDF, JPEG or PNG file")));
+
+    // Files dropped on the older row join its receipts.
+    drop(window.grid(), 1, {sampleFile(env, "sale 2.jpg", samplePicture("JPEG"))});
+    QCOMPARE(receiptColumn(window), (QStringList{"1", "2"}));
+    QCOMPARE(env.column("SELECT Name FROM Receipts WHERE TranID = 1 ORDER BY ID"),
+        (QVariantList{"sale.png", "sale 2.jpg"}));
+    // The receipts column is no field of the row: an edit beside it still
+    // finds the row as shown.
+    QVERIFY(window.grid()->model()->setData(
+        window.grid()->model()->index(1, 1), QStringLiteral("older sale, paid"), Qt::EditRole));
+    QCOMPARE(
+        env.column("SELECT \"Desc\" FROM Income WHERE ID = 1"), QVariantList{"older sale, paid"});
+
+    // A double-click on a row's receipts opens them.
+    QStringList titles;
+    env.opener.whileOpen = [&](QDialog& shown) { titles << shown.windowTitle(); };
+    window.showReceipts(1);
+    QCOMPARE(titles, QStringList{"Receipts: Sales, older sale, paid, $100.00, 1/5/2008"});
+}
+
+void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
+{
+    TestEnvironment env;
+    addTransactions(env);
+    const QByteArray pdf = samplePdf();
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        qint64 id = 0;
+        return ReceiptStore::attach(database, 1, QStringLiteral("invoice.pdf"),
+            QStringLiteral("application/pdf"), pdf, ChangeTrail::Road::Grid, id);
+    }));
+    frmReceipts window(env.services, 1, QStringLiteral("older sale"));
+    window.show();
+    QCOMPARE(window.lstReceipts->count(), 2);
+    // The picture, scaled into the window.
+    QVERIFY(window.isShown());
+    QVERIFY(!window.imgReceipt->pixmap().isNull());
+    QVERIFY(window.lblAbout->text().startsWith(QStringLiteral("sale.png: PNG, ")));
+    // The PDF's pages.
+    window.lstReceipts->setCurrentRow(1);
+#ifdef QUILLMARK_HAS_PDF
+    QVERIFY(window.isShown());
+    QCOMPARE(window.stkShown->currentWidget(), static_cast<QWidget*>(window.pdfReceipt));
+#endif
+
+    const QString target = env.folder() + QStringLiteral("/saved.pdf");
+    window.chooseTarget = [&](QWidget*, const QString& suggested) {
+        return suggested == QStringLiteral("invoice.pdf") ? target : QString();
+    };
+    window.cmdSave->click();
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), pdf);
+
+    // Removed only after a Yes.
+    int changes = 0;
+    connect(&window, &frmReceipts::receiptsChanged, this, [&changes] { ++changes; });
+    env.prompts.answerYesNo(false);
+    window.cmdRemove->click();
+    QCOMPARE(window.lstReceipts->count(), 2);
+    env.prompts.answerYesNo(true);
+    window.cmdRemove->click();
+    QCOMPARE(env.prompts.shown().constLast().text,
+        QStringLiteral("Remove the receipt invoice.pdf from this transaction?  It cannot be "
+                       "undone."));
+    QCOMPARE(window.lstReceipts->count(), 1);
+    QCOMPARE(changes, 1);
+    QCOMPARE(env.column("SELECT Name FROM Receipts"), QVariantList{"sale.png"});
+}
+
+void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
+{
+    TestEnvironment env;
+    addTransactions(env);
+    // Files that begin right and break off.
+    const QByteArray brokenPicture = samplePicture().left(40);
+    QByteArray brokenPdf = samplePdf().left(60);
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        qint64 id = 0;
+        if (const Result done = ReceiptStore::attach(database, 2, QStringLiteral("torn.png"),
+                QStringLiteral("image/png"), brokenPicture, ChangeTrail::Road::Grid, id);
+            done.isError())
+            return done;
+        return ReceiptStore::attach(database, 2, QStringLiteral("torn.pdf"),
+            QStringLiteral("application/pdf"), brokenPdf, ChangeTrail::Road::Grid, id);
+    }));
+    frmReceipts window(env.services, 2, QStringLiteral("February rent"));
+    window.show();
+    for (int row = 0; row < 2; ++row) {
+        window.lstReceipts->setCurrentRow(row);
+        QVERIFY(!window.isShown());
+        QVERIFY2(window.lblProblem->text().startsWith(
+                     QStringLiteral("This receipt cannot be shown: the ")),
+            qPrintable(window.lblProblem->text()));
+        QVERIFY(window.cmdSave->isEnabled());
+    }
+    const QString target = env.folder() + QStringLiteral("/torn.pdf");
+    window.chooseTarget = [&](QWidget*, const QString&) { return target; };
+    window.cmdSave->click();
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), brokenPdf);
+}
+
+void ReceiptWindowsTest::aRecordingOffersToAttachOne()
+{
+    MainWindowFixture f;
+    QPushButton* offer = f.window->findChild<QPushButton*>(QStringLiteral("cmdAttachReceipt"));
+    QVERIFY(offer);
+    QVERIFY(!offer->isVisible());
+    f.typeEntry("12.50", "Printer paper");
+    f.clickItem(f.window->lstExpenses, "Office Supplies");
+    QVERIFY(offer->isVisible());
+    QCOMPARE(offer->text(), QStringLiteral("Attach receipt..."));
+    QCOMPARE(offer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+    const QString slip = f.env.folder() + QStringLiteral("/paper.jpg");
+    QVERIFY(writeSample(slip, samplePicture("JPEG")));
+    ReceiptAttaching::chooser() = [&](QWidget*) { return QStringList{slip}; };
+    QTest::keyClick(f.window->txtAmt, Qt::Key_R, Qt::ControlModifier);
+    // The button clicks itself a moment after its shortcut, as it shows.
+    QTRY_COMPARE(f.env.column("SELECT i.\"Desc\" || '|' || r.Name FROM Receipts r "
+                              "JOIN Income i ON i.ID = r.TranID"),
+        QVariantList{"Printer paper|paper.jpg"});
+    QCOMPARE(f.window->sbrMain->panelText(LastEntry::panelKey()),
+        QStringLiteral("Receipt kept with the expense Office Supplies, $12.50, 3/1/2008"));
+    QCOMPARE(f.env.column("SELECT Road FROM ChangeTrail WHERE TableName = 'Receipts'"),
+        QVariantList{"recording"});
+    // Undoing the entry takes the offer away.
+    f.env.prompts.answerYesNo(true);
+    f.window->menu.mmuUndoEntry->trigger();
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(f.env.column("SELECT count(*) FROM Receipts"), QVariantList{0});
+}
+
+QTEST_MAIN(ReceiptWindowsTest)
+#include "ReceiptWindowsTest.moc"
