@@ -87,35 +87,36 @@ QStringList fileTableTriggers(const QString& table)
 {
     QStringList statements;
     const QString notBulk
-    = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
-          .arg(bulkRoads());
+        = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
+              .arg(bulkRoads());
     const bool income = table == QStringLiteral("Income");
-    const auto line = [&](const char* action, const char* row, const QString& before,
-                          const QString& after) {
-        return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
-                              "%6.\"ID\", '%7', %8, %9, %10, %11); ")
-            .arg(trailColumns, fileNow, fileWho, fileRoad, table, QLatin1String(row),
-                QLatin1String(action),
-                income ? QStringLiteral("%1.\"TranAmt\"").arg(QLatin1String(row))
-                       : QStringLiteral("NULL"),
-                before, after, fileKey);
-    };
+    const auto line
+        = [&](const char* action, const char* row, const QString& before, const QString& after) {
+              return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
+                                    "%6.\"ID\", '%7', %8, %9, %10, %11); ")
+                  .arg(trailColumns, fileNow, fileWho, fileRoad, table, QLatin1String(row),
+                      QLatin1String(action),
+                      income ? QStringLiteral("%1.\"TranAmt\"").arg(QLatin1String(row))
+                             : QStringLiteral("NULL"),
+                      before, after, fileKey);
+          };
     // Archiving alone changes no figure: the year's one line says it.
     QStringList watched = ChangeTrail::trailedFields(table);
     if (income)
         watched.removeAll(QStringLiteral("Archive"));
     const QString name = QStringLiteral("Trail") + table;
-    statements
-        << QStringLiteral("CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 WHEN %3 BEGIN %4END")
-               .arg(name, Schema::quoted(table), notBulk,
-                   line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
-        << QStringLiteral(
-               "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
-               .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
-                   line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
-        << QStringLiteral("CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
-               .arg(name, Schema::quoted(table), notBulk,
-                   line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
+    statements << QStringLiteral(
+        "CREATE TRIGGER \"%1Insert\" AFTER INSERT ON %2 WHEN %3 BEGIN %4END")
+                      .arg(name, Schema::quoted(table), notBulk,
+                          line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
+               << QStringLiteral(
+                      "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
+                      .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
+                          line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
+               << QStringLiteral(
+                      "CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
+                      .arg(name, Schema::quoted(table), notBulk,
+                          line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
     return statements;
 }
 
@@ -246,8 +247,7 @@ QStringList serverReceiptTriggers()
     for (const QString& field : ChangeTrail::trailedFields(QStringLiteral("Receipts")))
         pairs << QStringLiteral("'%1', receipt.%2").arg(field, Schema::quoted(field));
     return {
-        function("TrailReceipt",
-            QStringLiteral("DECLARE receipt \"Receipts\"; line text; "),
+        function("TrailReceipt", QStringLiteral("DECLARE receipt \"Receipts\"; line text; "),
             QStringLiteral(
                 "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
                 "RETURN NULL; END IF; "

@@ -125,7 +125,8 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         // The rows already there are not in the trail: it starts now.
         return ChangeTrail::tableStatements(engine) + ChangeTrail::firstTriggerStatements(engine);
     case 8:
-        return ReceiptStore::tableStatements(engine) + ChangeTrail::receiptTriggerStatements(engine);
+        return ReceiptStore::tableStatements(engine)
+            + ChangeTrail::receiptTriggerStatements(engine);
     default:
         return {};
     }

@@ -100,8 +100,8 @@ bool GridModel::setFilter(const Filter& filter)
 
 void GridModel::sort(int column, Qt::SortOrder order)
 {
-    if (!canSort() || column < 0 || column >= m_query.columns.size()
-        || column == receiptsColumn() || (column == m_sortColumn && order == m_sortOrder))
+    if (!canSort() || column < 0 || column >= m_query.columns.size() || column == receiptsColumn()
+        || (column == m_sortColumn && order == m_sortOrder))
         return;
     m_sortColumn = column;
     m_sortOrder = order;

@@ -7,8 +7,8 @@
 #include "entry/GridModel.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QDropEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMimeData>
 

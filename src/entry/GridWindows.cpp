@@ -11,10 +11,10 @@
 #include "common/WindowPlacement.h"
 #include "data/BookChanges.h"
 #include "data/Schema.h"
+#include "entry/frmReceipts.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
 #include "entry/ReceiptAttaching.h"
-#include "entry/frmReceipts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -281,7 +281,8 @@ void frmEdit::showReceipts(int row)
     if (id == 0)
         return;
     frmReceipts window(m_services, id, described(row), this);
-    connect(&window, &frmReceipts::receiptsChanged, this, [this, row] { m_model->readReceipts(row); });
+    connect(
+        &window, &frmReceipts::receiptsChanged, this, [this, row] { m_model->readReceipts(row); });
     m_services.opener->showModal(window);
 }
 

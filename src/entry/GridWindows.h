@@ -31,8 +31,8 @@ protected:
     // The grid takes the window, the size of the window's twips, with the
     // filter above it and the summary below, beside the Delete button (or
     // the button given in its place) and those given before it.
-    void fillWithSearchableGrid(QSize twips, QPushButton* footerButton = nullptr,
-        const QList<QPushButton*>& before = {});
+    void fillWithSearchableGrid(
+        QSize twips, QPushButton* footerButton = nullptr, const QList<QPushButton*>& before = {});
 
     Services& m_services;
     GridModel* m_model;

@@ -59,9 +59,9 @@ int ReceiptAttaching::attach(
         problems << opened.description;
     if (!problems.isEmpty())
         services.prompts->message(
-            (attached > 0 ? Texts::tr("%n of the files were attached; these were not:", nullptr,
-                                attached)
-                          : Texts::tr("The receipt was not attached:"))
+            (attached > 0
+                    ? Texts::tr("%n of the files were attached; these were not:", nullptr, attached)
+                    : Texts::tr("The receipt was not attached:"))
                 + QStringLiteral("\n\n") + problems.join(QStringLiteral("\n\n")),
             Prompts::programTitle(), Prompts::Icon::Warning);
     return attached;

@@ -21,8 +21,8 @@ namespace ReceiptAttaching {
 std::function<QStringList(QWidget* parent)>& chooser();
 
 // Attaches the files at paths to the transaction; the number attached.
-int attach(Services& services, qint64 transaction, const QStringList& paths,
-    ChangeTrail::Road road);
+int attach(
+    Services& services, qint64 transaction, const QStringList& paths, ChangeTrail::Road road);
 
 // Asks for files and attaches them; the number attached.
 int chooseAndAttach(

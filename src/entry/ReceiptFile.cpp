@@ -88,12 +88,12 @@ Result ReceiptFile::read(const QString& path, qint64 limit, Loaded& loaded)
                 .arg(name, sizeText(info.size(), locale), sizeText(limit, locale))};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {Result::CannotOpen,
-            Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
+        return {
+            Result::CannotOpen, Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        return {Result::CannotOpen,
-            Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
+        return {
+            Result::CannotOpen, Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
     if (bytes.size() > limit) // it grew while it was read
         return {Result::FieldTooSmall,
             Texts::tr("%1 is larger than %2, the most a receipt may have.")
@@ -113,12 +113,12 @@ QString ReceiptFile::filedName(
 {
     // Characters no disk takes in a name, and the spaces they leave, go.
     QString words = description;
-    words.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]")), QStringLiteral(" "));
+    words.replace(
+        QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]")), QStringLiteral(" "));
     words = words.simplified();
     while (words.endsWith(QLatin1Char('.')))
         words.chop(1);
-    QString name = date.toString(Qt::ISODate) + QLatin1Char(' ')
-        + QString::number(amount, 'f', 2);
+    QString name = date.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(amount, 'f', 2);
     if (!words.isEmpty())
         name += QLatin1Char(' ') + words;
     return name + QLatin1Char('.') + suffix(type);

@@ -37,7 +37,8 @@ QString chooserFilter();
 
 // A file name that any disk takes for a receipt of a transaction:
 // "2026-03-14 12.50 Office supplies.pdf".
-QString filedName(const QDate& date, double amount, const QString& description, const QString& type);
+QString filedName(
+    const QDate& date, double amount, const QString& description, const QString& type);
 
 // A size in the region's words: "840 KB", "7.3 MB".
 QString sizeText(qint64 bytes, const QLocale& locale);

@@ -94,8 +94,8 @@ frmReceipts::frmReceipts(
     cmdSave = button(tr("&Save As..."), "cmdSave", tr("Saves the receipt as a file elsewhere."));
     cmdOpen = button(tr("&Open Elsewhere"), "cmdOpen",
         tr("Opens a copy of the receipt in the desktop's own viewer, to print it for example."));
-    cmdRemove = button(tr("&Remove..."), "cmdRemove",
-        tr("Removes the receipt from the book, after a question."));
+    cmdRemove = button(
+        tr("&Remove..."), "cmdRemove", tr("Removes the receipt from the book, after a question."));
     cmdClose = button(tr("Close"), "cmdClose", QString());
     cmdClose->setDefault(true);
     connect(cmdAttach, &QPushButton::clicked, this, &frmReceipts::attach);
@@ -140,7 +140,8 @@ void frmReceipts::readList()
         return ReceiptStore::list(database, m_transaction, receipts);
     });
     if (read.isError())
-        m_services.prompts->message(tr("The receipts could not be read.\n\n%1").arg(read.description),
+        m_services.prompts->message(
+            tr("The receipts could not be read.\n\n%1").arg(read.description),
             Prompts::programTitle(), Prompts::Icon::Warning);
     const QSignalBlocker quiet(lstReceipts);
     m_receipts = receipts;
@@ -157,8 +158,9 @@ bool frmReceipts::readChosen(QByteArray& bytes)
     const ReceiptStore::Receipt* receipt = chosen();
     if (!receipt)
         return false;
-    const Result read = Book(m_services.databasePath()).use(
-        [&](Database& database) { return ReceiptStore::bytes(database, receipt->id, bytes); });
+    const Result read = Book(m_services.databasePath()).use([&](Database& database) {
+        return ReceiptStore::bytes(database, receipt->id, bytes);
+    });
     if (read.isError()) {
         showProblem(tr("The receipt could not be read.\n\n%1").arg(read.description));
         return false;
@@ -180,8 +182,8 @@ void frmReceipts::showChosen()
         return;
     }
     lblAbout->setText(tr("%1: %2, %3")
-            .arg(receipt->name, ReceiptFile::kindName(receipt->type),
-                ReceiptFile::sizeText(receipt->size, m_services.regional->locale())));
+                          .arg(receipt->name, ReceiptFile::kindName(receipt->type),
+                              ReceiptFile::sizeText(receipt->size, m_services.regional->locale())));
     QByteArray bytes;
     if (!readChosen(bytes))
         return;
@@ -310,8 +312,7 @@ void frmReceipts::remove()
         if (const Result read = ReceiptStore::transactionDate(database, m_transaction, date);
             read.isError())
             return read;
-        if (const Result open
-            = ClosingStore::refuseClosed(database, {date}, *m_services.regional);
+        if (const Result open = ClosingStore::refuseClosed(database, {date}, *m_services.regional);
             open.isError())
             return open;
         return ReceiptStore::remove(database, id, removed);

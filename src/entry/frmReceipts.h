@@ -54,7 +54,10 @@ public:
     // Opens a file in the desktop's viewer.
     std::function<bool(const QUrl& file)> openExternally;
 
-    const QList<ReceiptStore::Receipt>& receipts() const { return m_receipts; }
+    const QList<ReceiptStore::Receipt>& receipts() const
+    {
+        return m_receipts;
+    }
     // Reads the list again and shows its first receipt.
     void readList();
     // Whether the chosen receipt is shown (not a problem or nothing).

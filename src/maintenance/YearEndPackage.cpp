@@ -158,9 +158,9 @@ Result writeReceipts(const QString& book, int year, const QString& folder, QStri
                 QString path = receipts.filePath(name);
                 for (int number = 2; QFileInfo::exists(path); ++number)
                     path = receipts.filePath(QStringLiteral("%1 (%2).%3")
-                            .arg(QFileInfo(name).completeBaseName())
-                            .arg(number)
-                            .arg(QFileInfo(name).suffix()));
+                                                 .arg(QFileInfo(name).completeBaseName())
+                                                 .arg(number)
+                                                 .arg(QFileInfo(name).suffix()));
                 QSaveFile file(path);
                 if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()
                     || !file.commit())
@@ -228,8 +228,8 @@ QStringList YearEndPackage::contents(int year, const OptionsRecord& options)
         lines << Texts::tr("%1 (PDF and CSV)").arg(report.name);
     lines << historyName(year)
           << Texts::tr("%1 (the year's receipts, where it has any)").arg(receiptsName())
-          << Texts::tr("%1 (a copy of the book)").arg(bookName())
-          << QStringLiteral("README.txt") << QStringLiteral("MANIFEST.txt");
+          << Texts::tr("%1 (a copy of the book)").arg(bookName()) << QStringLiteral("README.txt")
+          << QStringLiteral("MANIFEST.txt");
     return lines;
 }
 

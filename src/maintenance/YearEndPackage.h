@@ -14,11 +14,11 @@ struct Services;
 // The accountant's year in one folder ("Quillmark 2026"): every year report
 // and the sales-tax report of each period the options ask for, as PDF and
 // CSV, the mileage log, the change history from the year's first day, the
-// year's receipts in a folder of their own, a copy of the book, a README in the user's language and a MANIFEST with each
-// file's size and SHA-256. Every file is made from one copy of the book,
-// taken first, so the figures agree however much another workstation
-// records meanwhile; the folder is written beside its final place and takes
-// its name only when whole, so a cancel or a failure leaves no half folder.
+// year's receipts in a folder of their own, a copy of the book, a README in the user's language and
+// a MANIFEST with each file's size and SHA-256. Every file is made from one copy of the book, taken
+// first, so the figures agree however much another workstation records meanwhile; the folder is
+// written beside its final place and takes its name only when whole, so a cancel or a failure
+// leaves no half folder.
 namespace YearEndPackage {
 
 // "Quillmark 2026": the folder a year's package is written to.
