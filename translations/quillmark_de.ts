@@ -263,6 +263,30 @@
         <source>moved</source>
         <translation>verlegt</translation>
     </message>
+    <message>
+        <source>Transaction</source>
+        <translation>Buchung</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation>SHA-256</translation>
+    </message>
+    <message>
+        <source>receipt</source>
+        <translation>Beleg</translation>
+    </message>
 </context>
 <context>
     <name>ChangeTrail</name>
@@ -277,6 +301,14 @@
     <message>
         <source>The change history and the closing date are kept as they are: no line of the history can be changed or deleted.</source>
         <translation>Der Änderungsverlauf und das Abschlussdatum bleiben, wie sie sind: keine Zeile des Verlaufs kann geändert oder gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The book takes no receipt this large: a receipt may have at most %1 MB (or less where the server book sets a smaller limit).</source>
+        <translation>Das Buch nimmt keinen so großen Beleg: Ein Beleg darf höchstens %1 MB haben (oder weniger, wo das Serverbuch eine kleinere Grenze setzt).</translation>
+    </message>
+    <message>
+        <source>The transaction of the receipt is no longer in the book: it was deleted elsewhere.</source>
+        <translation>Die Buchung des Belegs ist nicht mehr im Buch: Sie wurde anderswo gelöscht.</translation>
     </message>
 </context>
 <context>
@@ -407,6 +439,10 @@
     <message>
         <source>&apos;%1&apos; was being written when its writer stopped. The journal beside it (%2) must be played back before it can be read, which needs the file and its folder to be writable. Open it once with Quillmark where it was written, or choose another copy.</source>
         <translation>&apos;%1&apos; wurde gerade geschrieben, als sein Schreiber anhielt. Das Journal daneben (%2) muss erst zurückgespielt werden, bevor die Datei gelesen werden kann; dazu müssen die Datei und ihr Ordner beschreibbar sein. Öffnen Sie sie einmal mit Quillmark dort, wo sie geschrieben wurde, oder wählen Sie eine andere Kopie.</translation>
+    </message>
+    <message>
+        <source>The server of %1 cannot take a value this large: %2</source>
+        <translation>Der Server von %1 kann keinen so großen Wert aufnehmen: %2</translation>
     </message>
 </context>
 <context>
@@ -726,6 +762,17 @@ Die Zeile behält ihren alten Wert.</translation>
             <numerusform>„%1“ ist zu lang: es fasst höchstens %n Zeichen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n receipts: double-click to see them</source>
+        <translation>
+            <numerusform>%n Beleg: Doppelklick zeigt ihn</numerusform>
+            <numerusform>%n Belege: Doppelklick zeigt sie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No receipt: double-click to attach one, or drop a file here</source>
+        <translation>Kein Beleg: Doppelklick hängt einen an, oder eine Datei hierher ziehen</translation>
+    </message>
 </context>
 <context>
     <name>GridView</name>
@@ -804,6 +851,10 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Rate</source>
         <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
     </message>
 </context>
 <context>
@@ -1019,6 +1070,18 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Some of %1 were changed or removed since they were imported, so none is taken back. You can correct them under Edit, Edit Transactions.</source>
         <translation>Von %1 wurden seit dem Import einige geändert oder gelöscht; darum wird keine zurückgenommen. Sie können sie unter Bearbeiten, Buchungen bearbeiten korrigieren.</translation>
+    </message>
+    <message>
+        <source>Attach receipt...</source>
+        <translation>Beleg anhängen...</translation>
+    </message>
+    <message>
+        <source>Keeps a receipt (PDF, JPEG or PNG) with the transaction just stored (Ctrl+R).</source>
+        <translation>Bewahrt einen Beleg (PDF, JPEG oder PNG) bei der eben gespeicherten Buchung auf (Strg+R).</translation>
+    </message>
+    <message>
+        <source>Receipt kept with the %1</source>
+        <translation>Beleg aufbewahrt bei: %1</translation>
     </message>
 </context>
 <context>
@@ -1340,6 +1403,74 @@ Die Zeile behält ihren alten Wert.</translation>
             <numerusform>die Datei enthält mehr als %n Eintrag, mehr als jeder Kontoauszug.</numerusform>
             <numerusform>die Datei enthält mehr als %n Einträge, mehr als jeder Kontoauszug.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptAttaching</name>
+    <message>
+        <source>Attach Receipt</source>
+        <translation>Beleg anhängen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the files were attached; these were not:</source>
+        <translation>
+            <numerusform>%n der Dateien wurde angehängt, diese nicht:</numerusform>
+            <numerusform>%n der Dateien wurden angehängt, diese nicht:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The receipt was not attached:</source>
+        <translation>Der Beleg wurde nicht angehängt:</translation>
+    </message>
+    <message>
+        <source>None of the files was attached:</source>
+        <translation>Keine der Dateien wurde angehängt:</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptFile</name>
+    <message>
+        <source>Receipts (*.pdf *.jpg *.jpeg *.png)</source>
+        <translation>Belege (*.pdf *.jpg *.jpeg *.png)</translation>
+    </message>
+    <message>
+        <source>%1 is not a PDF, JPEG or PNG file; only those are kept as receipts.</source>
+        <translation>%1 ist keine PDF-, JPEG- oder PNG-Datei; nur solche werden als Belege aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 is not a file that can be read.</source>
+        <translation>%1 ist keine Datei, die gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>%1 is %2; a receipt may have at most %3.</source>
+        <translation>%1 hat %2; ein Beleg darf höchstens %3 haben.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the most a receipt may have.</source>
+        <translation>%1 ist größer als %2, das Höchste, was ein Beleg haben darf.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 is not what its name says: it does not hold a %2 file.</source>
+        <translation>%1 ist nicht, was sein Name sagt: Die Datei ist keine %2-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptStore</name>
+    <message>
+        <source>%1 is attached to this transaction already.</source>
+        <translation>%1 ist dieser Buchung schon angehängt.</translation>
+    </message>
+    <message>
+        <source>The receipt is no longer in the book: it was removed elsewhere.</source>
+        <translation>Der Beleg ist nicht mehr im Buch: Er wurde anderswo entfernt.</translation>
     </message>
 </context>
 <context>
@@ -2089,6 +2220,22 @@ Stattdessen mit Dezimalkomma lesen?</translation>
         <source>The package could not take its name %1.</source>
         <translation>Das Paket konnte seinen Namen %1 nicht bekommen.</translation>
     </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>%1 could not be made.</source>
+        <translation>%1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>the year&apos;s receipts, each named by its transaction&apos;s date, amount and description</source>
+        <translation>die Belege des Jahres, jeder benannt nach Datum, Betrag und Beschreibung seiner Buchung</translation>
+    </message>
+    <message>
+        <source>%1 (the year&apos;s receipts, where it has any)</source>
+        <translation>%1 (die Belege des Jahres, sofern es welche gibt)</translation>
+    </message>
 </context>
 <context>
     <name>YearMaintenance</name>
@@ -2532,6 +2679,26 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <message>
         <source>Edit Transactions</source>
         <translation>Buchungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>A&amp;ttach Receipt...</source>
+        <translation>Beleg an&amp;hängen...</translation>
+    </message>
+    <message>
+        <source>Keeps files (PDF, JPEG or PNG) as receipts of the selected transaction; files dropped on a row are kept as its receipts too.</source>
+        <translation>Bewahrt Dateien (PDF, JPEG oder PNG) als Belege der gewählten Buchung auf; auf eine Zeile gezogene Dateien werden ebenso ihre Belege.</translation>
+    </message>
+    <message>
+        <source>Recei&amp;pts...</source>
+        <translation>Bele&amp;ge...</translation>
+    </message>
+    <message>
+        <source>Shows the receipts of the selected transaction.</source>
+        <translation>Zeigt die Belege der gewählten Buchung.</translation>
+    </message>
+    <message>
+        <source>Select the transaction the receipt belongs to first.</source>
+        <translation>Wählen Sie zuerst die Buchung, zu der der Beleg gehört.</translation>
     </message>
 </context>
 <context>
@@ -3062,6 +3229,129 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
     <message>
         <source>July - Dec</source>
         <translation>Juli - Dez.</translation>
+    </message>
+</context>
+<context>
+    <name>frmReceipts</name>
+    <message>
+        <source>Receipts: %1</source>
+        <translation>Belege: %1</translation>
+    </message>
+    <message>
+        <source>Receipts of the transaction</source>
+        <translation>Belege der Buchung</translation>
+    </message>
+    <message>
+        <source>&amp;Attach...</source>
+        <translation>&amp;Anhängen...</translation>
+    </message>
+    <message>
+        <source>Keeps more files (PDF, JPEG or PNG) as receipts of this transaction.</source>
+        <translation>Bewahrt weitere Dateien (PDF, JPEG oder PNG) als Belege dieser Buchung auf.</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>&amp;Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Saves the receipt as a file elsewhere.</source>
+        <translation>Speichert den Beleg als Datei an anderer Stelle.</translation>
+    </message>
+    <message>
+        <source>&amp;Open Elsewhere</source>
+        <translation>Anderswo ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>Opens a copy of the receipt in the desktop&apos;s own viewer, to print it for example.</source>
+        <translation>Öffnet eine Kopie des Belegs im Betrachter des Desktops, etwa um ihn zu drucken.</translation>
+    </message>
+    <message>
+        <source>&amp;Remove...</source>
+        <translation>&amp;Entfernen...</translation>
+    </message>
+    <message>
+        <source>Removes the receipt from the book, after a question.</source>
+        <translation>Entfernt den Beleg nach einer Rückfrage aus dem Buch.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save the receipt</source>
+        <translation>Beleg speichern</translation>
+    </message>
+    <message>
+        <source>The receipts could not be read.
+
+%1</source>
+        <translation>Die Belege konnten nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The receipt could not be read.
+
+%1</source>
+        <translation>Der Beleg konnte nicht gelesen werden.
+
+%1</translation>
+    </message>
+    <message>
+        <source>This transaction has no receipt yet. Attach one, or drop a file on the transaction&apos;s row in Edit Transactions.</source>
+        <translation>Diese Buchung hat noch keinen Beleg. Hängen Sie einen an, oder ziehen Sie eine Datei auf ihre Zeile in Buchungen bearbeiten.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>This receipt cannot be shown: %1
+
+It can still be saved elsewhere with Save As.</source>
+        <translation>Dieser Beleg kann nicht gezeigt werden: %1
+
+Mit Speichern unter lässt er sich trotzdem sichern.</translation>
+    </message>
+    <message>
+        <source>the image is damaged or incomplete.</source>
+        <translation>Das Bild ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged or incomplete.</source>
+        <translation>Das PDF ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>PDF receipts are shown by the desktop&apos;s own viewer: choose Open Elsewhere.</source>
+        <translation>PDF-Belege zeigt der Betrachter des Desktops: Wählen Sie Anderswo öffnen.</translation>
+    </message>
+    <message>
+        <source>The receipt could not be read from the book.</source>
+        <translation>Der Beleg konnte nicht aus dem Buch gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The receipt was not saved.
+
+%1</source>
+        <translation>Der Beleg wurde nicht gespeichert.
+
+%1</translation>
+    </message>
+    <message>
+        <source>The desktop has no viewer for this receipt. Save it with Save As and open it from there.</source>
+        <translation>Der Desktop hat keinen Betrachter für diesen Beleg. Speichern Sie ihn mit Speichern unter und öffnen Sie ihn von dort.</translation>
+    </message>
+    <message>
+        <source>Remove the receipt %1 from this transaction?  It cannot be undone.</source>
+        <translation>Den Beleg %1 von dieser Buchung entfernen?  Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>The receipt was not removed.
+
+%1</source>
+        <translation>Der Beleg wurde nicht entfernt.
+
+%1</translation>
     </message>
 </context>
 <context>

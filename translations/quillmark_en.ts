@@ -34,6 +34,13 @@
             <numerusform>&quot;%1&quot; is too long: it can hold at most %n characters.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n receipts: double-click to see them</source>
+        <translation>
+            <numerusform>%n receipt: double-click to see it</numerusform>
+            <numerusform>%n receipts: double-click to see them</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>GridWindow</name>
@@ -69,6 +76,16 @@
         <translation>
             <numerusform>the file holds more than %n entry, more than any statement.</numerusform>
             <numerusform>the file holds more than %n entries, more than any statement.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptAttaching</name>
+    <message numerus="yes">
+        <source>%n of the files were attached; these were not:</source>
+        <translation>
+            <numerusform>%n of the files was attached; these were not:</numerusform>
+            <numerusform>%n of the files were attached; these were not:</numerusform>
         </translation>
     </message>
 </context>

@@ -56,6 +56,11 @@ QString caption(const QString& field)
         {QStringLiteral("To"), QT_TRANSLATE_NOOP("ChangeHistoryText", "To")},
         {QStringLiteral("Rows"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Transactions")},
         {QStringLiteral("Total"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Total")},
+        {QStringLiteral("TranID"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Transaction")},
+        {QStringLiteral("Name"), QT_TRANSLATE_NOOP("ChangeHistoryText", "File")},
+        {QStringLiteral("Type"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Kind")},
+        {QStringLiteral("Size"), QT_TRANSLATE_NOOP("ChangeHistoryText", "Bytes")},
+        {QStringLiteral("SHA256"), QT_TRANSLATE_NOOP("ChangeHistoryText", "SHA-256")},
     };
     return translated(captions, field);
 }
@@ -114,6 +119,7 @@ QString ChangeHistoryText::table(const QString& table)
         {QStringLiteral("ExpenseTran"), QT_TRANSLATE_NOOP("ChangeHistoryText", "expense list")},
         {QStringLiteral("Type"), QT_TRANSLATE_NOOP("ChangeHistoryText", "options")},
         {QStringLiteral("Closing"), QT_TRANSLATE_NOOP("ChangeHistoryText", "closing date")},
+        {QStringLiteral("Receipts"), QT_TRANSLATE_NOOP("ChangeHistoryText", "receipt")},
         {QStringLiteral("Book"), QT_TRANSLATE_NOOP("ChangeHistoryText", "the whole book")},
     };
     return translated(tables, table);

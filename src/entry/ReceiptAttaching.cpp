@@ -61,7 +61,8 @@ int ReceiptAttaching::attach(
         services.prompts->message(
             (attached > 0
                     ? Texts::tr("%n of the files were attached; these were not:", nullptr, attached)
-                    : Texts::tr("The receipt was not attached:"))
+                    : paths.size() == 1 ? Texts::tr("The receipt was not attached:")
+                                        : Texts::tr("None of the files was attached:"))
                 + QStringLiteral("\n\n") + problems.join(QStringLiteral("\n\n")),
             Prompts::programTitle(), Prompts::Icon::Warning);
     return attached;

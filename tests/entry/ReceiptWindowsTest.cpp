@@ -115,7 +115,7 @@ void ReceiptWindowsTest::theGridCountsAndAttaches()
     QCOMPARE(receiptColumn(window), (QStringList{"1", "1"}));
     QCOMPARE(env.prompts.messages().size(), 1);
     QVERIFY(env.prompts.messages().constFirst().contains(
-        QStringLiteral("1 of the files were attached; these were not")));
+        QStringLiteral("1 of the files was attached; these were not")));
     QVERIFY(env.prompts.messages().constFirst().contains(
         QStringLiteral("rent.tif is not a PDF, JPEG or PNG file")));
 
