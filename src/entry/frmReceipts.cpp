@@ -11,7 +11,6 @@
 #include "data/Database.h"
 #include "entry/ReceiptAttaching.h"
 #include "entry/ReceiptFile.h"
-#include "maintenance/SafeCopy.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -23,6 +22,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
@@ -275,12 +275,12 @@ void frmReceipts::saveAs()
     if (target.isEmpty())
         return;
     QByteArray bytes;
-    const QString copy = readChosen(bytes) ? temporaryCopy(bytes) : QString();
-    const Result saved = copy.isEmpty()
-        ? Result::failure(tr("The receipt could not be read from the book."))
-        : SafeCopy::copy(copy, target);
-    if (saved.isError())
-        m_services.prompts->message(tr("The receipt was not saved.\n\n%1").arg(saved.description),
+    if (!readChosen(bytes))
+        return;
+    // Written whole under its name, or not at all.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        m_services.prompts->message(tr("The receipt was not saved.\n\n%1").arg(file.errorString()),
             Prompts::programTitle(), Prompts::Icon::Warning);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
+#include "data/ChangeTrail.h"
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/DeliveredDatabase.h"
@@ -522,8 +523,11 @@ void ServerBookTest::anOlderServerBookIsBroughtUpToDate()
     QStringList later;
     for (int version = from + 1; version <= Schema::version; ++version)
         later += SchemaUpgrade::step(version, Schema::Engine::PostgreSQL);
+    // Everything a new book is made with (the trail's triggers come after
+    // its starting rows), less what the later versions added.
     QStringList asItWas;
-    for (const QString& statement : Schema::serverStatements()) {
+    for (const QString& statement :
+        Schema::serverStatements() + ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
         if (!later.contains(statement))
             asItWas << statement;
     }
