@@ -14,7 +14,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -246,12 +245,16 @@ QString frmReceipts::temporaryCopy(const QByteArray& bytes)
     const ReceiptStore::Receipt* receipt = chosen();
     if (!receipt || !m_folder.isValid())
         return {};
-    // Named after the receipt, so the desktop's viewer shows its name.
+    // Named after the receipt, so the desktop's viewer shows its name. A
+    // receipt never changes: a copy made before, which a viewer may still
+    // be reading, serves again.
     const QString path = m_folder.filePath(QString::number(receipt->id) + QLatin1Char('-')
         + QFileInfo(receipt->name).completeBaseName() + QLatin1Char('.')
         + ReceiptFile::suffix(receipt->type));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (QFileInfo::exists(path))
+        return path;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return {};
     return path;
 }

@@ -170,6 +170,17 @@ void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), pdf);
+    // The desktop's viewer gets a copy of its own, named after the receipt.
+    QUrl opened;
+    window.openExternally = [&opened](const QUrl& file) {
+        opened = file;
+        return true;
+    };
+    window.cmdOpen->click();
+    QVERIFY(opened.fileName().endsWith(QStringLiteral("invoice.pdf")));
+    QFile copy(opened.toLocalFile());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), pdf);
 
     // Removed only after a Yes.
     int changes = 0;
