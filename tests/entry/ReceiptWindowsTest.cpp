@@ -122,7 +122,7 @@ void ReceiptWindowsTest::theGridCountsAndAttaches()
     // Files dropped on the older row join its receipts.
     drop(window.grid(), 1, {sampleFile(env, "sale 2.jpg", samplePicture("JPEG"))});
     QCOMPARE(receiptColumn(window), (QStringList{"1", "2"}));
-    QCOMPARE(env.column("SELECT Name FROM Receipts WHERE TranID = 1 ORDER BY ID"),
+    QCOMPARE(env.column("SELECT \"Name\" FROM \"Receipts\" WHERE \"TranID\" = 1 ORDER BY \"ID\""),
         (QVariantList{"sale.png", "sale 2.jpg"}));
     // The receipts column is no field of the row: an edit beside it still
     // finds the row as shown.
@@ -195,7 +195,7 @@ void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
                        "undone."));
     QCOMPARE(window.lstReceipts->count(), 1);
     QCOMPARE(changes, 1);
-    QCOMPARE(env.column("SELECT Name FROM Receipts"), QVariantList{"sale.png"});
+    QCOMPARE(env.column("SELECT \"Name\" FROM \"Receipts\""), QVariantList{"sale.png"});
 }
 
 void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
@@ -248,18 +248,18 @@ void ReceiptWindowsTest::aRecordingOffersToAttachOne()
     ReceiptAttaching::chooser() = [&](QWidget*) { return QStringList{slip}; };
     QTest::keyClick(f.window->txtAmt, Qt::Key_R, Qt::ControlModifier);
     // The button clicks itself a moment after its shortcut, as it shows.
-    QTRY_COMPARE(f.env.column("SELECT i.\"Desc\" || '|' || r.Name FROM Receipts r "
-                              "JOIN Income i ON i.ID = r.TranID"),
+    QTRY_COMPARE(f.env.column("SELECT i.\"Desc\" || '|' || r.\"Name\" FROM \"Receipts\" r "
+                              "JOIN \"Income\" i ON i.\"ID\" = r.\"TranID\""),
         QVariantList{"Printer paper|paper.jpg"});
     QCOMPARE(f.window->sbrMain->panelText(LastEntry::panelKey()),
         QStringLiteral("Receipt kept with the expense Office Supplies, $12.50, 3/1/2008"));
-    QCOMPARE(f.env.column("SELECT Road FROM ChangeTrail WHERE TableName = 'Receipts'"),
+    QCOMPARE(f.env.column("SELECT \"Road\" FROM \"ChangeTrail\" WHERE \"TableName\" = 'Receipts'"),
         QVariantList{"recording"});
     // Undoing the entry takes the offer away.
     f.env.prompts.answerYesNo(true);
     f.window->menu.mmuUndoEntry->trigger();
     QVERIFY(!offer->isVisible());
-    QCOMPARE(f.env.column("SELECT count(*) FROM Receipts"), QVariantList{0});
+    QCOMPARE(f.env.column("SELECT count(*) FROM \"Receipts\""), QVariantList{0});
 }
 
 QTEST_MAIN(ReceiptWindowsTest)
