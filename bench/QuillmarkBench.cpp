@@ -131,6 +131,14 @@ void startUpDatabaseWork(const Services& services)
     }));
 }
 
+// One expense recorded in the main window, as the user records it.
+void recordExpense(frmMain& window)
+{
+    window.txtAmt->setText(QStringLiteral("$12.50"));
+    window.txtDesc->setText(QStringLiteral("bench"));
+    window.findChild<TransactionRecorder*>()->recordExpense(QStringLiteral("Rent"));
+}
+
 struct Bench {
     QTemporaryDir folder;
     FixedClock clock{QDate(2026, 6, 15)};
@@ -573,13 +581,8 @@ void Bench::measureTrail(qint64 rows)
     with.startUp();
     frmMain plain(without);
     plain.startUp();
-    const auto record = [](frmMain& window) {
-        window.txtAmt->setText(QStringLiteral("$12.50"));
-        window.txtDesc->setText(QStringLiteral("bench"));
-        window.findChild<TransactionRecorder*>()->recordExpense(QStringLiteral("Rent"));
-    };
     const Pair recording = measure(
-        31, nullptr, [&] { record(with); }, [&] { record(plain); });
+        31, nullptr, [&] { recordExpense(with); }, [&] { recordExpense(plain); });
     line(QStringLiteral("recording, with the trail"), QString::number(rows), recording,
         QStringLiteral("ratio <= 1.10 (floor: the book without its triggers)"));
 
@@ -648,13 +651,8 @@ void Bench::measureReceipts(qint64 rows, int receipts)
         21, nullptr, [&] { with.GetAmount(); }, [&] { plain.GetAmount(); });
     line(QStringLiteral("GetAmount, with receipts"), withRows, totals,
         QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
-    const auto record = [](frmMain& window) {
-        window.txtAmt->setText(QStringLiteral("$12.50"));
-        window.txtDesc->setText(QStringLiteral("bench"));
-        window.findChild<TransactionRecorder*>()->recordExpense(QStringLiteral("Rent"));
-    };
     const Pair recording = measure(
-        21, nullptr, [&] { record(with); }, [&] { record(plain); });
+        21, nullptr, [&] { recordExpense(with); }, [&] { recordExpense(plain); });
     line(QStringLiteral("recording, with receipts"), withRows, recording,
         QStringLiteral("ratio <= 1.10 (floor: the book without them)"));
     const Pair grid = measure(

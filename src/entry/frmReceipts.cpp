@@ -132,7 +132,7 @@ const ReceiptStore::Receipt* frmReceipts::chosen() const
     return row >= 0 && row < m_receipts.size() ? &m_receipts.at(row) : nullptr;
 }
 
-void frmReceipts::readList()
+void frmReceipts::readList(bool showNewest)
 {
     QList<ReceiptStore::Receipt> receipts;
     const Result read = Book(m_services.databasePath()).use([&](Database& database) {
@@ -148,7 +148,7 @@ void frmReceipts::readList()
     for (const ReceiptStore::Receipt& receipt : std::as_const(m_receipts))
         lstReceipts->addItem(receipt.name);
     if (!m_receipts.isEmpty())
-        lstReceipts->setCurrentRow(0);
+        lstReceipts->setCurrentRow(showNewest ? lstReceipts->count() - 1 : 0);
     showChosen();
 }
 
@@ -263,8 +263,7 @@ void frmReceipts::attach()
 {
     if (ReceiptAttaching::chooseAndAttach(m_services, this, m_transaction, ChangeTrail::Road::Grid)
         > 0) {
-        readList();
-        lstReceipts->setCurrentRow(lstReceipts->count() - 1);
+        readList(true);
         Q_EMIT receiptsChanged();
     }
 }

@@ -58,8 +58,8 @@ public:
     {
         return m_receipts;
     }
-    // Reads the list again and shows its first receipt.
-    void readList();
+    // Reads the list again and shows its first receipt, or its newest.
+    void readList(bool showNewest = false);
     // Whether the chosen receipt is shown (not a problem or nothing).
     bool isShown() const;
 

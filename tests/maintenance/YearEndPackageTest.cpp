@@ -48,6 +48,33 @@ void fillBook(TestEnvironment& env)
                     .arg(QLatin1String(row)));
 }
 
+// Receipts of a transaction of 2026, and one of 2025 that stays out of the
+// year's package.
+Result attachReceipts(TestEnvironment& env)
+{
+    const auto idOf = [&](const char* description) {
+        return env.column("SELECT ID FROM Income WHERE \"Desc\" = ?", {description})
+            .constFirst()
+            .toLongLong();
+    };
+    const QList<std::tuple<qint64, QString, QByteArray>> receipts{
+        {idOf("Office rent"), "rent.png", samplePicture()},
+        {idOf("Office rent"), "rent.pdf", samplePdf()},
+        {idOf("Office rent"), "second page.png", samplePicture("PNG", Qt::blue)},
+        {idOf("Last year"), "old.png", samplePicture("PNG", Qt::red)},
+    };
+    return Book(env.databasePath()).use([&](Database& database) {
+        for (const auto& [transaction, name, bytes] : receipts) {
+            qint64 id = 0;
+            if (const Result done = ReceiptStore::attach(database, transaction, name,
+                    ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
+                done.isError())
+                return done;
+        }
+        return Result::success();
+    });
+}
+
 // The CSV file's lines, each split at its commas (the test's texts hold none).
 QList<QStringList> csv(const QString& path)
 {
@@ -113,28 +140,7 @@ void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
     TestEnvironment env;
     env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
     fillBook(env);
-    // Receipts of a transaction of 2026, and one of 2025 that stays out.
-    const auto idOf = [&](const char* description) {
-        return env.column("SELECT ID FROM Income WHERE \"Desc\" = ?", {description})
-            .constFirst()
-            .toLongLong();
-    };
-    const QList<std::tuple<qint64, QString, QByteArray>> receipts{
-        {idOf("Office rent"), "rent.png", samplePicture()},
-        {idOf("Office rent"), "rent.pdf", samplePdf()},
-        {idOf("Office rent"), "second page.png", samplePicture("PNG", Qt::blue)},
-        {idOf("Last year"), "old.png", samplePicture("PNG", Qt::red)},
-    };
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        for (const auto& [transaction, name, bytes] : receipts) {
-            qint64 id = 0;
-            if (const Result done = ReceiptStore::attach(database, transaction, name,
-                    ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
-                done.isError())
-                return done;
-        }
-        return Result::success();
-    }));
+    QVERIFY_DONE(attachReceipts(env));
     const QString parent = env.folder() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(parent));
     QString made;
@@ -273,28 +279,6 @@ void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
     TestEnvironment env;
     env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
     fillBook(env);
-    // Receipts of a transaction of 2026, and one of 2025 that stays out.
-    const auto idOf = [&](const char* description) {
-        return env.column("SELECT ID FROM Income WHERE \"Desc\" = ?", {description})
-            .constFirst()
-            .toLongLong();
-    };
-    const QList<std::tuple<qint64, QString, QByteArray>> receipts{
-        {idOf("Office rent"), "rent.png", samplePicture()},
-        {idOf("Office rent"), "rent.pdf", samplePdf()},
-        {idOf("Office rent"), "second page.png", samplePicture("PNG", Qt::blue)},
-        {idOf("Last year"), "old.png", samplePicture("PNG", Qt::red)},
-    };
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        for (const auto& [transaction, name, bytes] : receipts) {
-            qint64 id = 0;
-            if (const Result done = ReceiptStore::attach(database, transaction, name,
-                    ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
-                done.isError())
-                return done;
-        }
-        return Result::success();
-    }));
     const QString parent = env.folder() + QStringLiteral("/out");
     QVERIFY(QDir().mkpath(parent));
     frmYearEnd window(env.services, nullptr);
