@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Regional.h"
 
+#include "common/DateReader.h"
+#include "common/DisplayFormat.h"
+
 #include <cmath>
 
 namespace {
@@ -136,4 +139,36 @@ QString Regional::shortDateFormat() const
 QString Regional::shortDate(const QDate& date) const
 {
     return m_locale.toString(date, shortDateFormat());
+}
+
+QDate Regional::readDate(const QString& text, int referenceYear) const
+{
+    const DateReader::Order order = DateReader::orderOf(shortDateFormat());
+    const QDate date = DateReader::read(text, order, referenceYear).date;
+    if (date.isValid() || order == DateReader::Order::YearMonthDay)
+        return date;
+    return DateReader::read(text, DateReader::Order::YearMonthDay, referenceYear).date;
+}
+
+QString Regional::gridValue(const QString& pattern, const QVariant& value) const
+{
+    if (m_locale.territory() == QLocale::UnitedStates || value.isNull())
+        return DisplayFormat::apply(pattern, value, m_locale);
+    if (pattern.contains(QLatin1String("yyyy"))) {
+        const QDate date = value.typeId() == QMetaType::QDate
+            ? value.toDate()
+            : QDate::fromString(value.toString(), Qt::ISODate);
+        return date.isValid() ? shortDate(date) : value.toString();
+    }
+    // The pattern's dollar stands for the region's own currency.
+    if (pattern.contains(QLatin1String("\"$\""))) {
+        bool ok = false;
+        const double amount = value.toDouble(&ok);
+        if (!ok)
+            return value.toString();
+        // An amount that rounds to nothing shows no sign.
+        const double cents = std::round(amount * 100) / 100;
+        return currency(cents == 0 ? 0.0 : cents);
+    }
+    return DisplayFormat::apply(pattern, value, m_locale);
 }

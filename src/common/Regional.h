@@ -47,6 +47,18 @@ public:
     // A date in that format, as reports print it.
     QString shortDate(const QDate& date) const;
 
+    // A date the user typed: in the region's order of day, month and year
+    // (any of / . - or a space between them, the year with four digits or
+    // two by the program's one rule against the reference year), or year
+    // first as ISO writes it. An invalid date when it is neither.
+    QDate readDate(const QString& text, int referenceYear) const;
+
+    // A figure of a grid in its display pattern ("$"#,##0.00, 0.000;(0.000),
+    // M/d/yyyy): exactly that pattern in the United States; elsewhere an
+    // amount in the region's currency form, a date in its short form with a
+    // four-digit year, other figures with its decimal mark.
+    QString gridValue(const QString& pattern, const QVariant& value) const;
+
 private:
     QLocale m_locale;
 };

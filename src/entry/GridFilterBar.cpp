@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 GridFilterBar::GridFilterBar(
     GridModel& model, const Regional& regional, QDate today, QWidget* parent)
     : QWidget(parent)
@@ -25,8 +27,13 @@ GridFilterBar::GridFilterBar(
     txtFind->setPlaceholderText(tr("description or category"));
     txtFrom = addField(tr("Dates f&rom:"), QStringLiteral("txtFrom"), 80);
     txtTo = addField(tr("t&o:"), QStringLiteral("txtTo"), 80);
-    txtFrom->setPlaceholderText(aDate);
-    txtTo->setPlaceholderText(aDate);
+    // The widest date of the region shows whole beside the clear button.
+    const int dateWidth
+        = fontMetrics().horizontalAdvance(m_regional.shortDate(QDate(2026, 12, 28))) + 40;
+    for (QLineEdit* field : {txtFrom, txtTo}) {
+        field->setPlaceholderText(aDate);
+        field->setFixedWidth(std::max(80, dateWidth));
+    }
     txtLeast = addField(tr("&Amounts from:"), QStringLiteral("txtLeast"), 65);
     txtMost = addField(tr("to:"), QStringLiteral("txtMost"), 65);
     // An amount range finds incomes and expenses alike.
@@ -80,7 +87,7 @@ std::optional<GridModel::Filter> GridFilterBar::read(QString& problem) const
     const auto date = [&](QLineEdit* field, std::optional<QDate>& into) {
         if (field->text().trimmed().isEmpty())
             return true;
-        const QDate read = GridModel::readDate(field->text(), m_regional.locale(), m_today.year());
+        const QDate read = m_regional.readDate(field->text(), m_today.year());
         if (!read.isValid()) {
             problem = tr("\"%1\" is not a date; type it as %2.")
                           .arg(field->text(), m_regional.shortDate(m_today));
@@ -94,7 +101,8 @@ std::optional<GridModel::Filter> GridFilterBar::read(QString& problem) const
             return true;
         into = m_regional.toFigure(field->text());
         if (!into)
-            problem = tr("\"%1\" is not an amount; type it as 12.50.").arg(field->text());
+            problem = tr("\"%1\" is not an amount; type it as %2.")
+                          .arg(field->text(), m_regional.locale().toString(12.5, 'f', 2));
         return into.has_value();
     };
     if (!date(txtFrom, filter.from) || !date(txtTo, filter.to) || !amount(txtLeast, filter.least)

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GridModel.h"
 
-#include "common/DisplayFormat.h"
 #include "common/Regional.h"
-#include "common/TwoDigitYear.h"
 #include "data/Book.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
@@ -13,32 +11,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
-
-namespace {
-
-const QString editDateFormat = QStringLiteral("M/d/yyyy");
-
-} // namespace
-
-QDate GridModel::readDate(const QString& text, const QLocale& locale, int referenceYear)
-{
-    const QString trimmed = text.trimmed();
-    QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    shortFormat.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
-    for (const QString& format :
-        {editDateFormat, QStringLiteral("yyyy-MM-dd"), QStringLiteral("M/d/yy"), shortFormat}) {
-        QDate date = QDate::fromString(trimmed, format);
-        if (!date.isValid())
-            continue;
-        // Qt reads a two-digit year as 19xx; the program's one rule decides.
-        if (!format.contains(QStringLiteral("yyyy")))
-            date.setDate(
-                TwoDigitYear::expand(date.year() % 100, referenceYear), date.month(), date.day());
-        if (date.isValid())
-            return date;
-    }
-    return {};
-}
+#include <cmath>
 
 QString GridModel::shownValue(int column, const QVariantList& row) const
 {
@@ -50,7 +23,7 @@ QString GridModel::shownValue(int column, const QVariantList& row) const
         return momentText(value, m_regional.locale());
     if (shown.format.isEmpty() || value.isNull())
         return value.toString();
-    return DisplayFormat::apply(shown.format, value, m_regional.locale());
+    return m_regional.gridValue(shown.format, value);
 }
 
 QString GridModel::momentText(const QVariant& moment, const QLocale& locale)
@@ -179,8 +152,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return shownValue(index.column(), m_rows.at(index.row()).values);
     if (role == Qt::EditRole) {
         if (column.kind == Column::Kind::Date)
-            return DisplayFormat::apply(editDateFormat, value, m_regional.locale());
-        if (column.kind == Column::Kind::Number && !value.isNull())
+            return m_regional.gridValue(column.format, value);
+        if ((column.kind == Column::Kind::Number || column.kind == Column::Kind::Amount)
+            && !value.isNull())
             return m_regional.locale().toString(value.toDouble(), 'g', 15);
         return value.toString();
     }
@@ -270,6 +244,7 @@ std::optional<QVariant> GridModel::toStored(
         }
         return QVariant(text);
     case Column::Kind::Number:
+    case Column::Kind::Amount:
         if (text.trimmed().isEmpty())
             return QVariant();
         if (const std::optional<double> number = m_regional.toFigure(text))
@@ -281,15 +256,31 @@ std::optional<QVariant> GridModel::toStored(
             : tr("\"%1\" must be a number.").arg(column.caption);
         return std::nullopt;
     case Column::Kind::Date:
-        if (const QDate date = readDate(text, m_regional.locale(), m_today.year()); date.isValid())
+        if (const QDate date = m_regional.readDate(text, m_today.year()); date.isValid())
             return QVariant(date.toString(Qt::ISODate));
-        problem = tr("\"%1\" must be a real date, for example 3/1/2008.").arg(column.caption);
+        problem = tr("\"%1\" must be a real date, for example %2.")
+                      .arg(column.caption, m_regional.shortDate(m_today));
         return std::nullopt;
     case Column::Kind::Moment: // the change history's, never typed
     case Column::Kind::Receipts:
         break;
     }
     return std::nullopt;
+}
+
+std::optional<QVariant> GridModel::withRowsSign(
+    int row, const QVariant& amount, QString& problem) const
+{
+    if (amount.isNull() || isNewRow(row))
+        return amount;
+    const double typed = amount.toDouble();
+    if (!m_rows.at(row).income)
+        return QVariant(-std::abs(typed));
+    if (typed < 0) {
+        problem = tr("An income is above zero; a refund or a cost is recorded as an expense.");
+        return std::nullopt;
+    }
+    return amount;
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
@@ -299,11 +290,13 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         return false;
     const Column& column = m_query.columns.at(index.column());
     QString problem;
+    const int row = index.row();
     std::optional<QVariant> stored = toStored(column, value, problem);
+    if (stored && column.kind == Column::Kind::Amount)
+        stored = withRowsSign(row, *stored, problem);
     if (!stored)
         return refuse(problem + tr("\nThe row keeps its old value."));
 
-    const int row = index.row();
     // A category is one of the row's list, spelt as the list spells it: a
     // typing slip never invents a category that no list holds.
     if (column.kind == Column::Kind::Category && !isNewRow(row)) {
@@ -361,8 +354,11 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         endInsertRows();
         return true;
     }
+    const QString before = shownValue(index.column(), m_rows.at(row).values);
     m_rows[row].values[index.column()] = *stored;
     Q_EMIT dataChanged(index, index);
+    if (column.kind == Column::Kind::Amount)
+        Q_EMIT amountChanged(before, shownValue(index.column(), m_rows.at(row).values));
     summaryIsStale();
     return true;
 }

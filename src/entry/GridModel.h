@@ -33,7 +33,9 @@ public:
         // the user's own time.
         // Receipts: how many receipts the row's transaction has, never
         // typed; the last column of a grid of transactions.
-        enum class Kind { Text, Number, Date, Category, Moment, Receipts };
+        // Amount: a transaction's amount, which keeps the row's kind: an
+        // income above zero, an expense or a trip below it.
+        enum class Kind { Text, Number, Amount, Date, Category, Moment, Receipts };
         QString field;
         QString caption;
         Kind kind = Kind::Text;
@@ -89,8 +91,6 @@ public:
     Result categoriesFor(int row, QStringList& names) const;
     // A moment the change history keeps (UTC) in the user's time and form.
     static QString momentText(const QVariant& moment, const QLocale& locale);
-    // A date as the grids read it: M/d/yyyy, ISO, or the region's short form.
-    static QDate readDate(const QString& text, const QLocale& locale, int referenceYear);
     const Result& lastError() const { return m_error; }
     const Query& query() const { return m_query; }
 
@@ -120,6 +120,8 @@ Q_SIGNALS:
     void refused(const QString& message);
     // The rows shown were read anew or changed: the summary may differ.
     void summaryChanged();
+    // A row's amount was changed, as the grid shows amounts.
+    void amountChanged(const QString& before, const QString& after);
 
 private:
     using Row = GridPages::Row;
@@ -141,6 +143,8 @@ private:
     // The typed text as the field stores it, or an explanation.
     std::optional<QVariant> toStored(
         const Column& column, const QVariant& typed, QString& problem) const;
+    // The typed amount with the sign of the row's kind, or an explanation.
+    std::optional<QVariant> withRowsSign(int row, const QVariant& amount, QString& problem) const;
 
     QString m_databasePath;
     Query m_query;

@@ -57,6 +57,13 @@ Column number(const char* field, const char* caption, const char* format, int wi
         0, QString::fromUtf8(format), width};
 }
 
+// A transaction's amount, which keeps the sign of the row's kind.
+Column amount(const char* format, int width)
+{
+    return {QStringLiteral("TranAmt"), QCoreApplication::translate("GridWindows", "Amount"),
+        Kind::Amount, 0, QString::fromUtf8(format), width};
+}
+
 // The column of the receipts, after the description's own columns.
 constexpr int receiptsWidth = 900;
 
@@ -129,6 +136,12 @@ void GridWindow::fillWithSearchableGrid(
     }
     footerButton->setAutoDefault(false);
     connect(m_model, &GridModel::summaryChanged, this, [this] { showSummary(); });
+    connect(m_model, &GridModel::amountChanged, this,
+        [this](const QString& before, const QString& after) {
+            m_lastChange = tr("the amount %1 is now %2").arg(before, after);
+        });
+    // Said until the rows are read anew.
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_lastChange.clear(); });
     connect(filterBar, &GridFilterBar::problem, this, [this](const QString& problem) {
         m_filterProblem = problem;
         showSummary();
@@ -168,7 +181,8 @@ void GridWindow::showSummary()
         return;
     }
     const QString total = m_services.regional->currency(summary.total);
-    lblSummary->setText(tr("%Ln rows, total %1", nullptr, summary.rows).arg(total));
+    const QString rows = tr("%Ln rows, total %1", nullptr, summary.rows).arg(total);
+    lblSummary->setText(m_lastChange.isEmpty() ? rows : rows + QStringLiteral("; ") + m_lastChange);
 }
 
 void GridWindow::done(int result)
@@ -232,9 +246,7 @@ frmEdit::frmEdit(Services& services, QWidget* parent)
             {category(2505),
                 text("Desc", QT_TRANSLATE_NOOP("GridWindows", "Description"),
                     Schema::descriptionSize, 2505),
-                number(
-                    "TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"), "\"$\"#,##0.00", 1305),
-                date("TranDate", 1305),
+                amount("\"$\"#,##0.00", 1305), date("TranDate", 1305),
                 {QStringLiteral("Receipts"), QCoreApplication::translate("GridWindows", "Receipts"),
                     Kind::Receipts, 0, {}, receiptsWidth}},
             GridPages::Rows::Transactions, GridModel::Order::NewestFirst, false},
@@ -311,9 +323,7 @@ frmEditMiles::frmEditMiles(Services& services, QWidget* parent)
                  2700),
                 number("Miles", QT_TRANSLATE_NOOP("GridWindows", "Miles"), "0;(0)", 1005),
                 number("Rate", QT_TRANSLATE_NOOP("GridWindows", "Rate"), "0.000;(0.000)", 1005),
-                number("TranAmt", QT_TRANSLATE_NOOP("GridWindows", "Amount"),
-                    "\"$\"#,##0.00;(\"$\"#,##0.00)", 1200),
-                date("TranDate", 1305)},
+                amount("\"$\"#,##0.00;(\"$\"#,##0.00)", 1200), date("TranDate", 1305)},
             GridPages::Rows::Mileage, GridModel::Order::NewestFirst, false},
         parent)
 {

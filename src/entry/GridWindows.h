@@ -47,6 +47,8 @@ private:
     bool readRows();
 
     QString m_filterProblem;
+    // The last amount changed, said beside the new total.
+    QString m_lastChange;
 };
 
 // A category list, closed only by "&Done"; the caller then reloads the lists.

@@ -5,6 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace {
@@ -34,6 +36,30 @@ QString DefaultRateFile::read(const QString& folder)
     while (first.endsWith('\n') || first.endsWith('\r'))
         first.chop(1);
     return QString::fromLocal8Bit(first).left(width).trimmed();
+}
+
+namespace {
+
+// A plain figure with the given decimal mark, its mark replaced by the other.
+QString withDecimalMark(const QString& text, const QString& from, const QString& to)
+{
+    if (from == to)
+        return text;
+    const QRegularExpression plain(
+        QStringLiteral("^[+-]?\\d*") + QRegularExpression::escape(from) + QStringLiteral("\\d+$"));
+    return plain.match(text).hasMatch() ? QString(text).replace(from, to) : text;
+}
+
+} // namespace
+
+QString DefaultRateFile::shown(const QString& kept, const QLocale& locale)
+{
+    return withDecimalMark(kept, QStringLiteral("."), locale.decimalPoint());
+}
+
+QString DefaultRateFile::kept(const QString& shown, const QLocale& locale)
+{
+    return withDecimalMark(shown, locale.decimalPoint(), QStringLiteral("."));
 }
 
 QByteArray DefaultRateFile::line(const QString& rate)

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QLocale;
+
 // The default rate per mile, kept in "mildef.txt" beside the books:
 // one line of exactly seven characters (padded with spaces or cut) and CR LF.
 namespace DefaultRateFile {
@@ -14,6 +16,12 @@ QString read(const QString& folder);
 
 // Writes the rate as the file's one line. False when it could not be written.
 bool write(const QString& folder, const QString& rate);
+
+// The file keeps a rate with a decimal point, whatever the region, so that
+// it reads the same under every region: a rate shown in a region that
+// writes a decimal comma ("0,70") is kept as 0.70 and shown again as 0,70.
+QString shown(const QString& kept, const QLocale& locale);
+QString kept(const QString& shown, const QLocale& locale);
 
 // The line as written: seven characters and CR LF, in the system's 8-bit code page.
 QByteArray line(const QString& rate);

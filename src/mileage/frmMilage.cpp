@@ -54,7 +54,8 @@ frmMilage::frmMilage(Services& services, QWidget* parent, EntryHistory* history)
     setFixedSize(Twips::size(5820, 2955));
     buildControls();
 
-    txtRate->setText(DefaultRateFile::read(m_services.booksFolder()));
+    txtRate->setText(DefaultRateFile::shown(
+        DefaultRateFile::read(m_services.booksFolder()), m_services.regional->locale()));
     dtpDate->setDate(m_services.clock->today());
     showPrompt(tr("Please enter the number of miles."));
     addHelpKey(this, m_services, QStringLiteral("mileage.html"));
@@ -103,7 +104,8 @@ void frmMilage::buildControls()
         watched->installEventFilter(this);
     connect(cmdDef, &QPushButton::clicked, this, [this] {
         // The button says nothing whatever happens; the log does.
-        if (!DefaultRateFile::write(m_services.booksFolder(), txtRate->text()))
+        if (!DefaultRateFile::write(m_services.booksFolder(),
+                DefaultRateFile::kept(txtRate->text(), m_services.regional->locale())))
             qCWarning(logMileage) << "the default rate was not written to"
                                   << DefaultRateFile::path(m_services.booksFolder());
     });

@@ -250,7 +250,8 @@ void GridSearchTest::typingInTheFindBoxFiltersAndTheSummaryFollows()
     QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("3 rows, total ($12.50)"));
     // A correction that changes an amount is in the total at once.
     QVERIFY(window.model()->setData(window.model()->index(0, 2), "-20", Qt::EditRole));
-    QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("3 rows, total ($17.50)"));
+    QTRY_COMPARE(window.lblSummary->text(),
+        QStringLiteral("3 rows, total ($17.50); the amount -$15.00 is now -$20.00"));
     QTest::keyClicks(window.filterBar->txtFind, " deposit");
     QTRY_COMPARE(window.lblSummary->text(), QStringLiteral("1 row, total $15.00"));
     window.filterBar->cmdClear->click();
