@@ -337,6 +337,22 @@ void frmMain::connectCommands()
         &TransactionRecorder::recordExpense);
     for (QRadioButton* option : optTax)
         connect(option, &QRadioButton::clicked, this, &frmMain::showExemptionReasons);
+
+    // Connected last, so it runs once the item's window has closed. The help
+    // window stays beside the main window and keeps its focus.
+    const QList<QAction*> keepFocus{
+        menu.mmuFileExit, menu.mmuContents, menu.mmuIndex, menu.mmuSearch};
+    for (QAction* item : menuBar()->findChildren<QAction*>()) {
+        if (!item->menu() && !item->isSeparator() && !keepFocus.contains(item))
+            connect(item, &QAction::triggered, this, &frmMain::returnToEntry);
+    }
+}
+
+void frmMain::returnToEntry()
+{
+    activateWindow();
+    txtAmt->setFocus(Qt::OtherFocusReason);
+    txtAmt->selectAll();
 }
 
 // The windows that change stored amounts: the current year is computed

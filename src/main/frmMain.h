@@ -122,6 +122,9 @@ private:
     void useBook(const char* purpose, const std::function<void(Database*)>& work);
     void setTabOrder();
     void connectCommands();
+    // After a window of the menus closes, the next entry starts in the amount
+    // box, its text selected, whatever had the focus before.
+    void returnToEntry();
     void showOptionsWindow();
     void showExemptionReasons();
     void showCategoryWindow(QDialog& window);
