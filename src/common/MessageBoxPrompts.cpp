@@ -30,11 +30,11 @@ void MessageBoxPrompts::message(const QString& text, const QString& title, Icon 
     box.exec();
 }
 
-bool MessageBoxPrompts::askYesNo(const QString& text, const QString& title)
+bool MessageBoxPrompts::askYesNo(const QString& text, const QString& title, Answer byDefault)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
         QApplication::activeWindow());
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(byDefault == Answer::No ? QMessageBox::No : QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }
 

@@ -8,7 +8,7 @@
 class MessageBoxPrompts final : public Prompts {
 public:
     void message(const QString& text, const QString& title, Icon icon) override;
-    bool askYesNo(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title, Answer byDefault) override;
     QString askText(const QString& prompt, const QString& title) override;
     QString askSecret(const QString& prompt, const QString& title) override;
 };

@@ -18,8 +18,13 @@ public:
         const QString& text, const QString& title = programTitle(), Icon icon = Icon::None)
         = 0;
 
-    // A box with Yes and No, Yes being the default button; true for Yes.
-    virtual bool askYesNo(const QString& text, const QString& title = programTitle()) = 0;
+    enum class Answer { Yes, No };
+
+    // A box with Yes and No, Yes being the default button unless byDefault
+    // says No (Enter then answers No); true for Yes.
+    virtual bool askYesNo(
+        const QString& text, const QString& title = programTitle(), Answer byDefault = Answer::Yes)
+        = 0;
 
     // A text input dialog with OK and Cancel; Cancel gives an empty answer.
     virtual QString askText(const QString& prompt, const QString& title = programTitle()) = 0;

@@ -105,6 +105,17 @@ Result IncomeRows::count(Database& database, int& transactions)
         [&](const Database::Row& row) { transactions = row.value(0).toInt(); });
 }
 
+Result IncomeRows::newestDate(Database& database, std::optional<QDate>& newest)
+{
+    newest.reset();
+    return database.select(
+        QStringLiteral("SELECT max(\"TranDate\") FROM \"Income\""), [&](const Database::Row& row) {
+            const QDate date = QDate::fromString(row.value(0).toString(), Qt::ISODate);
+            if (date.isValid())
+                newest = date;
+        });
+}
+
 namespace {
 
 // A year's one line in the trail, in place of a line per row.

@@ -3,9 +3,12 @@
 
 #include "common/Result.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 class Database;
 class QSqlRecord;
@@ -42,6 +45,8 @@ Result removeUnchanged(
 
 // The number of transactions in the book.
 Result count(Database& database, int& transactions);
+// The date of the newest transaction; none in a book without one.
+Result newestDate(Database& database, std::optional<QDate>& newest);
 
 // The rows dated first to last (ISO dates, both included): archived or not,
 // or removed.

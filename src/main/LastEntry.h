@@ -35,9 +35,11 @@ public:
 
     QPushButton* cmdAttachReceipt;
 
-private:
+    // A notice beside the prompt for a while; receiptFor: the transaction
+    // "Attach receipt..." keeps a receipt with, none when 0.
     void show(const QString& text, qint64 receiptFor = 0);
 
+private:
     Services& m_services;
     KeyedStatusBar& m_statusBar;
     std::function<void(Database&)> m_recomputeTotals;

@@ -30,6 +30,7 @@
 #include "main/LastEntry.h"
 #include "main/modHelp.h"
 #include "main/YearTotals.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/frmBookLocation.h"
 #include "maintenance/frmClosePeriod.h"
@@ -46,6 +47,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -376,6 +378,9 @@ void frmMain::showBackupWindow()
         lstExpenses->clear();
         LoadList();
         GetAmount();
+        m_lastEntry->show(
+            tr("The book as it was before the restore is kept in %1.")
+                .arg(QDir::toNativeSeparators(BookCopy::safetyFolder(m_services.databasePath()))));
     }
 }
 

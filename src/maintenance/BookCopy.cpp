@@ -196,6 +196,26 @@ Result BookCopy::backup(const QString& book, const QString& target)
                     : SafeCopy::copy(book, target, &DatabaseCheck::check);
 }
 
+BookCopy::FoundCopy BookCopy::describe(const QString& book)
+{
+    FoundCopy found{book, {}, -1, {}, {}};
+    if (!BookLocation::isServer(book))
+        found.written = QFileInfo(book).lastModified();
+    int transactions = 0;
+    if (!Book(book)
+             .read([&](Database& database) {
+                 // A copy made before books had a closing date has none.
+                 static_cast<void>(ClosingStore::closedThrough(database, found.closedThrough));
+                 if (const Result newest = IncomeRows::newestDate(database, found.newest);
+                     newest.isError())
+                     return newest;
+                 return IncomeRows::count(database, transactions);
+             })
+             .isError())
+        found.transactions = transactions;
+    return found;
+}
+
 QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
 {
     const QDir dir(folder);
@@ -208,17 +228,9 @@ QList<BookCopy::FoundCopy> BookCopy::copiesIn(const QString& folder)
         // when it was kept, after its book.
         const QDateTime named
             = QDateTime::fromString(name.mid(datedPrefix.size(), datedTime.size()), datedTime);
-        FoundCopy copy{dir.filePath(name),
-            named.isValid() ? named : QFileInfo(dir.filePath(name)).lastModified(), -1, {}};
-        int transactions = 0;
-        if (!Book(copy.path)
-                 .read([&](Database& database) {
-                     // A copy made before books had a closing date has none.
-                     static_cast<void>(ClosingStore::closedThrough(database, copy.closedThrough));
-                     return IncomeRows::count(database, transactions);
-                 })
-                 .isError())
-            copy.transactions = transactions;
+        FoundCopy copy = describe(dir.filePath(name));
+        if (named.isValid())
+            copy.written = named;
         found.append(copy);
     }
     return found;

@@ -33,7 +33,12 @@ struct FoundCopy {
     int transactions = -1; // -1: not a book that can be read
     // The closing date the copy keeps, which a restore brings with it.
     std::optional<QDate> closedThrough;
+    std::optional<QDate> newest; // the newest transaction's date
 };
+
+// A book as the restore window names it, the book in use included (a
+// server book has no time it was written).
+FoundCopy describe(const QString& book);
 
 // "Quillmark.mdb" first, then the dated copies, newest first.
 QList<FoundCopy> copiesIn(const QString& folder);

@@ -107,6 +107,33 @@ QString frmBackup::copyPath() const
         .filePath(QStringLiteral("Quillmark.mdb"));
 }
 
+QString frmBackup::described(const BookCopy::FoundCopy& book) const
+{
+    const QLocale& locale = m_services.regional->locale();
+    QStringList parts;
+    if (book.written.isValid())
+        parts << tr("written %1").arg(locale.toString(book.written, QLocale::ShortFormat));
+    parts << tr("%Ln transactions", nullptr, book.transactions);
+    if (book.newest)
+        parts << tr("the newest dated %1").arg(m_services.regional->shortDate(*book.newest));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool frmBackup::restoreAsked(const QString& copy) const
+{
+    const BookCopy::FoundCopy restored = BookCopy::describe(copy);
+    if (restored.transactions < 0)
+        return true;
+    const BookCopy::FoundCopy inUse = BookCopy::describe(m_services.databasePath());
+    const QString replaced = inUse.transactions < 0 ? tr("it cannot be read") : described(inUse);
+    // Enter answers No: a slip of the key replaces nothing.
+    return m_services.prompts->askYesNo(
+        tr("Replace the book in use with this copy?\n\nThe copy: %1.\nThe book in use: %2.\n\n"
+           "The book in use is kept as a safety copy first.")
+            .arg(described(restored), replaced),
+        windowTitle(), Prompts::Answer::No);
+}
+
 void frmBackup::copy()
 {
     if (cboDrives->currentText().isEmpty()) {
@@ -126,6 +153,8 @@ void frmBackup::copy()
         accept();
         return;
     }
+    if (!restoreAsked(copyPath()))
+        return;
     // Only a healthy Quillmark database replaces the program's own.
     if (const Result copied = BookCopy::restore(copyPath(), m_services.databasePath());
         copied.isError()) {

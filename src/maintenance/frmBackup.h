@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "maintenance/BookCopy.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -29,6 +31,11 @@ private:
     void copy();
     void listCopies();
     QString copyPath() const;
+    // Whether the user wants the copy to replace the book in use, after
+    // both are named; true when the copy is no book (the restore then says so).
+    bool restoreAsked(const QString& copy) const;
+    // A book's time, transactions and newest date in words.
+    QString described(const BookCopy::FoundCopy& book) const;
 
     Services& m_services;
     Direction m_direction;

@@ -171,6 +171,7 @@ void BookHistoryTest::restoreListsTheCopiesAndTakesTheChosenOne()
     QCOMPARE(restore.lstCopies->currentRow(), 0); // the default, as always
 
     restore.lstCopies->setCurrentRow(1);
+    env.prompts.answerYesNo(true);
     restore.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),
         QStringList{

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/KeyedStatusBar.h"
 #include "entry/GridWindows.h"
+#include "main/LastEntry.h"
+#include "maintenance/BookCopy.h"
 #include "maintenance/frmBackup.h"
 #include "maintenance/SafeCopy.h"
 #include "maintenance/YearMaintenance.h"
@@ -9,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -290,11 +294,37 @@ void MaintenanceTest::restoreTakesOnlyAHealthyQuillmarkFile()
 void MaintenanceTest::aRestoreReplacesTheDatabase()
 {
     TestEnvironment env;
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
+            "VALUES ('Sales', 'today', 12, '2008-02-29', -1), ('Sales', 'before', 5, "
+            "'2008-01-02', -1)");
     TestEnvironment backupSide;
     backupSide.sql("INSERT INTO IncomeTran (IncTran) VALUES ('From the backup')");
+    backupSide.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
+                   "VALUES ('Sales', 'old sale', 99, '2007-11-30', -1)");
+    const QString written
+        = QLocale(QLocale::English, QLocale::UnitedStates)
+              .toString(QFileInfo(backupSide.databasePath()).lastModified(), QLocale::ShortFormat);
     frmMain main(env.services);
     frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
     restore.cboDrives->setEditText(backupSide.folder());
+    // No, the default: nothing is replaced.
+    restore.cmdBackup->click();
+    QCOMPARE(env.prompts.shown().size(), 1);
+    const ScriptedPrompts::Shown asked = env.prompts.shown().constFirst();
+    QCOMPARE(asked.kind, ScriptedPrompts::Shown::Kind::YesNo);
+    QCOMPARE(asked.byDefault, Prompts::Answer::No);
+    QVERIFY2(asked.text.contains(
+                 QStringLiteral("The copy: written %1, 1 transaction, the newest dated 11/30/2007.")
+                     .arg(written)),
+        qPrintable(asked.text));
+    QVERIFY2(asked.text.contains(QStringLiteral("The book in use: written "))
+            && asked.text.contains(QStringLiteral("2 transactions, the newest dated 2/29/2008.")),
+        qPrintable(asked.text));
+    QCOMPARE(env.column("SELECT count(*) FROM IncomeTran WHERE IncTran = 'From the backup'"),
+        QVariantList{0});
+    env.prompts.clear();
+
+    env.prompts.answerYesNo(true);
     restore.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),
         QStringList{
@@ -345,9 +375,14 @@ void MaintenanceTest::theMainWindowShowsTheRestoredBookAtOnce()
     f.env.opener.whileOpen = [&](QDialog& window) {
         auto& restore = dynamic_cast<frmBackup&>(window);
         restore.cboDrives->setEditText(backupSide.folder());
+        f.env.prompts.answerYesNo(true);
         restore.cmdBackup->click();
     };
     f.window->menu.mmuRestore->trigger();
+    // The status bar says where the book as it was is kept.
+    QCOMPARE(f.window->sbrMain->panelText(LastEntry::panelKey()),
+        QStringLiteral("The book as it was before the restore is kept in %1.")
+            .arg(QDir::toNativeSeparators(BookCopy::safetyFolder(f.env.databasePath()))));
     // The description's message, and the window shows the restored book.
     QCOMPARE(f.env.prompts.messages(),
         QStringList{

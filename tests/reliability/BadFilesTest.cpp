@@ -115,6 +115,7 @@ void BadFilesTest::everyPartCopesWithABadFile()
         QVERIFY(QFile::copy(env.databasePath(), drive.filePath("Quillmark.mdb")));
         frmBackup restore(env.services, frmBackup::Direction::Restore, &window);
         restore.cboDrives->setEditText(drive.path());
+        env.prompts.answerYesNo(true);
         restore.cmdBackup->click();
         QCOMPARE(env.prompts.messages().size(), 1);
         QVERIFY(env.prompts.messages().constFirst().startsWith(

@@ -8,9 +8,9 @@ void ScriptedPrompts::message(const QString& text, const QString& title, Icon ic
         whileShown();
 }
 
-bool ScriptedPrompts::askYesNo(const QString& text, const QString& title)
+bool ScriptedPrompts::askYesNo(const QString& text, const QString& title, Answer byDefault)
 {
-    m_shown.append({Shown::Kind::YesNo, text, title, Icon::None});
+    m_shown.append({Shown::Kind::YesNo, text, title, Icon::None, byDefault});
     return m_yesNo.isEmpty() ? false : m_yesNo.dequeue();
 }
 

@@ -17,10 +17,11 @@ public:
         QString text;
         QString title;
         Icon icon;
+        Answer byDefault = Answer::Yes; // a Yes/No question's default button
     };
 
     void message(const QString& text, const QString& title, Icon icon) override;
-    bool askYesNo(const QString& text, const QString& title) override;
+    bool askYesNo(const QString& text, const QString& title, Answer byDefault) override;
     QString askText(const QString& prompt, const QString& title) override;
     // Takes the next scripted text too.
     QString askSecret(const QString& prompt, const QString& title) override;
