@@ -18,16 +18,16 @@ struct Texts {
 
 const QString serverBookKey = QStringLiteral("Book/Server");
 
-QString settingsPath(const QString& booksFolder)
+} // namespace
+
+QString ProgramSettings::path(const QString& booksFolder)
 {
     return booksFolder + QStringLiteral("/Quillmark.ini");
 }
 
-} // namespace
-
 QString ProgramSettings::serverBook(const QString& booksFolder)
 {
-    return QSettings(settingsPath(booksFolder), QSettings::IniFormat)
+    return QSettings(ProgramSettings::path(booksFolder), QSettings::IniFormat)
         .value(serverBookKey)
         .toString();
 }
@@ -46,7 +46,7 @@ Result ProgramSettings::keep(QSettings& settings)
 
 Result ProgramSettings::setServerBook(const QString& booksFolder, const QString& location)
 {
-    QSettings settings(settingsPath(booksFolder), QSettings::IniFormat);
+    QSettings settings(ProgramSettings::path(booksFolder), QSettings::IniFormat);
     if (location.isEmpty())
         settings.remove(serverBookKey);
     else
@@ -57,7 +57,7 @@ Result ProgramSettings::setServerBook(const QString& booksFolder, const QString&
 int ProgramSettings::importMatchDays(const QString& booksFolder)
 {
     bool ok = false;
-    const int days = QSettings(settingsPath(booksFolder), QSettings::IniFormat)
+    const int days = QSettings(ProgramSettings::path(booksFolder), QSettings::IniFormat)
                          .value(QStringLiteral("Import/MatchDays"), 3)
                          .toInt(&ok);
     return ok ? std::clamp(days, 0, 31) : 3;

@@ -10,6 +10,9 @@ class QSettings;
 // The program's own settings, kept in Quillmark.ini in the books folder.
 namespace ProgramSettings {
 
+// Quillmark.ini in the books folder.
+QString path(const QString& booksFolder);
+
 // Writes what was set to the disk, the file's new name in its folder
 // included (settings are written to a new file that replaces the old).
 Result keep(QSettings& settings);

@@ -5,6 +5,7 @@
 
 class BookChanges;
 class Clock;
+class FileChooser;
 class HelpViewer;
 class ProgramEnd;
 class Prompts;
@@ -36,6 +37,8 @@ struct Services {
     // Tells when another program changed the book, while the main window is
     // open (it listens); none otherwise.
     BookChanges* bookChanges = nullptr;
+    // The file and folder dialogs; the desktop's own when none is given.
+    FileChooser* files = nullptr;
 
     // The folder the user's books are in.
     QString booksFolder() const { return dataFolder.isEmpty() ? programFolder : dataFolder; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReceiptAttaching.h"
 
+#include "common/FileDialogs.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
 #include "data/Book.h"
@@ -9,7 +10,6 @@
 #include "entry/ReceiptFile.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 
 namespace {
 
@@ -19,15 +19,6 @@ struct Texts {
 };
 
 } // namespace
-
-std::function<QStringList(QWidget*)>& ReceiptAttaching::chooser()
-{
-    static std::function<QStringList(QWidget*)> choose = [](QWidget* parent) {
-        return QFileDialog::getOpenFileNames(
-            parent, Texts::tr("Attach Receipt"), QString(), ReceiptFile::chooserFilter());
-    };
-    return choose;
-}
 
 int ReceiptAttaching::attach(
     Services& services, qint64 transaction, const QStringList& paths, ChangeTrail::Road road)
@@ -70,6 +61,7 @@ int ReceiptAttaching::attach(
 int ReceiptAttaching::chooseAndAttach(
     Services& services, QWidget* parent, qint64 transaction, ChangeTrail::Road road)
 {
-    const QStringList paths = chooser()(parent);
+    const QStringList paths = FileDialogs::open(services, LastFolders::Kind::Receipt, parent,
+        Texts::tr("Attach Receipt"), ReceiptFile::chooserFilter(), true);
     return paths.isEmpty() ? 0 : attach(services, transaction, paths, road);
 }

@@ -5,8 +5,6 @@
 
 #include <QStringList>
 
-#include <functional>
-
 class QWidget;
 struct Services;
 
@@ -15,10 +13,6 @@ struct Services;
 // checked and stored in a transaction of its own, and whatever was refused
 // is told in one message.
 namespace ReceiptAttaching {
-
-// Asks for the files with the file chooser; none when the user cancels.
-// A test puts its own answer in place of the chooser.
-std::function<QStringList(QWidget* parent)>& chooser();
 
 // Attaches the files at paths to the transaction; the number attached.
 int attach(

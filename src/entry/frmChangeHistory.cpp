@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmChangeHistory.h"
 
+#include "common/FileDialogs.h"
 #include "common/HelpKey.h"
 #include "common/Logging.h"
 #include "common/Prompts.h"
@@ -10,10 +11,8 @@
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 
 frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
     : GridWindow(services, ChangeHistory::query(*services.regional), parent)
@@ -40,10 +39,8 @@ Result frmChangeHistory::exportCsv(const QString& path) const
 
 void frmChangeHistory::askAndExport()
 {
-    const QString path = QFileDialog::getSaveFileName(this, tr("Export the change history"),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-            + tr("/Change history.csv"),
-        tr("CSV files (*.csv)"));
+    const QString path = FileDialogs::save(m_services, LastFolders::Kind::HistoryCsv, this,
+        tr("Export the change history"), tr("Change history.csv"), tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     if (const Result written = exportCsv(path); written.isError()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmReceipts.h"
 
+#include "common/FileDialogs.h"
 #include "common/HelpKey.h"
 #include "common/Prompts.h"
 #include "common/Regional.h"
@@ -14,7 +15,6 @@
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,9 +104,6 @@ frmReceipts::frmReceipts(
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(lstReceipts, &QListWidget::currentRowChanged, this, &frmReceipts::showChosen);
 
-    chooseTarget = [](QWidget* parent, const QString& suggested) {
-        return QFileDialog::getSaveFileName(parent, tr("Save the receipt"), suggested);
-    };
     openExternally = [](const QUrl& file) { return QDesktopServices::openUrl(file); };
 
     auto* shown = new QHBoxLayout;
@@ -273,7 +270,8 @@ void frmReceipts::saveAs()
     const ReceiptStore::Receipt* receipt = chosen();
     if (!receipt)
         return;
-    const QString target = chooseTarget(this, receipt->name);
+    const QString target = FileDialogs::save(
+        m_services, LastFolders::Kind::Receipt, this, tr("Save the receipt"), receipt->name);
     if (target.isEmpty())
         return;
     QByteArray bytes;

@@ -49,8 +49,6 @@ public:
     QPdfView* pdfReceipt = nullptr;
 #endif
 
-    // Where Save As writes (asked with a file chooser; a test answers).
-    std::function<QString(QWidget* parent, const QString& suggested)> chooseTarget;
     // Opens a file in the desktop's viewer.
     std::function<bool(const QUrl& file)> openExternally;
 

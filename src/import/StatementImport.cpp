@@ -2,6 +2,7 @@
 #include "StatementImport.h"
 
 #include "common/Clock.h"
+#include "common/FileDialogs.h"
 #include "common/Logging.h"
 #include "common/ProgramSettings.h"
 #include "common/Prompts.h"
@@ -21,7 +22,6 @@
 #include "import/QifReader.h"
 
 #include <QCryptographicHash>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -52,17 +52,15 @@ StatementImport::StatementImport(Services& services, std::function<bool()> sales
     , m_window(window)
 {
     setObjectName(QStringLiteral("statementImport"));
-    chooseFile = [](QWidget* parent) {
-        return QFileDialog::getOpenFileName(parent, tr("Import Bank Statement"), QString(),
-            tr("Bank statements (*.csv *.ofx *.qfx *.qif);;All files (*)"));
-    };
 }
 
 void StatementImport::run()
 {
-    const QString path = chooseFile(m_window);
+    const QStringList path = FileDialogs::open(m_services, LastFolders::Kind::Statement, m_window,
+        tr("Import Bank Statement"),
+        tr("Bank statements (*.csv *.ofx *.qfx *.qif);;All files (*)"));
     if (!path.isEmpty())
-        import(path);
+        import(path.constFirst());
 }
 
 void StatementImport::refuse(const QString& message)

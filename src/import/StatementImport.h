@@ -30,9 +30,6 @@ public:
     void run();
     void import(const QString& path);
 
-    // The file dialog; a test puts its own choice here.
-    std::function<QString(QWidget*)> chooseFile;
-
     // No bank statement comes near this; a larger file is refused at once.
     static constexpr qint64 largestFile = qint64(100) << 20;
 

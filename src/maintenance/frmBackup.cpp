@@ -2,6 +2,7 @@
 #include "frmBackup.h"
 
 #include "common/CaptionName.h"
+#include "common/FileDialogs.h"
 #include "common/HelpKey.h"
 #include "common/Logging.h"
 #include "common/Prompts.h"
@@ -15,10 +16,13 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     : QDialog(parent)
@@ -55,11 +59,12 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     cmdBrowse->setGeometry(Twips::rect(4755, 720, 975, 375));
     cmdBrowse->setAutoDefault(false);
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            this, windowTitle(), Drives::expandHome(cboDrives->currentText()));
+        const QString chosen = FileDialogs::folder(m_services, folderKind(), this, windowTitle(),
+            Drives::expandHome(cboDrives->currentText()));
         if (!chosen.isEmpty())
             cboDrives->setEditText(QDir::toNativeSeparators(chosen));
     });
+    connect(cboDrives, &QComboBox::editTextChanged, this, &frmBackup::fitPath);
     if (restore) {
         // The safety copies kept before destructive commands are a place too.
         cboDrives->addItem(
@@ -97,6 +102,31 @@ void frmBackup::listCopies()
     }
     // Quillmark.mdb, when there, is first: the default, as it always was.
     lstCopies->setCurrentRow(lstCopies->count() > 0 ? 0 : -1);
+}
+
+LastFolders::Kind frmBackup::folderKind() const
+{
+    return m_direction == Direction::Backup ? LastFolders::Kind::Backup
+                                            : LastFolders::Kind::Restore;
+}
+
+void frmBackup::fitPath()
+{
+    // The box grows with a long path, and the window with it, as far as the
+    // screen allows: the whole path shows.
+    const int needed = cboDrives->fontMetrics().horizontalAdvance(cboDrives->currentText())
+        + Twips::toPixels(600);
+    const int width = std::max(Twips::toPixels(1215), needed);
+    const int right = Twips::toPixels(5820 - 4755 - 975); // the margin right of Browse
+    int windowWidth
+        = std::max(Twips::toPixels(5820), cboDrives->x() + width + cmdBrowse->width() + 2 * right);
+    if (const QScreen* screen = this->screen())
+        windowWidth = std::min(windowWidth, screen->availableGeometry().width());
+    cboDrives->resize(
+        std::min(width, windowWidth - cboDrives->x() - cmdBrowse->width() - 2 * right),
+        cboDrives->height());
+    cmdBrowse->move(cboDrives->geometry().right() + right, cmdBrowse->y());
+    setFixedSize(windowWidth, height());
 }
 
 QString frmBackup::copyPath() const
@@ -141,7 +171,12 @@ void frmBackup::copy()
         cboDrives->setFocus();
         return;
     }
+    const QString folder = Drives::expandHome(cboDrives->currentText());
     if (m_direction == Direction::Backup) {
+        if (!FileDialogs::folderMade(m_services, folder,
+                tr("The folder %1 does not exist.  Make it and back up into it?"),
+                Prompts::programTitle(), tr("Backup unsuccessfull! Please try again.")))
+            return;
         if (const Result copied = BookCopy::backup(m_services.databasePath(), copyPath());
             copied.isError()) {
             logFailure(logMaintenance(), "the backup", copied);
@@ -149,6 +184,7 @@ void frmBackup::copy()
                 tr("Backup unsuccessfull! Please try again.\n\n%1").arg(copied.description));
             return;
         }
+        LastFolders::remember(m_services.booksFolder(), folderKind(), folder, true);
         m_services.prompts->message(tr("Backup completed successfully."));
         accept();
         return;
@@ -163,6 +199,8 @@ void frmBackup::copy()
             tr("Restore unsuccessfull! Please try again.\n\n%1").arg(copied.description));
         return;
     }
+    LastFolders::remember(
+        m_services.booksFolder(), folderKind(), QFileInfo(copyPath()).absolutePath(), true);
     m_services.prompts->message(
         tr("Restore completed successfully.  Please exit the program to use restored data."));
     accept();

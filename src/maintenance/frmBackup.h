@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/LastFolders.h"
 #include "maintenance/BookCopy.h"
 
 #include <QDialog>
@@ -29,6 +30,9 @@ public:
 
 private:
     void copy();
+    LastFolders::Kind folderKind() const;
+    // Widens the path box, and the window, to show the whole path.
+    void fitPath();
     void listCopies();
     QString copyPath() const;
     // Whether the user wants the copy to replace the book in use, after

@@ -3,6 +3,7 @@
 
 #include "common/CaptionName.h"
 #include "common/Clock.h"
+#include "common/FileDialogs.h"
 #include "common/HelpKey.h"
 #include "common/Logging.h"
 #include "common/Prompts.h"
@@ -20,7 +21,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -58,16 +59,18 @@ frmYearEnd::frmYearEnd(Services& services, QWidget* parent)
         if (year != offered)
             cboYear->addItem(QString::number(year));
     }
-    txtFolder = new QLineEdit(QDir::toNativeSeparators(QStandardPaths::writableLocation(
-                                  QStandardPaths::DocumentsLocation)),
-        this);
+    // Where the last package went; the documents folder the first time.
+    QString offeredFolder = LastFolders::last(services.booksFolder(), LastFolders::Kind::YearEnd);
+    if (offeredFolder.isEmpty())
+        offeredFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    txtFolder = new QLineEdit(QDir::toNativeSeparators(offeredFolder), this);
     txtFolder->setObjectName(QStringLiteral("txtFolder"));
     cmdBrowse = new QPushButton(tr("&Browse..."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setAutoDefault(false);
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
-        const QString chosen
-            = QFileDialog::getExistingDirectory(this, windowTitle(), txtFolder->text());
+        const QString chosen = FileDialogs::folder(m_services, LastFolders::Kind::YearEnd, this,
+            windowTitle(), QDir::fromNativeSeparators(txtFolder->text().trimmed()));
         if (!chosen.isEmpty())
             txtFolder->setText(QDir::toNativeSeparators(chosen));
     });
@@ -143,6 +146,13 @@ void frmYearEnd::makePackage()
         m_services.prompts->message(tr("Please choose a year."), windowTitle());
         return;
     }
+    const QString folder = QDir::fromNativeSeparators(txtFolder->text().trimmed());
+    // An empty folder is refused by the package itself, in words.
+    if (!folder.isEmpty()
+        && !FileDialogs::folderMade(m_services, folder,
+            tr("The folder %1 does not exist.  Make it and put the package into it?"),
+            windowTitle(), tr("No year-end package was made.")))
+        return;
     if (!chkCloseFirst->isHidden() && chkCloseFirst->isChecked()) {
         if (const Result closed = Book(m_services.databasePath()).use([chosen](Database& database) {
                 return ClosingStore::close(database, QDate(chosen, 12, 31), QString());
@@ -161,7 +171,7 @@ void frmYearEnd::makePackage()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     const Result made = YearEndPackage::make(
-        m_services, chosen, QDir::fromNativeSeparators(txtFolder->text().trimmed()),
+        m_services, chosen, folder,
         [&progress](const QString& name, int done, int total) {
             progress.setMaximum(total);
             progress.setValue(done);
@@ -178,6 +188,7 @@ void frmYearEnd::makePackage()
             windowTitle(), Prompts::Icon::Warning);
         return;
     }
+    LastFolders::remember(m_services.booksFolder(), LastFolders::Kind::YearEnd, folder, true);
     m_services.prompts->message(tr("The year-end package of %1 is in %2.")
                                     .arg(chosen)
                                     .arg(QDir::toNativeSeparators(m_made)),

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportPreview.h"
 
+#include "common/FileDialogs.h"
 #include "common/HelpKey.h"
 #include "common/Prompts.h"
 #include "common/Services.h"
@@ -11,7 +12,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -29,6 +28,7 @@ ReportPreview::ReportPreview(
     std::unique_ptr<ReportDocument> report, const Services& services, QWidget* parent)
     : QDialog(parent)
     , m_report(std::move(report))
+    , m_services(services)
     , m_prompts(*services.prompts)
 {
     setObjectName(QStringLiteral("ReportPreview"));
@@ -66,20 +66,20 @@ ReportPreview::ReportPreview(
     bar->addStretch();
     button(tr("&Print..."), [this] { print(); });
     button(tr("Save as P&DF..."), [this] {
-        const QString path
-            = askFile(tr("Save as PDF"), QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+        const QString path = askFile(tr("Save as PDF"), QStringLiteral("PDF (*.pdf)"),
+            QStringLiteral(".pdf"), LastFolders::Kind::ReportPdf);
         if (!path.isEmpty())
             savePdf(path);
     });
     button(tr("E&xport CSV..."), [this] {
-        const QString path
-            = askFile(tr("Export CSV"), QStringLiteral("CSV (*.csv)"), QStringLiteral(".csv"));
+        const QString path = askFile(tr("Export CSV"), QStringLiteral("CSV (*.csv)"),
+            QStringLiteral(".csv"), LastFolders::Kind::ReportCsv);
         if (!path.isEmpty())
             exportCsv(path);
     });
     button(tr("Export &Spreadsheet (.xlsx)..."), [this] {
-        const QString path = askFile(
-            tr("Export Spreadsheet"), tr("Spreadsheet (*.xlsx)"), QStringLiteral(".xlsx"));
+        const QString path = askFile(tr("Export Spreadsheet"), tr("Spreadsheet (*.xlsx)"),
+            QStringLiteral(".xlsx"), LastFolders::Kind::ReportXlsx);
         if (!path.isEmpty())
             exportXlsx(path);
     });
@@ -141,14 +141,13 @@ void ReportPreview::showPage(int index)
         m_layOut->start(0);
 }
 
-QString ReportPreview::askFile(const QString& caption, const QString& filter, const QString& suffix)
+QString ReportPreview::askFile(
+    const QString& caption, const QString& filter, const QString& suffix, LastFolders::Kind kind)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString name = m_report->title();
     if (!m_report->period().isEmpty())
         name += QLatin1Char(' ') + m_report->period();
-    QString path = QFileDialog::getSaveFileName(
-        this, caption, folder + QLatin1Char('/') + name + suffix, filter);
+    QString path = FileDialogs::save(m_services, kind, this, caption, name + suffix, filter);
     if (!path.isEmpty() && !path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
     return path;

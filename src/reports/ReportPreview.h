@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/LastFolders.h"
 #include "common/Result.h"
 #include "reports/ReportViewer.h"
 
@@ -47,9 +48,12 @@ private:
     // Lays out more of the report while the user reads, until its number of
     // pages is known.
     void layOutMore();
-    QString askFile(const QString& caption, const QString& filter, const QString& suffix);
+    // Where to write the report, in the folder its kind of file went last.
+    QString askFile(const QString& caption, const QString& filter, const QString& suffix,
+        LastFolders::Kind kind);
 
     std::unique_ptr<ReportDocument> m_report;
+    const Services& m_services;
     Prompts& m_prompts;
     QScrollArea* m_scroll = nullptr;
     QPushButton* m_next = nullptr;

@@ -14,6 +14,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,17 +87,11 @@ void drop(GridView* grid, int row, const QStringList& paths)
 class ReceiptWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init();
     void theGridCountsAndAttaches();
     void theWindowShowsSavesAndRemoves();
     void aDamagedReceiptCanStillBeSaved();
     void aRecordingOffersToAttachOne();
 };
-
-void ReceiptWindowsTest::init()
-{
-    ReceiptAttaching::chooser() = [](QWidget*) { return QStringList(); };
-}
 
 void ReceiptWindowsTest::theGridCountsAndAttaches()
 {
@@ -109,7 +104,7 @@ void ReceiptWindowsTest::theGridCountsAndAttaches()
     // The chooser's files: one kept, one refused in words.
     const QString slip = sampleFile(env, "rent.pdf", samplePdf());
     const QString other = sampleFile(env, "rent.tif", samplePicture());
-    ReceiptAttaching::chooser() = [&](QWidget*) { return QStringList{slip, other}; };
+    env.files.answer(QStringList{slip, other});
     window.grid()->setCurrentIndex(window.grid()->model()->index(0, 1));
     window.cmdAttach->click();
     QCOMPARE(receiptColumn(window), (QStringList{"1", "1"}));
@@ -163,10 +158,11 @@ void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
 #endif
 
     const QString target = env.folder() + QStringLiteral("/saved.pdf");
-    window.chooseTarget = [&](QWidget*, const QString& suggested) {
-        return suggested == QStringLiteral("invoice.pdf") ? target : QString();
-    };
+    env.files.answer(target);
     window.cmdSave->click();
+    // Offered under its own name.
+    QCOMPARE(
+        QFileInfo(env.files.asked().constLast().where).fileName(), QStringLiteral("invoice.pdf"));
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), pdf);
@@ -225,7 +221,7 @@ void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
         QVERIFY(window.cmdSave->isEnabled());
     }
     const QString target = env.folder() + QStringLiteral("/torn.pdf");
-    window.chooseTarget = [&](QWidget*, const QString&) { return target; };
+    env.files.answer(target);
     window.cmdSave->click();
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -245,7 +241,7 @@ void ReceiptWindowsTest::aRecordingOffersToAttachOne()
     QCOMPARE(offer->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     const QString slip = f.env.folder() + QStringLiteral("/paper.jpg");
     QVERIFY(writeSample(slip, samplePicture("JPEG")));
-    ReceiptAttaching::chooser() = [&](QWidget*) { return QStringList{slip}; };
+    f.env.files.answer(QStringList{slip});
     QTest::keyClick(f.window->txtAmt, Qt::Key_R, Qt::ControlModifier);
     // The button clicks itself a moment after its shortcut, as it shows.
     QTRY_COMPARE(f.env.column("SELECT i.\"Desc\" || '|' || r.\"Name\" FROM \"Receipts\" r "

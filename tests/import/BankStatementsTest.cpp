@@ -110,7 +110,7 @@ void BankStatementsTest::importsAsTheBankMeantIt()
         }
         review.cmdImport->click();
     };
-    f.window->findChild<StatementImport*>()->chooseFile = [&](QWidget*) { return worlds(file); };
+    f.env.files.answer(worlds(file));
     f.window->menu.mmuImport->trigger();
     for (const QString& message : f.env.prompts.messages())
         result << QStringLiteral("said: ")

@@ -28,7 +28,7 @@ QString sample(const char* name)
 // Imports the file through File, Import Bank Statement...
 void importFile(MainWindowFixture& f, const QString& path)
 {
-    f.window->findChild<StatementImport*>()->chooseFile = [path](QWidget*) { return path; };
+    f.env.files.answer(path);
     f.window->menu.mmuImport->trigger();
 }
 

@@ -76,10 +76,7 @@ void FocusReturnTest::theNextEntryStartsInTheAmountBox()
     ReportPreviewViewer previews(f.env.services);
     f.env.services.reportViewer = &previews;
     // The import's window opens on a statement.
-    f.window->findChild<StatementImport*>(QStringLiteral("statementImport"))->chooseFile
-        = [](QWidget*) {
-              return QStringLiteral(QUILLMARK_STATEMENTS_DIR "/day-first-debit-credit.csv");
-          };
+    f.env.files.answer(QStringLiteral(QUILLMARK_STATEMENTS_DIR "/day-first-debit-credit.csv"));
     // The user was somewhere else in the window before.
     f.window->txtDesc->setFocus();
     QTest::keyClicks(f.window->txtDesc, "half typed");

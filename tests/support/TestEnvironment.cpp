@@ -28,6 +28,7 @@ TestEnvironment::TestEnvironment(bool withDatabase)
 {
     services = Services{m_folder.path(), &clock, &regional, &prompts, &opener, &programEnd,
         &helpViewer, &reportViewer, QString(), QString()};
+    services.files = &files;
     if (withDatabase) {
         // On the test server, the book is a database there with the same rows.
         const QString book = freshBook(databasePath());

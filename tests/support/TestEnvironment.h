@@ -9,6 +9,7 @@
 #include "common/WindowOpener.h"
 #include "reports/ReportDocument.h"
 #include "reports/ReportViewer.h"
+#include "support/ScriptedFileChooser.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QStringList>
@@ -65,7 +66,7 @@ public:
 
 // A program folder in a temporary directory holding a fresh copy of the
 // delivered database, with the clock pinned to 1 March 2008, the en_US
-// rules, and scripted prompts.
+// rules, and scripted prompts and file dialogs.
 class TestEnvironment {
 public:
     explicit TestEnvironment(bool withDatabase = true);
@@ -87,6 +88,7 @@ public:
     RecordingProgramEnd programEnd;
     RecordingHelpViewer helpViewer;
     RecordingReportViewer reportViewer;
+    ScriptedFileChooser files;
     Services services;
 
 private:
