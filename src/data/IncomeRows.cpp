@@ -105,6 +105,34 @@ Result IncomeRows::count(Database& database, int& transactions)
         [&](const Database::Row& row) { transactions = row.value(0).toInt(); });
 }
 
+Result IncomeRows::named(Database& database, qint64 id, std::optional<Named>& found)
+{
+    found.reset();
+    const auto take = [&found](const QVariant& date, const QVariant& amount, const QVariant& desc) {
+        found = Named{QDate::fromString(date.toString().left(10), Qt::ISODate), amount.toDouble(),
+            desc.toString()};
+    };
+    if (const Result read = database.select(
+            QStringLiteral("SELECT \"TranDate\", \"TranAmt\", \"Desc\" FROM \"Income\" WHERE "
+                           "\"ID\" = ?"),
+            {id},
+            [&](const Database::Row& row) { take(row.value(0), row.value(1), row.value(2)); });
+        read.isError() || found)
+        return read;
+    // Gone from the book: its values as the trail kept them last.
+    return database.select(
+        QStringLiteral("SELECT coalesce(\"After\", \"Before\") FROM \"ChangeTrail\" WHERE "
+                       "\"TableName\" = 'Income' AND \"RowID\" = ? ORDER BY \"ID\" DESC LIMIT 1"),
+        {id}, [&](const Database::Row& row) {
+            const QJsonObject values
+                = QJsonDocument::fromJson(row.value(0).toString().toUtf8()).object();
+            if (!values.isEmpty())
+                take(values.value(QStringLiteral("TranDate")).toVariant(),
+                    values.value(QStringLiteral("TranAmt")).toVariant(),
+                    values.value(QStringLiteral("Desc")).toVariant());
+        });
+}
+
 Result IncomeRows::newestDate(Database& database, std::optional<QDate>& newest)
 {
     newest.reset();

@@ -45,6 +45,15 @@ Result removeUnchanged(
 
 // The number of transactions in the book.
 Result count(Database& database, int& transactions);
+// A transaction as the user knows it: its date, amount and description,
+// as the book holds it or, once it is gone, as the trail kept it last.
+struct Named {
+    QDate date;
+    double amount = 0;
+    QString description;
+};
+Result named(Database& database, qint64 id, std::optional<Named>& found);
+
 // The date of the newest transaction; none in a book without one.
 Result newestDate(Database& database, std::optional<QDate>& newest);
 

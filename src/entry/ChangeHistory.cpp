@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChangeHistory.h"
 
+#include "common/Logging.h"
 #include "common/Regional.h"
+#include "data/Book.h"
+#include "data/Database.h"
+#include "data/IncomeRows.h"
 #include "entry/ChangeHistoryText.h"
+#include "reports/ColumnFormat.h"
 #include "reports/SpreadsheetFiles.h"
 
 #include <QCoreApplication>
+#include <QHash>
+
+#include <memory>
 
 namespace {
 
@@ -14,8 +22,35 @@ using Kind = GridModel::Column::Kind;
 
 } // namespace
 
-GridModel::Query ChangeHistory::query(const Regional& regional)
+namespace {
+
+// A receipt's transaction in words, read from the book once per window.
+std::function<QString(qint64)> transactionNames(const Regional& regional, const QString& book)
 {
+    auto names = std::make_shared<QHash<qint64, QString>>();
+    return [names, &regional, book](qint64 id) {
+        if (const auto known = names->constFind(id); known != names->cend())
+            return *known;
+        std::optional<IncomeRows::Named> found;
+        const Result read = Book(book).read(
+            [&](Database& database) { return IncomeRows::named(database, id, found); });
+        if (read.isError())
+            logFailure(logEntry(), "naming a receipt's transaction", read);
+        QString words;
+        if (found)
+            words = QStringLiteral("%1, %2, %3")
+                        .arg(regional.shortDate(found->date), regional.currency(found->amount),
+                            found->description);
+        names->insert(id, words);
+        return words;
+    };
+}
+
+} // namespace
+
+GridModel::Query ChangeHistory::query(const Regional& regional, const QString& book)
+{
+    const ChangeHistoryText::Words words{regional, false, transactionNames(regional, book)};
     const auto column = [](const char* field, const char* caption, Kind kind, int width) {
         return Column{QLatin1String(field),
             QCoreApplication::translate("frmChangeHistory", caption), kind, 0, {}, width};
@@ -41,15 +76,15 @@ GridModel::Query ChangeHistory::query(const Regional& regional)
     };
     Column before
         = column("Before", QT_TRANSLATE_NOOP("frmChangeHistory", "Before"), Kind::Text, 3600);
-    before.words = [&regional](const QVariant& value, const QVariantList& row) {
+    before.words = [words](const QVariant& value, const QVariantList& row) {
         return ChangeHistoryText::values(
-            row.at(Table).toString(), value.toString(), row.at(After).toString(), regional);
+            row.at(Table).toString(), value.toString(), row.at(After).toString(), words);
     };
     Column after
         = column("After", QT_TRANSLATE_NOOP("frmChangeHistory", "After"), Kind::Text, 3600);
-    after.words = [&regional](const QVariant& value, const QVariantList& row) {
+    after.words = [words](const QVariant& value, const QVariantList& row) {
         return ChangeHistoryText::values(
-            row.at(Table).toString(), value.toString(), row.at(Before).toString(), regional);
+            row.at(Table).toString(), value.toString(), row.at(Before).toString(), words);
     };
     GridModel::Query query{QStringLiteral("ChangeTrail"),
         {column("ChangedAt", QT_TRANSLATE_NOOP("frmChangeHistory", "When"), Kind::Moment, 1900),
@@ -59,9 +94,15 @@ GridModel::Query ChangeHistory::query(const Regional& regional)
     return query;
 }
 
-Result ChangeHistory::writeCsv(const GridModel& model, const QString& path, const QLocale& region)
+Result ChangeHistory::writeCsv(
+    const GridModel& model, const QString& path, const Regional& regional, const QString& book)
 {
-    CsvTable csv(path, region);
+    CsvTable csv(path, regional.locale());
+    const ChangeHistoryText::Words plain{regional, true, transactionNames(regional, book)};
+    ColumnFormat amounts;
+    if (const Result named = ColumnFormat::parse(QStringLiteral("currency"), amounts);
+        named.isError())
+        return named;
     if (const Result opened = csv.open(); opened.isError())
         return opened;
     const QList<Column>& columns = model.query().columns;
@@ -71,8 +112,27 @@ Result ChangeHistory::writeCsv(const GridModel& model, const QString& path, cons
     csv.row(header);
     if (const Result read = model.forEachRow([&](const QVariantList& values) {
             TableRow line;
-            for (int i = 0; i < columns.size(); ++i)
-                line << TableCell::text(model.shownValue(i, values));
+            for (int i = 0; i < columns.size(); ++i) {
+                const QVariant& value = values.at(i);
+                switch (i) {
+                case When:
+                    line << TableCell::text(
+                        ChangeHistoryText::moment(value.toString(), regional, true));
+                    break;
+                case Amount:
+                    line << (value.isNull() ? TableCell::text(QString())
+                                            : TableCell{value.toDouble(), amounts});
+                    break;
+                case Before:
+                case After:
+                    line << TableCell::text(
+                        ChangeHistoryText::values(values.at(Table).toString(), value.toString(),
+                            values.at(i == Before ? After : Before).toString(), plain));
+                    break;
+                default:
+                    line << TableCell::text(model.shownValue(i, values));
+                }
+            }
             csv.row(line);
         });
         read.isError())

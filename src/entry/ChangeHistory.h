@@ -15,11 +15,12 @@ namespace ChangeHistory {
 // The columns' places in a line.
 enum Field { When, Who, Road, Table, Action, Amount, Before, After };
 
-// The grid's query of the trail, newest first, read only.
-GridModel::Query query(const Regional& regional);
+// The grid's query of the trail of book, newest first, read only.
+GridModel::Query query(const Regional& regional, const QString& book);
 
-// Every line model's filter lets through, as the grid shows it, to a CSV
-// file in the region's convention.
-Result writeCsv(const GridModel& model, const QString& path, const QLocale& region);
+// Every line model's filter lets through to a CSV file as the report CSVs
+// are written: the region's delimiter, ISO dates and times, plain figures.
+Result writeCsv(
+    const GridModel& model, const QString& path, const Regional& regional, const QString& book);
 
 } // namespace ChangeHistory

@@ -6,8 +6,10 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimeZone>
 
 namespace {
 
@@ -75,19 +77,32 @@ bool isFlag(const QString& field)
     return flags.contains(field);
 }
 
-QString shown(const QString& field, const QJsonValue& value, const Regional& regional)
+QString shown(const QString& field, const QJsonValue& value, const ChangeHistoryText::Words& words)
 {
     if (value.isNull() || value.isUndefined())
         return Texts::tr("none");
     if (isFlag(field))
         return value.toInt() != 0 ? Texts::tr("yes") : Texts::tr("no");
-    if (field == QStringLiteral("TranAmt") || field == QStringLiteral("Total"))
-        return regional.currency(value.toDouble());
+    if (field == QStringLiteral("TranID") && words.transaction) {
+        const QString named = words.transaction(value.toInteger());
+        if (!named.isEmpty())
+            return named;
+    }
+    const bool amount = field == QStringLiteral("TranAmt") || field == QStringLiteral("Total");
+    if (words.plain && value.isDouble()) {
+        // As the report CSVs write figures: the region's decimal mark alone.
+        QLocale figures = words.regional.locale();
+        figures.setNumberOptions(QLocale::OmitGroupSeparator);
+        return amount ? figures.toString(value.toDouble(), 'f', 2)
+                      : figures.toString(value.toDouble(), 'g', 15);
+    }
+    if (amount)
+        return words.regional.currency(value.toDouble());
     if (value.isDouble())
-        return regional.locale().toString(value.toDouble(), 'g', 15);
+        return words.regional.locale().toString(value.toDouble(), 'g', 15);
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
-    if (date.isValid())
-        return regional.shortDate(date);
+    if (date.isValid() && !words.plain)
+        return words.regional.shortDate(date);
     return value.toString();
 }
 
@@ -140,8 +155,23 @@ QString ChangeHistoryText::action(const QString& action)
     return translated(actions, action);
 }
 
+QString ChangeHistoryText::moment(const QString& kept, const Regional& regional, bool plain)
+{
+    QDateTime when = QDateTime::fromString(kept, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!when.isValid())
+        when = QDateTime::fromString(kept, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!when.isValid())
+        return kept;
+    when.setTimeZone(QTimeZone::utc());
+    const QDateTime local = when.toLocalTime();
+    if (plain)
+        return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return regional.shortDate(local.date()) + QLatin1Char(' ')
+        + regional.locale().toString(local.time(), QLocale::ShortFormat);
+}
+
 QString ChangeHistoryText::values(
-    const QString& table, const QString& json, const QString& other, const Regional& regional)
+    const QString& table, const QString& json, const QString& other, const Words& words)
 {
     if (json.isEmpty())
         return {};
@@ -165,7 +195,7 @@ QString ChangeHistoryText::values(
             continue;
         if (otherSide.isEmpty() && (value.isNull() || (isFlag(field) && value.toInt() == 0)))
             continue;
-        parts << QStringLiteral("%1: %2").arg(caption(field), shown(field, value, regional));
+        parts << QStringLiteral("%1: %2").arg(caption(field), shown(field, value, words));
     }
     return parts.join(QStringLiteral("; "));
 }

@@ -5,10 +5,9 @@
 #include "data/Book.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
+#include "entry/ChangeHistoryText.h"
 
 #include <QDate>
-#include <QDateTime>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cmath>
@@ -20,22 +19,10 @@ QString GridModel::shownValue(int column, const QVariantList& row) const
     if (shown.words)
         return shown.words(value, row);
     if (shown.kind == Column::Kind::Moment)
-        return momentText(value, m_regional.locale());
+        return ChangeHistoryText::moment(value.toString(), m_regional);
     if (shown.format.isEmpty() || value.isNull())
         return value.toString();
     return m_regional.gridValue(shown.format, value);
-}
-
-QString GridModel::momentText(const QVariant& moment, const QLocale& locale)
-{
-    QDateTime when
-        = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
-    if (!when.isValid())
-        when = QDateTime::fromString(moment.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!when.isValid())
-        return moment.toString();
-    when.setTimeZone(QTimeZone::utc());
-    return locale.toString(when.toLocalTime(), QLocale::ShortFormat);
 }
 
 GridModel::GridModel(

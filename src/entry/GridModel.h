@@ -89,8 +89,6 @@ public:
     QString shownValue(int column, const QVariantList& row) const;
     // The names a category cell of the row may take: its kind's list.
     Result categoriesFor(int row, QStringList& names) const;
-    // A moment the change history keeps (UTC) in the user's time and form.
-    static QString momentText(const QVariant& moment, const QLocale& locale);
     const Result& lastError() const { return m_error; }
     const Query& query() const { return m_query; }
 

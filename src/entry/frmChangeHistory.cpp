@@ -7,15 +7,21 @@
 #include "common/Prompts.h"
 #include "common/Regional.h"
 #include "common/Services.h"
+#include "common/Twips.h"
 #include "entry/ChangeHistory.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
+#include "entry/WrappingDelegate.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
-    : GridWindow(services, ChangeHistory::query(*services.regional), parent)
+    : GridWindow(
+        services, ChangeHistory::query(*services.regional, services.databasePath()), parent)
 {
     setObjectName(QStringLiteral("frmChangeHistory"));
     setWindowTitle(tr("Change History"));
@@ -23,8 +29,21 @@ frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
     placeGrid("dgHistory", {0, 0, 15000, 5000});
     // The short words take the room their language and the first lines need.
     using namespace ChangeHistory;
-    for (const Field field : {Who, Road, Table, Action, Amount})
+    for (const Field field : {When, Who, Road, Table, Action, Amount})
         grid()->resizeColumnToContents(field);
+    // Before and After share the rest of the width, and a long line wraps
+    // in its row: the whole change shows.
+    int used = grid()->verticalHeader()->width();
+    for (const Field field : {When, Who, Road, Table, Action, Amount})
+        used += grid()->columnWidth(field);
+    const int rest = std::max(Twips::toPixels(3600), (Twips::toPixels(15000) - used) / 2 - 12);
+    auto* wrapping = new WrappingDelegate(grid());
+    for (const Field field : {Before, After}) {
+        grid()->setColumnWidth(field, rest);
+        grid()->setItemDelegateForColumn(field, wrapping);
+    }
+    grid()->setWordWrap(true);
+    grid()->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     cmdExport = new QPushButton(tr("&Export CSV..."), this);
     cmdExport->setObjectName(QStringLiteral("cmdExport"));
     connect(cmdExport, &QPushButton::clicked, this, &frmChangeHistory::askAndExport);
@@ -34,7 +53,7 @@ frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
 
 Result frmChangeHistory::exportCsv(const QString& path) const
 {
-    return ChangeHistory::writeCsv(*m_model, path, m_services.regional->locale());
+    return ChangeHistory::writeCsv(*m_model, path, *m_services.regional, m_services.databasePath());
 }
 
 void frmChangeHistory::askAndExport()

@@ -126,13 +126,13 @@ Result writeReport(const Services& services, const QString& book, const Report& 
 
 Result writeHistory(const Services& services, const QString& book, int year, const QString& path)
 {
-    GridModel history(book, ChangeHistory::query(*services.regional), *services.regional,
+    GridModel history(book, ChangeHistory::query(*services.regional, book), *services.regional,
         services.clock->today());
     GridModel::Filter from;
     from.from = QDate(year, 1, 1);
     if (!history.setFilter(from))
         return history.lastError();
-    return ChangeHistory::writeCsv(history, path, services.regional->locale());
+    return ChangeHistory::writeCsv(history, path, *services.regional, book);
 }
 
 QString receiptsName()

@@ -2,9 +2,12 @@
 #include "data/Book.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
+#include "entry/ChangeHistory.h"
 #include "entry/frmChangeHistory.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridView.h"
+#include "entry/GridWindows.h"
+#include "entry/ReceiptAttaching.h"
 #include "import/ImportBook.h"
 #include "main/LastEntry.h"
 #include "maintenance/BookCopy.h"
@@ -14,6 +17,7 @@
 #include "mileage/DefaultRateFile.h"
 #include "mileage/frmMilage.h"
 #include "support/MainWindowFixture.h"
+#include "support/ReceiptSamples.h"
 #include "support/TestBook.h"
 
 #include <QAction>
@@ -25,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -77,6 +82,9 @@ private Q_SLOTS:
     void closePeriodOffersTheEndsAndSaysWhatItLocks();
     void reopeningAsksWhyAndAgain();
     void theHistoryShowsFindsAndExportsTheChanges();
+    void theHistoryNamesAReceiptsTransactionAndWrapsLongLines();
+    void theHistorysCsvIsWrittenAsTheReportCsvs_data();
+    void theHistorysCsvIsWrittenAsTheReportCsvs();
     void theRestoreWindowSaysEachCopysClosingDate();
 };
 
@@ -331,6 +339,93 @@ void ClosingWindowsTest::theHistoryShowsFindsAndExportsTheChanges()
     };
     f.window->menu.mmuChangeHistory->trigger();
     QCOMPARE(f.env.opener.opened, QStringList{"frmChangeHistory"});
+}
+
+void ClosingWindowsTest::theHistoryNamesAReceiptsTransactionAndWrapsLongLines()
+{
+    TestEnvironment env;
+    addRow(env, "2026-02-01", -1000, "Office rent");
+    const qint64 rent = env.column("SELECT ID FROM Income").constFirst().toLongLong();
+    const QString slip = env.folder() + QStringLiteral("/rent.png");
+    QVERIFY(writeSample(slip, samplePicture()));
+    QCOMPARE(ReceiptAttaching::attach(env.services, rent, {slip}, ChangeTrail::Road::Grid), 1);
+    const QString named = QStringLiteral("Transaction: 2/1/2026, ($1,000.00), Office rent");
+    const auto receiptLine = [&] {
+        frmChangeHistory window(env.services);
+        GridModel* model = window.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            // The line that added it, older than the one that deleted it.
+            const QString added = model->index(row, ChangeHistory::After).data().toString();
+            if (model->index(row, ChangeHistory::Table).data().toString() == "receipt"
+                && !added.isEmpty())
+                return added;
+        }
+        return QString();
+    };
+    QVERIFY2(receiptLine().startsWith(named), qPrintable(receiptLine()));
+    // Once the transaction is gone, by the values the trail kept of it.
+    env.sql("DELETE FROM Income");
+    QVERIFY2(receiptLine().startsWith(named), qPrintable(receiptLine()));
+
+    // A long line shows whole: wrapped in a row as high as it needs, and
+    // the moment with a four-digit year.
+    frmChangeHistory window(env.services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GridView* grid = window.grid();
+    QVERIFY(grid->wordWrap());
+    int row = 0;
+    while (row < window.model()->rowCount()
+        && window.model()->index(row, ChangeHistory::Before).data().toString().size() < 60)
+        ++row;
+    QVERIFY(row < window.model()->rowCount());
+    const QString before = window.model()->index(row, ChangeHistory::Before).data().toString();
+    const int lines = grid->rowHeight(row) / grid->fontMetrics().lineSpacing();
+    const int width = grid->columnWidth(ChangeHistory::Before);
+    QVERIFY2(grid->fontMetrics().horizontalAdvance(before) <= lines * width,
+        qPrintable(QStringLiteral("%1 lines of %2 px for %3").arg(lines).arg(width).arg(before)));
+    const QString when = window.model()->index(0, ChangeHistory::When).data().toString();
+    static const QRegularExpression fourDigits(QStringLiteral("^\\d{1,2}/\\d{1,2}/\\d{4} "));
+    QVERIFY2(fourDigits.match(when).hasMatch(), qPrintable(when));
+}
+
+void ClosingWindowsTest::theHistorysCsvIsWrittenAsTheReportCsvs_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("line"); // the grid's change, after When and Who
+    QTest::newRow("en_US") << "en_US"
+                           << ",editing grid,transaction,changed,-15.00,Amount: -12.50,"
+                              "Amount: -15.00";
+    QTest::newRow("de_DE") << "de_DE"
+                           << ";editing grid;transaction;changed;-15,00;Amount: -12,50;"
+                              "Amount: -15,00";
+}
+
+void ClosingWindowsTest::theHistorysCsvIsWrittenAsTheReportCsvs()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, line);
+    TestEnvironment env;
+    env.regional = Regional{QLocale(locale)};
+    addRow(env, "2026-05-04", -12.5, "Printer paper");
+    {
+        frmEdit grid(env.services);
+        QVERIFY(grid.model()->setData(grid.model()->index(0, 2), "15", Qt::EditRole));
+    }
+    frmChangeHistory window(env.services);
+    const QString csv = env.folder() + QStringLiteral("/history.csv");
+    QVERIFY(!window.exportCsv(csv).isError());
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines
+        = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Newest first: the grid's change, then the row added.
+    QVERIFY2(lines.at(1).contains(line), qPrintable(lines.at(1)));
+    // When: an ISO moment in the user's own time.
+    static const QRegularExpression iso(
+        QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}[,;]"));
+    QVERIFY2(iso.match(lines.at(1)).hasMatch(), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(2).contains("Date: 2026-05-04"), qPrintable(lines.at(2)));
 }
 
 void ClosingWindowsTest::theRestoreWindowSaysEachCopysClosingDate()

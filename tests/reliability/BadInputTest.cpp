@@ -64,7 +64,8 @@ void BadInputTest::everyTypedInputGetsAClearAnswer_data()
     row("rate file", "100000000", "nothing"); // times 1e10 miles: no total
     row("rate file", QString::fromLatin1("\xff\xfe\x01garbage\r\n"), "nothing");
     row("backup path", "", "Please select a valid drive.");
-    row("backup path", "/no/such/folder", "Backup unsuccessfull! Please try again.");
+    // Answered No: nothing is made.
+    row("backup path", "/no/such/folder", "The folder /no/such/folder does not exist.");
     row("backup path", "folder with spaces and ünïcode", "Backup completed successfully.");
 }
 
@@ -143,7 +144,7 @@ void BadInputTest::everyTypedInputGetsAClearAnswer()
         frmBackup backup(f.env.services, frmBackup::Direction::Backup, f.window.get());
         backup.cboDrives->setEditText(path);
         backup.cmdBackup->click();
-        return f.env.prompts.messages().value(0);
+        return f.env.prompts.shown().value(0).text;
     }();
     QVERIFY2(messageOrOutcome.startsWith(answer), qPrintable(messageOrOutcome));
     QCOMPARE(f.env.programEnd.requests, 0);
