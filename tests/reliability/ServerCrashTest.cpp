@@ -17,10 +17,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 // The server of a server book crashing and coming back while the user
@@ -38,6 +40,11 @@ private Q_SLOTS:
 
 private:
     bool server(const QString& command);
+    // Crashes the server and waits until it is back.
+    bool crashAndRestart();
+    // Runs copy on a thread of its own and crashes the server while the
+    // copy is inside its work, waiting for the transactions' table.
+    Result copyAcrossACrash(const QString& book, const std::function<Result()>& copy);
     // Crashes the server at random moments, each followed by its coming
     // back, until stop(); how many times.
     class Crasher;
@@ -255,25 +262,85 @@ void ServerCrashTest::importsAndGridEditsAcrossServerCrashesAreStoredOnce()
     QVERIFY2(crasher.crashes > 0 && retries > 0, "the server never crashed while importing");
 }
 
+bool ServerCrashTest::crashAndRestart()
+{
+    if (!server("crash"))
+        return false;
+    // The crashed server's last process may still be ending.
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (server("restart"))
+            return true;
+        QTest::qWait(250);
+    }
+    return false;
+}
+
+Result ServerCrashTest::copyAcrossACrash(const QString& book, const std::function<Result()>& copy)
+{
+    // The test holds the transactions' table, so the copy, once it reaches
+    // them, waits inside its work; the server crashes while it waits.
+    QSqlDatabase holder = straightConnection(book, QStringLiteral("holder"));
+    QSqlDatabase watcher = straightConnection(book, QStringLiteral("watcher"));
+    Result copied = Result::failure(QStringLiteral("the copy did not run"));
+    if (!holder.open() || !watcher.open() || !holder.transaction()
+        || !QSqlQuery(holder).exec(
+            QStringLiteral("LOCK TABLE \"Income\" IN ACCESS EXCLUSIVE MODE"))) {
+        qWarning("the table could not be held");
+    } else {
+        std::thread copier([&] { copied = copy(); });
+        bool waiting = false;
+        for (int look = 0; look < 3000 && !waiting; ++look) {
+            QSqlQuery locks(watcher);
+            waiting = locks.exec(QStringLiteral("SELECT count(*) FROM pg_locks WHERE NOT granted"))
+                && locks.next() && locks.value(0).toInt() > 0;
+            if (!waiting)
+                QTest::qWait(10);
+        }
+        if (!waiting)
+            qWarning("the copy never reached the transactions");
+        if (!crashAndRestart())
+            qWarning("the crashed server did not start again");
+        copier.join();
+    }
+    holder.close();
+    watcher.close();
+    holder = QSqlDatabase();
+    watcher = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    QSqlDatabase::removeDatabase(QStringLiteral("watcher"));
+    return copied;
+}
+
 void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
 {
     QTemporaryDir folder;
     const QString book = freshBook(folder.filePath("Quillmark.mdb"));
     QVERIFY(!book.isEmpty());
     QVERIFY_DONE(recordRows(book, 200, "row", QDate(2008, 1, 1)));
-    // Backups one after another while the server crashes: each either
-    // fails with words, leaving the copy before it, or is a whole book. A
-    // copy takes a while: the server stays up longer between crashes.
-    Crasher crasher(*this, 2000);
-    const QString target = folder.filePath("backup/Quillmark.mdb");
-    QVERIFY(QDir().mkpath(folder.filePath("backup")));
+    // The crashes follow the copies, not a clock: each round's copy runs
+    // whole and the server crashes after it, or the server crashes inside
+    // it. Either way a copy fails with words or is whole.
+    constexpr int rounds = 6;
     int made = 0;
     int failed = 0;
-    for (int round = 0; round < 40 || (crasher.crashes < 3 && round < 400); ++round) {
-        const Result copied = BookCopy::backup(book, target);
+    int crashes = 0;
+    const auto crashed = [&](const std::function<Result()>& copy, bool inside) {
+        ++crashes;
+        if (inside)
+            return copyAcrossACrash(book, copy);
+        const Result copied = copy();
+        if (!crashAndRestart())
+            qWarning("the crashed server did not start again");
+        return copied;
+    };
+
+    // Backups of the server book into a file: the copy before stays, or
+    // the new one is a whole book.
+    const QString target = folder.filePath("backup/Quillmark.mdb");
+    QVERIFY(QDir().mkpath(folder.filePath("backup")));
+    for (int round = 0; round < rounds; ++round) {
+        const Result copied = crashed([&] { return BookCopy::backup(book, target); }, round % 2);
         copied.isError() ? ++failed : ++made;
-        if (copied.isError())
-            QTest::qWait(100);
         if (!QFileInfo::exists(target))
             continue;
         Database copy;
@@ -281,17 +348,16 @@ void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
         QCOMPARE(single(copy, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
         QCOMPARE(single(copy, "SELECT count(*) FROM Income").toInt(), 200);
     }
-    // Moves of a file book into a server book (one transaction on the
+    // Moves of a file book into the server book (one transaction on the
     // server): the server book holds all its rows or what it had before.
     const QString file = folder.filePath("moved.mdb");
     QVERIFY(freshDatabase(file));
     QVERIFY_DONE(recordRows(file, 300, "moved", QDate(2008, 2, 1)));
     int moved = 0;
-    for (int round = 0; round < 40 || (crasher.crashes < 6 && round < 400); ++round) {
-        const Result copied = BookTransfer::replace(file, book);
-        copied.isError() ? ++failed : ++moved;
-        if (copied.isError())
-            QTest::qWait(100);
+    int movesFailed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Result copied = crashed([&] { return BookTransfer::replace(file, book); }, round % 2);
+        copied.isError() ? ++movesFailed : ++moved;
         int rows = -1;
         for (int attempt = 0; attempt < 100 && rows < 0; ++attempt) {
             const Result read = Book(book).read([&](Database& database) {
@@ -305,11 +371,11 @@ void ServerCrashTest::aBackupOrAMoveAcrossServerCrashesIsWholeOrNotMade()
         if (!copied.isError())
             QCOMPARE(rows, 300);
     }
-    crasher.stop();
-    qInfo("%d backups and %d moves made, %d failed with words, %d crashes", made, moved, failed,
-        crasher.crashes.load());
+    qInfo("%d backups and %d moves made, %d and %d failed with words, %d crashes", made, moved,
+        failed, movesFailed, crashes);
+    // Each kind of copy is both made and cut short by a crash.
     QVERIFY(made > 0 && moved > 0);
-    QVERIFY2(crasher.crashes > 0 && failed > 0, "the server never crashed while copying");
+    QVERIFY2(failed > 0 && movesFailed > 0, "no copy was cut short by the crash inside it");
 }
 
 QTEST_MAIN(ServerCrashTest)
