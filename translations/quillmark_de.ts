@@ -582,6 +582,13 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>The folder %1 cannot be made: its disk may be full or read only, or you may not write where it would be.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: Sein Datenträger ist vielleicht voll oder schreibgeschützt, oder Sie dürfen dort nicht schreiben.</translation>
+    </message>
+</context>
+<context>
     <name>FormulaCompiler</name>
     <message>
         <source>%1 to %2 %3</source>
@@ -699,8 +706,8 @@
         <translation>„%1“ ist kein Datum; bitte als %2 eingeben.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not an amount; type it as 12.50.</source>
-        <translation>„%1“ ist kein Betrag; bitte als 12,50 eingeben.</translation>
+        <source>&quot;%1&quot; is not an amount; type it as %2.</source>
+        <translation>„%1“ ist kein Betrag; bitte als %2 eingeben.</translation>
     </message>
 </context>
 <context>
@@ -728,10 +735,6 @@
     <message>
         <source>&quot;%1&quot; must be a number.</source>
         <translation>„%1“ muss eine Zahl sein.</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; must be a real date, for example 3/1/2008.</source>
-        <translation>„%1“ muss ein gültiges Datum sein, zum Beispiel 1.3.2008.</translation>
     </message>
     <message>
         <source>
@@ -772,6 +775,14 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>No receipt: double-click to attach one, or drop a file here</source>
         <translation>Kein Beleg: Doppelklick hängt einen an, oder eine Datei hierher ziehen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; must be a real date, for example %2.</source>
+        <translation>„%1“ muss ein gültiges Datum sein, zum Beispiel %2.</translation>
+    </message>
+    <message>
+        <source>An income is above zero; a refund or a cost is recorded as an expense.</source>
+        <translation>Eine Einnahme ist größer als null; eine Erstattung oder Kosten werden als Ausgabe gebucht.</translation>
     </message>
 </context>
 <context>
@@ -816,6 +827,10 @@ Die Zeile behält ihren alten Wert.</translation>
             <numerusform>%Ln Änderung</numerusform>
             <numerusform>%Ln Änderungen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the amount %1 is now %2</source>
+        <translation>der Betrag %1 ist jetzt %2</translation>
     </message>
 </context>
 <context>
@@ -2427,6 +2442,40 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <source>, closed up to %1</source>
         <translation>, abgeschlossen bis %1</translation>
     </message>
+    <message>
+        <source>written %1</source>
+        <translation>geschrieben %1</translation>
+    </message>
+    <message>
+        <source>the newest dated %1</source>
+        <translation>die neueste vom %1</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Replace the book in use with this copy?
+
+The copy: %1.
+The book in use: %2.
+
+The book in use is kept as a safety copy first.</source>
+        <translation>Das benutzte Buch durch diese Kopie ersetzen?
+
+Die Kopie: %1.
+Das benutzte Buch: %2.
+
+Das benutzte Buch wird zuerst als Sicherheitskopie aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.  Make it and back up into it?</source>
+        <translation>Den Ordner %1 gibt es nicht.  Anlegen und hinein sichern?</translation>
+    </message>
+    <message>
+        <source>Backup unsuccessfull! Please try again.</source>
+        <translation>Sicherung fehlgeschlagen! Bitte erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>frmBookLocation</name>
@@ -2579,10 +2628,6 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <translation>Den Änderungsverlauf exportieren</translation>
     </message>
     <message>
-        <source>/Change history.csv</source>
-        <translation>/Änderungsverlauf.csv</translation>
-    </message>
-    <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
@@ -2593,6 +2638,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
         <translation>Der Änderungsverlauf wurde nicht exportiert.
 
 %1</translation>
+    </message>
+    <message>
+        <source>Change history.csv</source>
+        <translation>Änderungsverlauf.csv</translation>
     </message>
 </context>
 <context>
@@ -3084,6 +3133,10 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>The book as it was before the restore is kept in %1.</source>
+        <translation>Das Buch, wie es vor der Wiederherstellung war, liegt in %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmMilage</name>
@@ -3326,10 +3379,6 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
         <translation>PDF-Belege zeigt der Betrachter des Desktops: Wählen Sie Anderswo öffnen.</translation>
     </message>
     <message>
-        <source>The receipt could not be read from the book.</source>
-        <translation>Der Beleg konnte nicht aus dem Buch gelesen werden.</translation>
-    </message>
-    <message>
         <source>The receipt was not saved.
 
 %1</source>
@@ -3431,6 +3480,14 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
     <message>
         <source>C&amp;lose the books up to %1 first</source>
         <translation>Die Bücher zuerst bis zum %1 ab&amp;schließen</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.  Make it and put the package into it?</source>
+        <translation>Den Ordner %1 gibt es nicht.  Anlegen und das Paket hineinlegen?</translation>
+    </message>
+    <message>
+        <source>No year-end package was made.</source>
+        <translation>Kein Jahrespaket wurde erstellt.</translation>
     </message>
 </context>
 <context>
