@@ -141,6 +141,12 @@ QString Regional::shortDate(const QDate& date) const
     return m_locale.toString(date, shortDateFormat());
 }
 
+QString Regional::shortDateTime(const QDateTime& moment) const
+{
+    return shortDate(moment.date()) + QLatin1Char(' ')
+        + m_locale.toString(moment.time(), QLocale::ShortFormat);
+}
+
 QDate Regional::readDate(const QString& text, int referenceYear) const
 {
     const DateReader::Order order = DateReader::orderOf(shortDateFormat());

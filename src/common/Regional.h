@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -46,6 +47,8 @@ public:
     QString shortDateFormat() const;
     // A date in that format, as reports print it.
     QString shortDate(const QDate& date) const;
+    // A moment: the date so, and the time in the region's short form.
+    QString shortDateTime(const QDateTime& moment) const;
 
     // A date the user typed: in the region's order of day, month and year
     // (any of / . - or a space between them, the year with four digits or

@@ -166,8 +166,7 @@ QString ChangeHistoryText::moment(const QString& kept, const Regional& regional,
     const QDateTime local = when.toLocalTime();
     if (plain)
         return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    return regional.shortDate(local.date()) + QLatin1Char(' ')
-        + regional.locale().toString(local.time(), QLocale::ShortFormat);
+    return regional.shortDateTime(local);
 }
 
 QString ChangeHistoryText::values(

@@ -262,7 +262,7 @@ std::optional<QVariant> GridModel::withRowsSign(
         return amount;
     const double typed = amount.toDouble();
     if (!m_rows.at(row).income)
-        return QVariant(-std::abs(typed));
+        return QVariant(typed == 0 ? 0.0 : -std::abs(typed));
     if (typed < 0) {
         problem = tr("An income is above zero; a refund or a cost is recorded as an expense.");
         return std::nullopt;

@@ -83,7 +83,6 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
 void frmBackup::listCopies()
 {
     lstCopies->clear();
-    const QLocale& locale = m_services.regional->locale();
     for (const BookCopy::FoundCopy& copy :
         BookCopy::copiesIn(Drives::expandHome(cboDrives->currentText()))) {
         QString count = copy.transactions < 0 ? tr("not a Quillmark book")
@@ -92,11 +91,11 @@ void frmBackup::listCopies()
         if (copy.closedThrough)
             count
                 += tr(", closed up to %1").arg(m_services.regional->shortDate(*copy.closedThrough));
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1   %2, %3")
-                .arg(QFileInfo(copy.path).fileName(),
-                    locale.toString(copy.written, QLocale::ShortFormat), count),
-            lstCopies);
+        auto* item
+            = new QListWidgetItem(QStringLiteral("%1   %2, %3")
+                                      .arg(QFileInfo(copy.path).fileName(),
+                                          m_services.regional->shortDateTime(copy.written), count),
+                lstCopies);
         item->setData(Qt::UserRole, copy.path);
         item->setToolTip(item->text());
     }
@@ -139,10 +138,9 @@ QString frmBackup::copyPath() const
 
 QString frmBackup::described(const BookCopy::FoundCopy& book) const
 {
-    const QLocale& locale = m_services.regional->locale();
     QStringList parts;
     if (book.written.isValid())
-        parts << tr("written %1").arg(locale.toString(book.written, QLocale::ShortFormat));
+        parts << tr("written %1").arg(m_services.regional->shortDateTime(book.written));
     parts << tr("%Ln transactions", nullptr, book.transactions);
     if (book.newest)
         parts << tr("the newest dated %1").arg(m_services.regional->shortDate(*book.newest));

@@ -224,11 +224,14 @@ void ServerBookTest::everyWorkstationOfTheShopUsesTheBook()
 {
     // The shop's role owns the database; each workstation logs in as a
     // user of its own who is a member of it.
-    QVERIFY(runOutsideTheProgram(emptyServerBook(),
-        {QStringLiteral(
-            "DO $$ BEGIN CREATE ROLE shop NOLOGIN; CREATE ROLE anna LOGIN IN ROLE shop; "
-            "CREATE ROLE bob LOGIN IN ROLE shop; "
-            "EXCEPTION WHEN duplicate_object THEN NULL; END $$")}));
+    // Each role on its own: another test on the same server may have made
+    // some of them already.
+    QStringList roles;
+    for (const char* role : {"shop NOLOGIN", "anna LOGIN IN ROLE shop", "bob LOGIN IN ROLE shop"})
+        roles << QStringLiteral("DO $$ BEGIN CREATE ROLE %1; EXCEPTION WHEN duplicate_object "
+                                "THEN NULL; END $$")
+                     .arg(QLatin1String(role));
+    QVERIFY(runOutsideTheProgram(emptyServerBook(), roles));
     const QString location = emptyServerBook(QStringLiteral("shop"));
     const auto workstation = [&](const char* user) {
         ServerBook book = *BookLocation::server(location);

@@ -167,7 +167,7 @@ void BookHistoryTest::restoreListsTheCopiesAndTakesTheChosenOne()
     QVERIFY(restore.lstCopies->item(0)->text().startsWith("Quillmark.mdb"));
     QVERIFY(restore.lstCopies->item(0)->text().contains("2 transactions"));
     QVERIFY(restore.lstCopies->item(1)->text().startsWith("Quillmark-2008-02-01-093000.mdb"));
-    QVERIFY(restore.lstCopies->item(1)->text().contains("2/1/08 9:30 AM, 1 transaction"));
+    QVERIFY(restore.lstCopies->item(1)->text().contains("2/1/2008 9:30 AM, 1 transaction"));
     QCOMPARE(restore.lstCopies->currentRow(), 0); // the default, as always
 
     restore.lstCopies->setCurrentRow(1);

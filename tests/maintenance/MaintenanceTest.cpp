@@ -302,8 +302,7 @@ void MaintenanceTest::aRestoreReplacesTheDatabase()
     backupSide.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, IncomeTran) "
                    "VALUES ('Sales', 'old sale', 99, '2007-11-30', -1)");
     const QString written
-        = QLocale(QLocale::English, QLocale::UnitedStates)
-              .toString(QFileInfo(backupSide.databasePath()).lastModified(), QLocale::ShortFormat);
+        = env.regional.shortDateTime(QFileInfo(backupSide.databasePath()).lastModified());
     frmMain main(env.services);
     frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
     restore.cboDrives->setEditText(backupSide.folder());
