@@ -34,7 +34,20 @@ void DateField::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    const QString text = event->text();
+    const bool typed = text.size() == 1 && text.at(0).isPrint()
+        && (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier;
+    if (typed && !text.at(0).isLetterOrNumber()) {
+        // The date edit would leave the picker on a separator.
+        if (!m_movedOn && currentSectionIndex() + 1 < sectionCount())
+            setSelectedSection(sectionAt(currentSectionIndex() + 1));
+        m_movedOn = false;
+        event->accept();
+        return;
+    }
+    const int before = currentSectionIndex();
     QDateEdit::keyPressEvent(event);
+    m_movedOn = typed && text.at(0).isDigit() && currentSectionIndex() != before;
 }
 
 void DateField::focusOutEvent(QFocusEvent* event)

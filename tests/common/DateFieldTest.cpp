@@ -44,6 +44,8 @@ private Q_SLOTS:
     void digitsAndArrowsChangeTheSelectedSection();
     void aTwoDigitYearIsReadByTheOneRule_data();
     void aTwoDigitYearIsReadByTheOneRule();
+    void aDateIsTypedWholeWithItsSeparators_data();
+    void aDateIsTypedWholeWithItsSeparators();
 };
 
 void DateFieldTest::tabLeavesFromEverySection_data()
@@ -128,6 +130,43 @@ void DateFieldTest::aTwoDigitYearIsReadByTheOneRule()
     QTest::keyClicks(w.date, typed);
     QTest::keyClick(w.date, Qt::Key_Tab);
     QCOMPARE(w.date->date(), QDate(year, 3, 1));
+}
+
+void DateFieldTest::aDateIsTypedWholeWithItsSeparators_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::newRow("German, two digits each") << "dd.MM.yyyy"
+                                             << "01.12.2026" << QDate(2026, 12, 1);
+    QTest::newRow("German, one digit") << "dd.MM.yyyy"
+                                       << "1.3.2026" << QDate(2026, 3, 1);
+    QTest::newRow("German, a two-digit year") << "dd.MM.yyyy"
+                                              << "15.02.26" << QDate(2026, 2, 15);
+    QTest::newRow("American") << "M/d/yyyy"
+                              << "12/31/2025" << QDate(2025, 12, 31);
+    QTest::newRow("American, one digit") << "M/d/yyyy"
+                                         << "3/1/2008" << QDate(2008, 3, 1);
+    QTest::newRow("British") << "dd/MM/yyyy"
+                             << "31/01/2026" << QDate(2026, 1, 31);
+    QTest::newRow("without separators") << "dd.MM.yyyy"
+                                        << "01122026" << QDate(2026, 12, 1);
+}
+
+void DateFieldTest::aDateIsTypedWholeWithItsSeparators()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    DateWindow w;
+    w.date->setDisplayFormat(format);
+    w.date->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(w.date, typed);
+    // Nothing of it goes elsewhere.
+    QCOMPARE(QApplication::focusWidget(), w.date);
+    QTest::keyClick(w.date, Qt::Key_Tab);
+    QCOMPARE(w.date->date(), date);
+    QCOMPARE(w.after->text(), QString());
 }
 
 QTEST_MAIN(DateFieldTest)
