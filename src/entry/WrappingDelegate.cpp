@@ -3,8 +3,37 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Between words; inside a word only where it is longer than the line.
+QTextOption wrapping()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+int heightOf(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(text, font);
+    layout.setTextOption(wrapping());
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    return int(std::ceil(height));
+}
+
+} // namespace
 
 void WrappingDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -21,7 +50,8 @@ void WrappingDelegate::paint(
     painter->setPen(shown.palette.color(
         shown.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(shown.font);
-    painter->drawText(shown.rect.adjusted(margin, margin, -margin, -margin), flags, text);
+    painter->drawText(
+        QRectF(shown.rect.adjusted(margin, margin, -margin, -margin)), text, wrapping());
     painter->restore();
 }
 
@@ -30,7 +60,5 @@ QSize WrappingDelegate::sizeHint(const QStyleOptionViewItem& option, const QMode
     QStyleOptionViewItem shown = option;
     initStyleOption(&shown, index);
     const int width = std::max(1, shown.rect.width() - 2 * margin);
-    const QRect needed
-        = shown.fontMetrics.boundingRect(QRect(0, 0, width, 1 << 20), flags, shown.text);
-    return {shown.rect.width(), needed.height() + 2 * margin};
+    return {shown.rect.width(), heightOf(shown.text, shown.font, width) + 2 * margin};
 }

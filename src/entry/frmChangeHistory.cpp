@@ -16,6 +16,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -33,15 +34,18 @@ frmChangeHistory::frmChangeHistory(Services& services, QWidget* parent)
         grid()->resizeColumnToContents(field);
     // Before and After share the rest of the width, and a long line wraps
     // in its row: the whole change shows.
-    int used = grid()->verticalHeader()->width();
+    int used = grid()->verticalHeader()->width()
+        + grid()->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
     for (const Field field : {When, Who, Road, Table, Action, Amount})
         used += grid()->columnWidth(field);
-    const int rest = std::max(Twips::toPixels(3600), (Twips::toPixels(15000) - used) / 2 - 12);
-    auto* wrapping = new WrappingDelegate(grid());
-    for (const Field field : {Before, After}) {
+    const int rest = std::max(Twips::toPixels(2400), (Twips::toPixels(15000) - used) / 2);
+    for (const Field field : {Before, After})
         grid()->setColumnWidth(field, rest);
+    // A scroll bar that came and went as rows wrap would change the room.
+    grid()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* wrapping = new WrappingDelegate(grid());
+    for (const Field field : {Before, After})
         grid()->setItemDelegateForColumn(field, wrapping);
-    }
     grid()->setWordWrap(true);
     grid()->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     cmdExport = new QPushButton(tr("&Export CSV..."), this);

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -374,6 +375,11 @@ void ClosingWindowsTest::theHistoryNamesAReceiptsTransactionAndWrapsLongLines()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     GridView* grid = window.grid();
     QVERIFY(grid->wordWrap());
+    // Every column inside the grid: nothing hides to the right.
+    QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+        qPrintable(QStringLiteral("%1 px of columns in %2")
+                       .arg(grid->horizontalHeader()->length())
+                       .arg(grid->viewport()->width())));
     int row = 0;
     while (row < window.model()->rowCount()
         && window.model()->index(row, ChangeHistory::Before).data().toString().size() < 60)
