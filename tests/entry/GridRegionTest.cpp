@@ -1,18 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/Translations.h"
 #include "entry/GridFilterBar.h"
 #include "entry/GridModel.h"
 #include "entry/GridView.h"
 #include "entry/GridWindows.h"
+#include "maintenance/frmBackup.h"
 #include "mileage/DefaultRateFile.h"
 #include "mileage/frmMilage.h"
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -65,6 +70,7 @@ private Q_SLOTS:
     void theDateFilterShowsWholeDates_data();
     void theDateFilterShowsWholeDates();
     void theMileageRateFollowsTheRegionsDecimalMark();
+    void inGermanTheGridsAndTheRestoreSpeakGerman();
 };
 
 void GridRegionTest::theGridsShowTheRegionsForms_data()
@@ -332,6 +338,53 @@ void GridRegionTest::theMileageRateFollowsTheRegionsDecimalMark()
     env.regional = Regional{QLocale(QStringLiteral("en_US"))};
     frmMilage american(env.services);
     QCOMPARE(american.txtRate->text(), QStringLiteral("0.655"));
+}
+
+void GridRegionTest::inGermanTheGridsAndTheRestoreSpeakGerman()
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    QCOMPARE(
+        Translations::install(*qApp, german, QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
+        3);
+    const auto english = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        Translations::install(*qApp, QLocale(QLocale::English, QLocale::UnitedStates),
+            QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations"));
+    });
+    TestEnvironment env;
+    env.regional = Regional{german};
+    addRows(env);
+    {
+        frmEdit window(env.services);
+        QAbstractItemModel* model = window.grid()->model();
+        QVERIFY(!model->setData(model->index(1, 3), "31.02.2008", Qt::EditRole));
+        QVERIFY(!model->setData(model->index(0, 2), "-45", Qt::EditRole));
+        QVERIFY(model->setData(model->index(1, 3), "01.03.2008", Qt::EditRole));
+    }
+    const QStringList said = env.prompts.messages();
+    QCOMPARE(said.size(), 2);
+    QVERIFY2(said.at(0).startsWith(QStringLiteral("„Datum“ muss ein gültiges Datum sein, zum "
+                                                  "Beispiel 01.03.2008.")),
+        qPrintable(said.at(0)));
+    QVERIFY2(said.at(1).startsWith(QStringLiteral("Eine Einnahme ist größer als null")),
+        qPrintable(said.at(1)));
+    env.prompts.clear();
+
+    // The restore's question, and No the default.
+    TestEnvironment copy;
+    frmBackup restore(env.services, frmBackup::Direction::Restore, nullptr);
+    restore.cboDrives->setEditText(copy.folder());
+    restore.cmdBackup->click();
+    QCOMPARE(env.prompts.shown().size(), 1);
+    const QString asked = env.prompts.shown().constFirst().text;
+    QVERIFY2(asked.startsWith(QStringLiteral("Das benutzte Buch durch diese Kopie ersetzen?"))
+            && asked.contains(QStringLiteral("Das benutzte Buch: geschrieben "))
+            && asked.contains(QStringLiteral("3 Buchungen, die neueste vom 01.03.2008")),
+        qPrintable(asked));
+    QCOMPARE(env.prompts.shown().constFirst().byDefault, Prompts::Answer::No);
 }
 
 QTEST_MAIN(GridRegionTest)
