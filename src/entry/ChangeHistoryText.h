@@ -17,8 +17,8 @@ QString table(const QString& table);
 QString action(const QString& action);
 // How values are put: in the region's words as the window shows them, or
 // plain (ISO dates, figures with the region's decimal mark alone) as a CSV
-// file holds them; a
-// receipt's transaction named by its date, amount and description.
+// file holds them; a receipt's transaction named by its date, amount and
+// description.
 struct Words {
     const Regional& regional;
     bool plain = false;
