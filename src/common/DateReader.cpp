@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The context of this file's texts for the translators.
@@ -30,16 +32,18 @@ int yearOf(const QString& digits, bool apostrophe, int referenceYear)
 
 } // namespace
 
-DateReader::Reading DateReader::read(const QString& text, Order order, int referenceYear)
+DateReader::Reading DateReader::read(
+    const QString& text, Order order, int referenceYear, const QString& form)
 {
     static const QRegularExpression separated(
-        QStringLiteral("^(\\d{1,4}) ?[/.\\- ] ?(\\d{1,2}) ?(?:[/.\\- ]|(') *) ?(\\d{1,4})"
+        QStringLiteral("^(\\d{1,4}) ?[/.\\-: ] ?(\\d{1,2}) ?(?:[/.\\-: ]|(') *) ?(\\d{1,4})"
                        "(?:[ T]\\d{1,2}:\\d{2}(?::\\d{2})?)?$"));
     static const QRegularExpression compact(
         QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(?:[ T]?\\d{2}:?\\d{2}(?::?\\d{2})?)?$"));
     const QString trimmed = text.trimmed();
-    const Reading none{
-        {}, Texts::tr("\"%1\" is not a date written as %2.").arg(trimmed, patternOf(order))};
+    const Reading none{{},
+        Texts::tr("\"%1\" is not a date written as %2.")
+            .arg(trimmed, form.isEmpty() ? patternOf(order) : form)};
 
     int year = 0;
     int month = 0;
@@ -55,6 +59,9 @@ DateReader::Reading DateReader::read(const QString& text, Order order, int refer
         const QString second = parts.captured(2);
         const QString last = parts.captured(4);
         const bool apostrophe = parts.hasCaptured(3);
+        if (trimmed.left(parts.capturedStart(4)).contains(QLatin1Char(':')) && first.size() != 4
+            && last.size() != 4)
+            return none;
         switch (order) {
         case Order::YearMonthDay:
             if (first.size() != 4 || apostrophe || last.size() > 2)
@@ -139,4 +146,70 @@ QString DateReader::patternOf(Order order)
         return QStringLiteral("yyyy-MM-dd");
     }
     return {};
+}
+
+bool DateReader::readsForm(const QString& form)
+{
+    static const QRegularExpression separated(QStringLiteral(
+        "^(d{1,2}|M{1,2}|yy|yyyy)([/.\\-: ])(d{1,2}|M{1,2}|yy|yyyy)\\2(d{1,2}|M{1,2}|yy|yyyy)$"));
+    if (form == QStringLiteral("yyyyMMdd"))
+        return true;
+    const QRegularExpressionMatch match = separated.match(form);
+    if (!match.hasMatch())
+        return false;
+    const QString parts[3]{match.captured(1), match.captured(3), match.captured(4)};
+    QString letters;
+    for (const QString& part : parts)
+        letters += part.front();
+    std::sort(letters.begin(), letters.end());
+    if (letters != QStringLiteral("Mdy") || parts[1].front() == QLatin1Char('y'))
+        return false;
+    const QString& year = parts[0].front() == QLatin1Char('y') ? parts[0] : parts[2];
+    const bool yearFirst = parts[0].front() == QLatin1Char('y');
+    return year.size() == 4 || (!yearFirst && match.captured(2) != QStringLiteral(":"));
+}
+
+QString DateReader::formOf(Order order, QChar separator, bool twoDigitYear)
+{
+    if (separator.isNull())
+        return QStringLiteral("yyyyMMdd");
+    // Slashes go with days and months without a leading zero, as the regions write them.
+    const bool slash = separator == QLatin1Char('/');
+    const QString day = slash ? QStringLiteral("d") : QStringLiteral("dd");
+    const QString month = slash ? QStringLiteral("M") : QStringLiteral("MM");
+    const QString year
+        = twoDigitYear && order != Order::YearMonthDay && separator != QLatin1Char(':')
+        ? QStringLiteral("yy")
+        : QStringLiteral("yyyy");
+    switch (order) {
+    case Order::DayMonthYear:
+        return QStringList{day, month, year}.join(separator);
+    case Order::MonthDayYear:
+        return QStringList{month, day, year}.join(separator);
+    case Order::YearMonthDay:
+        return QStringList{year, QStringLiteral("MM"), QStringLiteral("dd")}.join(separator);
+    }
+    return {};
+}
+
+const QStringList& DateReader::forms()
+{
+    static const QStringList all = [] {
+        QStringList forms{QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy"),
+            QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM/dd/yyyy"),
+            QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd"),
+            QStringLiteral("dd-MM-yyyy"), QStringLiteral("yyyyMMdd"), QStringLiteral("yyyy.MM.dd")};
+        // Then every order with every separator, and with years of two digits.
+        for (const bool twoDigitYear : {false, true}) {
+            for (const QChar separator : QStringLiteral("/.- :")) {
+                for (const Order order : allOrders) {
+                    const QString form = formOf(order, separator, twoDigitYear);
+                    if (!forms.contains(form))
+                        forms << form;
+                }
+            }
+        }
+        return forms;
+    }();
+    return all;
 }

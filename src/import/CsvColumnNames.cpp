@@ -58,36 +58,67 @@ CsvColumnNames::Columns CsvColumnNames::find(const QStringList& header)
     for (const QString& name : header)
         names << normalized(name);
 
-    static const Role date{list({"date", "datum", "buchungstag", "buchung", "buchungsdatum",
-                               "transaction date", "posting date", "posted date", "booking date",
-                               "date opération", "date operation", "date de l opération", "fecha",
-                               "fecha operación", "fecha operacion", "transactiedatum"}),
-        list({"date", "datum", "fecha", "posted", "dátuma"}),
-        list({"value", "valuta", "valutadatum", "wertstellung", "valor", "valeur", "update"})};
+    // English, German, French, Spanish, Dutch; then Italian, Portuguese, Polish,
+    // Lithuanian, Hungarian, Czech, Swedish, Finnish.
+    static const Role date{
+        list({"date", "datum", "buchungstag", "buchung", "buchungsdatum", "transaction date",
+            "posting date", "posted date", "booking date", "date opération", "date operation",
+            "date de l opération", "fecha", "fecha operación", "fecha operacion", "transactiedatum",
+            "data", "data operazione", "data contabile", "data lançamento", "data do movimento",
+            "data operacji", "data księgowania", "operacijos data", "könyvelés dátuma", "dátum",
+            "datum zaúčtování", "datum provedení", "bokföringsdag", "transaktionsdag",
+            "bokföringsdatum", "päivämäärä", "kirjauspäivä", "maksupäivä", "tapahtumapäivä"}),
+        list({"date", "datum", "fecha", "posted", "dátuma", "data", "dátum", "päivämäärä",
+            "kirjauspäivä", "bokföringsdag", "transaktionsdag"}),
+        list({"value", "valuta", "valutadatum", "wertstellung", "valor", "valeur", "update",
+            "waluty", "arvopäivä"})};
     static const Role description{
         list({"description", "transaction description", "desc", "payee", "naam omschrijving",
             "omschrijving", "auftraggeber empfänger", "begünstigter zahlungspflichtiger", "name",
             "naam", "libellé", "libelle", "libellé de l opération", "concepto", "descripción",
             "descripcion", "verwendungszweck", "text", "buchungstext", "narrative", "details",
-            "memo", "reference"}),
+            "memo", "reference", "descrizione", "descrizione operazioni", "causale", "descrição",
+            "descricao", "histórico", "historico", "lançamento", "lancamento", "opis",
+            "opis operacji", "tytuł", "kontrahent", "gavėjas", "mokėtojas", "paaiškinimai",
+            "mokėjimo paskirtis", "aprašymas", "megnevezés", "partner neve", "popis",
+            "zpráva pro příjemce", "poznámka", "název protiúčtu", "beskrivning", "meddelande",
+            "mottagare", "selitys", "viesti", "kuvaus", "saaja maksaja"}),
         list({"description", "payee", "omschrijving", "libellé", "libelle", "concepto",
-            "verwendungszweck", "narrative", "memo", "name", "naam", "név"}),
+            "verwendungszweck", "narrative", "memo", "name", "naam", "név", "descrizione",
+            "causale", "descrição", "descricao", "opis", "paaiškinimai", "közlemény", "popis",
+            "beskrivning", "selitys", "kuvaus"}),
         {}};
-    static const Role amount{list({"amount", "betrag", "bedrag", "montant", "importe",
-                                 "transaction amount", "umsatz", "összeg", "value", "sum"}),
-        list({"amount", "betrag", "bedrag", "montant", "importe", "összeg"}),
-        list({"balance", "saldo", "solde"})};
+    static const Role amount{
+        list({"amount", "betrag", "bedrag", "montant", "importe", "transaction amount", "umsatz",
+            "összeg", "value", "sum", "importo", "valor", "kwota", "suma", "částka", "belopp",
+            "summa", "määrä"}),
+        list({"amount", "betrag", "bedrag", "montant", "importe", "összeg", "importo", "valor",
+            "kwota", "suma", "částka", "belopp", "summa", "määrä"}),
+        // A balance is no amount, nor is a date of value ("Fecha valor").
+        list({"balance", "saldo", "solde", "likutis", "egyenleg", "zůstatek", "date", "datum",
+            "fecha", "data"})};
     static const Role debit{list({"debit", "debit amount", "soll", "withdrawal", "withdrawals",
-                                "money out", "paid out", "débit", "debe", "cargo", "af"}),
-        list({"debit", "withdrawal", "withdrawals", "soll", "débit", "debe"}), {}};
-    static const Role credit{list({"credit", "credit amount", "haben", "deposit", "deposits",
-                                 "money in", "paid in", "crédit", "haber", "abono", "bij"}),
-        list({"credit", "deposit", "deposits", "haben", "crédit", "haber"}), {}};
+                                "money out", "paid out", "débit", "debe", "cargo", "af", "addebiti",
+                                "addebito", "dare", "uscite", "débito", "debito", "saída", "saida",
+                                "obciążenia", "debetas", "terhelés", "výdaj", "uttag", "otto"}),
+        list({"debit", "withdrawal", "withdrawals", "soll", "débit", "debe", "addebiti", "addebito",
+            "uscite", "débito", "debito", "obciążenia", "debetas", "terhelés", "uttag"}),
+        {}};
+    static const Role credit{
+        list({"credit", "credit amount", "haben", "deposit", "deposits", "money in", "paid in",
+            "crédit", "haber", "abono", "bij", "accrediti", "accredito", "avere", "entrate",
+            "crédito", "credito", "entrada", "uznania", "kreditas", "jóváírás", "příjem",
+            "insättning", "pano"}),
+        list({"credit", "deposit", "deposits", "haben", "crédit", "haber", "accrediti", "accredito",
+            "entrate", "crédito", "credito", "uznania", "kreditas", "jóváírás", "insättning"}),
+        {}};
     static const Role direction{list({"af bij", "bij af", "debit credit", "credit debit", "dr cr",
-                                    "cr dr", "s h", "soll haben", "debet credit"}),
+                                    "cr dr", "s h", "soll haben", "debet credit", "d k", "k d",
+                                    "c d", "d c", "debetas kreditas", "dare avere"}),
         {}, {}};
     static const Role id{list({"id", "transaction id", "fitid", "transaktions id", "transactie id",
-                             "reference number", "transaction reference"}),
+                             "reference number", "transaction reference", "įrašo nr",
+                             "id transakcji", "id transazione", "arkistointitunnus"}),
         {}, {}};
 
     Columns columns;
@@ -102,11 +133,39 @@ CsvColumnNames::Columns CsvColumnNames::find(const QStringList& header)
     // debit and credit: it is taken first.
     columns.direction = take(direction);
     columns.date = take(date);
+    // A file that gives only the date of value ("Date de valeur") dates its lines by it.
+    static const Role anyDate{{}, date.words, {}};
+    if (columns.date < 0)
+        columns.date = take(anyDate);
     // "Debit Amount" and "Credit Amount" are money out and in, not one amount.
     columns.debit = take(debit);
     columns.credit = take(credit);
     columns.amount = take(amount);
     columns.id = take(id);
     columns.description = take(description);
+
+    // A card's statement may name its amounts charges or purchases, and
+    // the member whose card was charged.
+    static const QStringList charges = list({"charge", "charges", "purchase", "purchases"});
+    static const QStringList member = list({"card member", "cardmember", "card holder",
+        "cardholder", "karteninhaber", "titulaire de la carte"});
+    const QStringList amountWords = columns.amount >= 0
+        ? names.at(columns.amount).split(QLatin1Char(' '))
+        : QStringList();
+    columns.charges = std::any_of(amountWords.cbegin(), amountWords.cend(),
+                          [](const QString& word) { return charges.contains(word); })
+        || std::any_of(names.cbegin(), names.cend(),
+            [](const QString& name) { return member.contains(name); });
     return columns;
+}
+
+bool CsvColumnNames::namesCard(const QStringList& texts)
+{
+    static const QStringList card = list({"card", "karte", "kreditkarte", "carte", "tarjeta",
+        "kaart", "creditcard", "cartão", "carta", "karta", "kort", "kortti", "kártya", "kortelė"});
+    return std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
+        const QStringList words = normalized(text).split(QLatin1Char(' '));
+        return std::any_of(words.cbegin(), words.cend(),
+            [](const QString& word) { return card.contains(word); });
+    });
 }

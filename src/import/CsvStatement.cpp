@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CsvStatement.h"
 
-#include "import/CsvColumnNames.h"
+#include "import/BankWords.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -15,130 +15,24 @@ struct Texts {
     Q_DECLARE_TR_FUNCTIONS(CsvStatement)
 };
 
-// How many lines of a file a guess looks at: enough to see its forms.
-constexpr int sampleRecords = 50;
+// The most values of a direction column a choice offers.
+constexpr int directionChoices = 12;
 
 Result wrongAt(int line, const QString& why)
 {
     return Result::failure(Texts::tr("Line %1 of the file cannot be read: %2").arg(line).arg(why));
 }
 
-QString field(const CsvStatement::Record& record, int column)
-{
-    return column >= 0 && column < record.fields.size() ? record.fields.at(column).trimmed()
-                                                        : QString();
-}
-
-// Money out (-1) or in (1) as a direction column says it; 0 when it says neither.
-int directionOf(const QString& text)
-{
-    static const QStringList out{QStringLiteral("af"), QStringLiteral("debit"),
-        QStringLiteral("debet"), QStringLiteral("dr"), QStringLiteral("d"), QStringLiteral("s"),
-        QStringLiteral("soll"), QStringLiteral("-"), QStringLiteral("out")};
-    static const QStringList in{QStringLiteral("bij"), QStringLiteral("credit"),
-        QStringLiteral("cr"), QStringLiteral("c"), QStringLiteral("h"), QStringLiteral("haben"),
-        QStringLiteral("+"), QStringLiteral("in")};
-    const QString word = text.trimmed().toLower();
-    return out.contains(word) ? -1 : in.contains(word) ? 1 : 0;
-}
-
-// The pattern that shows the order with the file's own separator:
-// dd.MM.yyyy, yyyy.MM.dd, yyyyMMdd.
-QString patternFor(DateReader::Order order, const QString& sample)
-{
-    QChar separator = QLatin1Char('/');
-    for (const QChar c : sample.trimmed()) {
-        if (!c.isDigit()) {
-            separator = c;
-            break;
-        }
-    }
-    const bool compact = separator == QLatin1Char('/') && !sample.contains(QLatin1Char('/'));
-    switch (order) {
-    case DateReader::Order::YearMonthDay:
-        return compact ? QStringLiteral("yyyyMMdd") : QStringLiteral("yyyy%1MM%1dd").arg(separator);
-    case DateReader::Order::DayMonthYear:
-        return separator == QLatin1Char('/') ? QStringLiteral("d/M/yyyy")
-                                             : QStringLiteral("dd%1MM%1yyyy").arg(separator);
-    case DateReader::Order::MonthDayYear:
-        return separator == QLatin1Char('/') ? QStringLiteral("M/d/yyyy")
-                                             : QStringLiteral("MM%1dd%1yyyy").arg(separator);
-    }
-    return {};
-}
-
-// The most common number of fields among the first records.
-qsizetype usualWidth(const QList<CsvStatement::Record>& records)
-{
-    QHash<qsizetype, int> widths;
-    for (qsizetype i = 0; i < records.size() && i < sampleRecords; ++i)
-        ++widths[records.at(i).fields.size()];
-    qsizetype best = 0;
-    for (auto it = widths.cbegin(); it != widths.cend(); ++it) {
-        if (it.value() > widths.value(best)
-            || (it.value() == widths.value(best) && it.key() > best))
-            best = it.key();
-    }
-    return best;
-}
-
-// Without a header: the columns by what they hold. The date is the first
-// column of dates; the amount the first column of amounts that carries a
-// sign, else of amounts with decimals; the description the longest text.
-void guessByContents(const QList<CsvStatement::Record>& records, CsvStatement::Mapping& mapping,
-    const StatementRegion& region)
-{
-    const qsizetype width = usualWidth(records);
-    const qsizetype rows = std::min<qsizetype>(records.size(), sampleRecords);
-    const auto column = [&](int index) {
-        QStringList values;
-        for (qsizetype i = 0; i < rows; ++i)
-            values << field(records.at(i), index);
-        return values;
-    };
-    int date = -1;
-    int signedAmount = -1;
-    int decimalAmount = -1;
-    int text = -1;
-    double longest = 0;
-    for (int index = 0; index < width; ++index) {
-        const QStringList values = column(index);
-        if (date < 0
-            && DateReader::decide(values, region.dateOrder, region.referenceYear).readsAll) {
-            date = index;
-            continue;
-        }
-        QStringList given = values;
-        given.removeAll(QString());
-        if (given.isEmpty())
-            continue;
-        const AmountReader::Decision amounts = AmountReader::decide(given, region.mark);
-        if (amounts.readsAll) {
-            const QString joined = given.join(QString());
-            if (signedAmount < 0
-                && (joined.contains(QLatin1Char('-')) || joined.contains(QLatin1Char('+'))))
-                signedAmount = index;
-            if (decimalAmount < 0
-                && (joined.contains(QLatin1Char('.')) || joined.contains(QLatin1Char(','))))
-                decimalAmount = index;
-            continue;
-        }
-        double length = 0;
-        for (const QString& value : given)
-            length += value.size();
-        length /= double(values.size());
-        if (length > longest) {
-            longest = length;
-            text = index;
-        }
-    }
-    mapping.headerRow = false;
-    mapping.dateColumn = std::max(date, 0);
-    mapping.amountColumn = signedAmount >= 0 ? signedAmount : std::max(decimalAmount, 0);
-    mapping.descriptionColumn = std::max(text, 0);
-}
-
 } // namespace
+
+bool CsvStatement::namesBalance(const Record& record, const QString& description)
+{
+    if (!description.isEmpty())
+        return BankWords::namesBalance(description);
+    // A balance's row often has no payee: the bank's words are elsewhere in it.
+    return std::any_of(record.fields.cbegin(), record.fields.cend(),
+        [](const QString& value) { return BankWords::namesBalance(value); });
+}
 
 QString CsvStatement::Mapping::toText() const
 {
@@ -146,7 +40,9 @@ QString CsvStatement::Mapping::toText() const
         headerRow ? QStringLiteral("1") : QStringLiteral("0"), QString::number(dateColumn),
         dateFormat, QString::number(descriptionColumn), QString::number(amountColumn),
         QString::number(debitColumn), QString::number(creditColumn), QString::number(skipLines),
-        QString::number(directionColumn), QString::number(idColumn), QString::number(int(mark))}
+        QString::number(directionColumn), QString::number(idColumn), QString::number(int(mark)),
+        QString::number(typeColumn), QString(moneyInValue).remove(QChar(0x1F)),
+        chargesAboveZero ? QStringLiteral("1") : QStringLiteral("0")}
         .join(QChar(0x1F));
 }
 
@@ -154,11 +50,13 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
 {
     const QStringList parts = text.split(QChar(0x1F));
     Mapping mapping;
-    // Mappings kept before the preamble, direction, id and number form had nine parts.
-    if ((parts.size() != 9 && parts.size() != 13) || parts.at(0).size() != 1)
+    // Mappings kept before the preamble, direction, id and number form had
+    // nine parts; before the kind of row, money in and charges, thirteen.
+    if ((parts.size() != 9 && parts.size() != 13 && parts.size() != 16) || parts.at(0).size() != 1)
         return mapping;
     mapping.delimiter = parts.at(0).at(0);
-    mapping.encoding = Encoding(std::clamp(parts.at(1).toInt(), 0, 2));
+    mapping.encoding
+        = Encoding(std::clamp(parts.at(1).toInt(), int(Encoding::Utf8), int(Encoding::Iso8859_15)));
     mapping.headerRow = parts.at(2) == QStringLiteral("1");
     mapping.dateColumn = parts.at(3).toInt();
     mapping.dateFormat = parts.at(4);
@@ -166,12 +64,17 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
     mapping.amountColumn = parts.at(6).toInt();
     mapping.debitColumn = parts.at(7).toInt();
     mapping.creditColumn = parts.at(8).toInt();
-    if (parts.size() == 13) {
+    if (parts.size() >= 13) {
         mapping.skipLines = std::max(0, parts.at(9).toInt());
         mapping.directionColumn = parts.at(10).toInt();
         mapping.idColumn = parts.at(11).toInt();
         mapping.mark = parts.at(12) == QStringLiteral("1") ? AmountReader::Mark::Comma
                                                            : AmountReader::Mark::Point;
+    }
+    if (parts.size() == 16) {
+        mapping.typeColumn = parts.at(13).toInt();
+        mapping.moneyInValue = parts.at(14);
+        mapping.chargesAboveZero = parts.at(15) == QStringLiteral("1");
     }
     return mapping;
 }
@@ -183,9 +86,8 @@ Result CsvStatement::decode(const QByteArray& contents, Encoding encoding, QStri
     if (encoding == Encoding::Utf16)
         return Result::failure(
             Texts::tr("The file has no UTF-16 byte order mark; choose another encoding."));
-    return Result::failure(
-        Texts::tr("The file is not written in %1; choose another encoding.")
-            .arg(encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("UTF-16")));
+    return Result::failure(Texts::tr("The file is not written in %1; choose another encoding.")
+                               .arg(TextDecoding::name(encoding)));
 }
 
 Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>& result)
@@ -232,11 +134,21 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
                 record.lineNumber, Texts::tr("a field is longer than any statement writes."));
         } else if (quoted) {
             if (c == QLatin1Char('"')) {
-                if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                // A quote ends the field before a delimiter or the line's end;
+                // two are one quote; a quote alone inside the text, as some
+                // banks write them ("UAB "Naktida""), is kept as it stands.
+                const QChar next = i + 1 < text.size() ? text.at(i + 1) : QLatin1Char('\n');
+                const QChar after = i + 2 < text.size() ? text.at(i + 2) : QLatin1Char('\n');
+                const auto ends = [&](QChar ch) {
+                    return ch == delimiter || ch == QLatin1Char('\n') || ch == QLatin1Char('\r');
+                };
+                if (ends(next)) {
+                    quoted = false;
+                } else if (next == QLatin1Char('"') && !ends(after)) {
                     value += c;
                     ++i;
                 } else {
-                    quoted = false;
+                    value += c;
                 }
             } else {
                 if (c == QLatin1Char('\n'))
@@ -263,74 +175,19 @@ Result CsvStatement::records(const QString& text, QChar delimiter, QList<Record>
     return bounded;
 }
 
-QChar CsvStatement::guessDelimiter(const QString& text)
+QString CsvStatement::commonestValue(const QList<Record>& records, qsizetype first, int column)
 {
-    // The most of one on a line among the first lines: a preamble of a few
-    // words does not decide.
-    const QStringList first = text.left(64 * 1024).split(QLatin1Char('\n')).mid(0, 30);
-    QChar best = QLatin1Char(',');
-    qsizetype most = 0;
-    for (const QChar candidate :
-        {QLatin1Char(','), QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char('|')}) {
-        for (const QString& line : first) {
-            if (line.count(candidate) > most) {
-                most = line.count(candidate);
-                best = candidate;
-            }
+    QHash<QString, int> counts;
+    QString best;
+    int most = 0;
+    for (qsizetype i = first; i < records.size(); ++i) {
+        const QString value = records.at(i).field(column);
+        if (const int count = ++counts[value]; count > most) {
+            best = value;
+            most = count;
         }
     }
     return best;
-}
-
-CsvStatement::Mapping CsvStatement::guessMapping(
-    const QByteArray& contents, const StatementRegion& region)
-{
-    Mapping mapping;
-    mapping.mark = region.mark;
-    mapping.dateFormat = DateReader::patternOf(region.dateOrder);
-    mapping.encoding = TextDecoding::guess(contents);
-    QString text;
-    if (CsvStatement::decode(contents, mapping.encoding, text).isError())
-        return mapping;
-    mapping.delimiter = guessDelimiter(text);
-    QList<Record> found;
-    if (records(text.left(1024 * 1024), mapping.delimiter, found).isError() || found.isEmpty())
-        return mapping;
-
-    // The header is the first record among the first that names a date and
-    // an amount or a description; the lines above it are a preamble.
-    qsizetype header = -1;
-    CsvColumnNames::Columns columns;
-    for (qsizetype i = 0; i < found.size() && i < sampleRecords && header < 0; ++i) {
-        columns = CsvColumnNames::find(found.at(i).fields);
-        if (columns.date >= 0
-            && (columns.amount >= 0 || columns.debit >= 0 || columns.description >= 0))
-            header = i;
-    }
-    if (header >= 0) {
-        mapping.headerRow = true;
-        mapping.skipLines = found.at(header).lineNumber - 1;
-        mapping.dateColumn = columns.date;
-        mapping.descriptionColumn = std::max(columns.description, 0);
-        mapping.directionColumn = columns.direction;
-        mapping.idColumn = columns.id;
-        if (columns.debit >= 0 && columns.credit >= 0 && columns.amount < 0) {
-            mapping.amountColumn = -1;
-            mapping.debitColumn = columns.debit;
-            mapping.creditColumn = columns.credit;
-        } else {
-            mapping.amountColumn = std::max(columns.amount, 0);
-        }
-    } else {
-        guessByContents(found, mapping, region);
-    }
-
-    const Forms forms = decideForms(found, mapping, region, sampleRecords);
-    mapping.mark = forms.amount.mark;
-    const qsizetype first = firstLine(found, mapping);
-    mapping.dateFormat = patternFor(forms.date.order,
-        first < found.size() ? field(found.at(first), mapping.dateColumn) : QString());
-    return mapping;
 }
 
 qsizetype CsvStatement::firstLine(const QList<Record>& records, const Mapping& mapping)
@@ -349,10 +206,10 @@ CsvStatement::Forms CsvStatement::decideForms(const QList<Record>& records, cons
     const qsizetype first = firstLine(records, mapping);
     const qsizetype end = count < 0 ? records.size() : std::min(records.size(), first + count);
     for (qsizetype i = first; i < end; ++i) {
-        dates << field(records.at(i), mapping.dateColumn);
+        dates << records.at(i).field(mapping.dateColumn);
         for (const int column : {mapping.amountColumn, mapping.debitColumn, mapping.creditColumn})
             if (column >= 0)
-                amounts << field(records.at(i), column);
+                amounts << records.at(i).field(column);
     }
     return Forms{DateReader::decide(dates, region.dateOrder, region.referenceYear),
         AmountReader::decide(amounts, region.mark)};
@@ -380,58 +237,109 @@ Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping,
     const DateReader::Order order = DateReader::orderOf(mapping.dateFormat);
     const qsizetype first = firstLine(records, mapping);
     const qsizetype end = count < 0 ? records.size() : std::min(records.size(), first + count);
+    // The kind most rows are of is the transactions' kind.
+    const QString transactions
+        = mapping.typeColumn >= 0 ? commonestValue(records, first, mapping.typeColumn) : QString();
+    // An amount's value, or why there is none; an empty text is nothing.
     const auto amountOf = [&](const Record& record, int column, double& value) {
-        const QString text = field(record, column);
-        if (text.isEmpty()) {
-            value = 0;
-            return Result::success();
-        }
+        const QString text = record.field(column);
+        value = 0;
+        if (text.isEmpty())
+            return QString();
         const AmountReader::Reading reading = AmountReader::read(text, mapping.mark);
-        if (!reading.value)
-            return wrongAt(record.lineNumber, reading.why);
-        value = *reading.value;
-        return Result::success();
+        value = reading.value.value_or(0);
+        return reading.why;
+    };
+    // Money out (-1) or in (1), or 0 when the value says neither.
+    const auto directionOf = [&](const QString& said) {
+        if (mapping.moneyInValue.isEmpty())
+            return BankWords::direction(said);
+        if (said.isEmpty())
+            return 0;
+        return said.compare(mapping.moneyInValue, Qt::CaseInsensitive) == 0 ? 1 : -1;
     };
     for (qsizetype i = first; i < end; ++i) {
         const Record& record = records.at(i);
         StatementLine line;
         line.lineNumber = record.lineNumber;
-        const DateReader::Reading date
-            = DateReader::read(field(record, mapping.dateColumn), order, referenceYear);
-        if (!date.date.isValid())
-            return wrongAt(record.lineNumber, date.why);
-        line.date = date.date;
-        line.description = field(record, mapping.descriptionColumn).simplified();
+        line.description = record.field(mapping.descriptionColumn).simplified();
         // Some banks quote a text in apostrophes inside the field.
         if (line.description.size() >= 2 && line.description.startsWith(QLatin1Char('\''))
             && line.description.endsWith(QLatin1Char('\'')))
             line.description = line.description.mid(1, line.description.size() - 2).trimmed();
         if (mapping.idColumn >= 0)
-            line.bankId = field(record, mapping.idColumn);
+            line.bankId = record.field(mapping.idColumn);
+
+        QStringList problems;
+        const QString dateText = record.field(mapping.dateColumn);
+        const DateReader::Reading date
+            = DateReader::read(dateText, order, referenceYear, mapping.dateFormat);
+        line.date = date.date;
+        if (dateText.isEmpty())
+            problems << Texts::tr("The date is missing.");
+        else if (!date.date.isValid())
+            problems << date.why;
         if (!split) {
-            if (const Result read = amountOf(record, mapping.amountColumn, line.amount);
-                read.isError())
-                return read;
+            problems << amountOf(record, mapping.amountColumn, line.amount);
             if (mapping.directionColumn >= 0) {
-                const QString said = field(record, mapping.directionColumn);
+                const QString said = record.field(mapping.directionColumn);
                 const int direction = directionOf(said);
                 if (direction == 0)
-                    return wrongAt(record.lineNumber,
-                        Texts::tr("\"%1\" says neither money out nor money in.").arg(said));
+                    problems << (said.isEmpty()
+                            ? Texts::tr("Nothing says money out or in.")
+                            : Texts::tr("\"%1\" says neither money out nor money in.").arg(said));
                 line.amount = direction * std::abs(line.amount);
+            } else if (mapping.chargesAboveZero) {
+                line.amount = -line.amount;
             }
         } else {
             double out = 0;
             double in = 0;
-            if (const Result read = amountOf(record, mapping.debitColumn, out); read.isError())
-                return read;
-            if (const Result read = amountOf(record, mapping.creditColumn, in); read.isError())
-                return read;
+            problems << amountOf(record, mapping.debitColumn, out)
+                     << amountOf(record, mapping.creditColumn, in);
             line.amount = std::abs(in) - std::abs(out);
         }
+        problems.removeAll(QString());
+        line.problem = problems.join(QLatin1Char(' '));
+        if (!line.problem.isEmpty())
+            line.amount = 0;
+
+        if (mapping.typeColumn >= 0) {
+            const QString kind = record.field(mapping.typeColumn);
+            if (kind != transactions)
+                line.leftOut = Texts::tr("a row of the bank's kind %1; its transactions are %2")
+                                   .arg(kind.isEmpty() ? Texts::tr("(none)") : kind, transactions);
+        }
+        if (line.leftOut.isEmpty() && namesBalance(record, line.description))
+            line.leftOut = Texts::tr("a balance or total, not a transaction");
         lines.append(line);
     }
-    if (lines.isEmpty() && count < 0)
-        return Result::failure(Texts::tr("The file holds no lines to import."));
+    if (lines.isEmpty())
+        return count < 0 ? Result::failure(Texts::tr("The file holds no lines to import."))
+                         : Result::success();
+    const bool noneRead = std::none_of(lines.cbegin(), lines.cend(),
+        [](const StatementLine& line) { return line.problem.isEmpty(); });
+    if (noneRead) {
+        const StatementLine& line = lines.constFirst();
+        return Result::failure(Texts::tr("No line of the file can be read as the columns are "
+                                         "chosen. %1")
+                                   .arg(wrongAt(line.lineNumber, line.problem).description));
+    }
     return Result::success();
+}
+
+QStringList CsvStatement::directionValues(const QList<Record>& records, const Mapping& mapping)
+{
+    QStringList values;
+    if (mapping.directionColumn < 0)
+        return values;
+    for (qsizetype i = firstLine(records, mapping); i < records.size(); ++i) {
+        const QString value = records.at(i).field(mapping.directionColumn);
+        if (value.isEmpty() || values.contains(value, Qt::CaseInsensitive))
+            continue;
+        if (values.size() == directionChoices)
+            return {};
+        values << value;
+    }
+    return values;
 }

@@ -137,6 +137,8 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
     QDate first;
     QDate last;
     for (const StatementLine& line : statement) {
+        if (!line.date.isValid())
+            continue;
         first = first.isValid() ? std::min(first, line.date) : line.date;
         last = last.isValid() ? std::max(last, line.date) : line.date;
     }
@@ -166,6 +168,11 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
         ImportLine line;
         line.line = statementLine;
         line.description = fitted(statementLine.description, &line.cut);
+        // A line that cannot be read is shown as it is, never stored.
+        if (!statementLine.problem.isEmpty() && !statementLine.date.isValid()) {
+            lines.append(line);
+            continue;
+        }
         const QString key = identity(statementLine.date, statementLine.amount, line.description);
         line.heldInBook = identities.value(key);
         if (ClosingStore::isClosed(closed, statementLine.date))
@@ -199,7 +206,9 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
     QHash<QString, Proposal> ofCategory; // an income category -> its newest row's tax status
     for (ImportLine& line : lines) {
         line.included = line.duplicate == ImportLine::Duplicate::None && line.canBeStored()
-            && !line.line.openingBalance;
+            && !line.line.openingBalance && line.line.leftOut.isEmpty();
+        if (!line.line.problem.isEmpty())
+            continue;
         const bool income = line.isIncome();
         const QString asked = kindKey(line.description, income);
         if (!earlier.contains(asked))

@@ -134,6 +134,8 @@ QString ImportReviewModel::note(const ImportLine& line) const
         notes << tr("an amount of nothing");
     if (line.line.openingBalance)
         notes << tr("the account's opening balance");
+    if (!line.line.leftOut.isEmpty())
+        notes << line.line.leftOut;
     if (line.description.trimmed().isEmpty())
         notes << tr("no description");
     else if (ImportBook::pattern(line.description).isEmpty())

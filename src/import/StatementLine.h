@@ -19,6 +19,7 @@ struct StatementLine {
     QString account; // the account the file says the line is of, empty when it names none
     bool openingBalance = false; // a QIF account's opening balance, no income
     QString problem; // why the line cannot be stored as the file has it; empty when it can
+    QString leftOut; // why it starts left out: a balance or total, no transaction
 };
 
 // How the user's region writes numbers and dates, and this year: what a

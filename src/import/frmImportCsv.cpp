@@ -24,6 +24,28 @@ namespace {
 
 constexpr int previewLines = 8;
 
+QString encodingCaption(CsvStatement::Encoding encoding)
+{
+    using Encoding = CsvStatement::Encoding;
+    switch (encoding) {
+    case Encoding::Utf8:
+        return TextDecoding::name(encoding);
+    case Encoding::Windows1252:
+        return frmImportCsv::tr("Windows-1252 (Western European)");
+    case Encoding::Windows1250:
+        return frmImportCsv::tr("Windows-1250 (Central European)");
+    case Encoding::Windows1257:
+        return frmImportCsv::tr("Windows-1257 (Baltic)");
+    case Encoding::Iso8859_2:
+        return frmImportCsv::tr("ISO-8859-2 (Central European)");
+    case Encoding::Iso8859_15:
+        return frmImportCsv::tr("ISO-8859-15 (Western European with the euro)");
+    case Encoding::Utf16:
+        return frmImportCsv::tr("UTF-16 (with its byte order mark)");
+    }
+    return {};
+}
+
 QComboBox* combo(QWidget* parent, const char* name)
 {
     auto* box = new QComboBox(parent);
@@ -45,11 +67,8 @@ frmImportCsv::frmImportCsv(
     addHelpKey(this, services, QStringLiteral("import.html"));
 
     cboEncoding = combo(this, "cboEncoding");
-    cboEncoding->addItem(QStringLiteral("UTF-8"), int(CsvStatement::Encoding::Utf8));
-    cboEncoding->addItem(
-        tr("Windows-1252 (Western European)"), int(CsvStatement::Encoding::Windows1252));
-    cboEncoding->addItem(
-        tr("UTF-16 (with its byte order mark)"), int(CsvStatement::Encoding::Utf16));
+    for (const CsvStatement::Encoding encoding : TextDecoding::all)
+        cboEncoding->addItem(encodingCaption(encoding), int(encoding));
     cboDelimiter = combo(this, "cboDelimiter");
     cboDelimiter->addItem(tr("Comma ,"), QStringLiteral(","));
     cboDelimiter->addItem(tr("Semicolon ;"), QStringLiteral(";"));
@@ -63,9 +82,7 @@ frmImportCsv::frmImportCsv(
     cboDate = combo(this, "cboDate");
     cboDateFormat = combo(this, "cboDateFormat");
     cboDateFormat->setEditable(true);
-    for (const char* format : {"M/d/yyyy", "d/M/yyyy", "dd/MM/yyyy", "MM/dd/yyyy", "dd.MM.yyyy",
-             "yyyy-MM-dd", "d.M.yyyy", "dd-MM-yyyy", "yyyyMMdd", "yyyy.MM.dd"})
-        cboDateFormat->addItem(QLatin1String(format));
+    cboDateFormat->addItems(DateReader::forms());
     cboNumbers = combo(this, "cboNumbers");
     cboNumbers->addItem(tr("1,234.56 (decimal point)"), int(AmountReader::Mark::Point));
     cboNumbers->addItem(tr("1.234,56 (decimal comma)"), int(AmountReader::Mark::Comma));
@@ -74,9 +91,16 @@ frmImportCsv::frmImportCsv(
     optSplit = new QRadioButton(tr("Money &out and money in apart"), this);
     cboAmount = combo(this, "cboAmount");
     cboDirection = combo(this, "cboDirection");
+    cboMoneyIn = combo(this, "cboMoneyIn");
+    chkCharges = new QCheckBox(tr("Amounts above &zero are money out"), this);
+    chkCharges->setObjectName(QStringLiteral("chkCharges"));
+    chkCharges->setToolTip(tr("A card's statement: its charges above zero, its payments below."));
     cboDebit = combo(this, "cboDebit");
     cboCredit = combo(this, "cboCredit");
     cboId = combo(this, "cboId");
+    cboType = combo(this, "cboType");
+    cboType->setToolTip(tr("Rows of another kind than most are balances or totals: they start "
+                           "left out."));
 
     auto* form = new QFormLayout;
     const auto row = [&](const QString& caption, QWidget* field) {
@@ -95,15 +119,19 @@ frmImportCsv::frmImportCsv(
     form->addRow(QString(), optSigned);
     row(tr("A&mount column:"), cboAmount);
     row(tr("Out or in &from column:"), cboDirection);
+    row(tr("Money in is written a&s:"), cboMoneyIn);
+    form->addRow(QString(), chkCharges);
     form->addRow(QString(), optSplit);
     row(tr("Money o&ut column:"), cboDebit);
     row(tr("Money in co&lumn:"), cboCredit);
     row(tr("The bank's &id column:"), cboId);
+    row(tr("Row t&ype column:"), cboType);
 
-    tblPreview = new QTableWidget(0, 3, this);
+    tblPreview = new QTableWidget(0, 4, this);
     tblPreview->setObjectName(QStringLiteral("tblPreview"));
     tblPreview->setAccessibleName(tr("The first lines as they will be stored"));
-    tblPreview->setHorizontalHeaderLabels({tr("Date"), tr("Description"), tr("Amount")});
+    tblPreview->setHorizontalHeaderLabels(
+        {tr("Date"), tr("Description"), tr("Amount"), tr("Note")});
     tblPreview->horizontalHeader()->setStretchLastSection(true);
     tblPreview->setColumnWidth(1, 260);
     tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -125,7 +153,7 @@ frmImportCsv::frmImportCsv(
     layout->addWidget(lblForms);
     layout->addWidget(lblProblem);
     layout->addWidget(buttons);
-    resize(640, 760);
+    resize(680, 840);
 
     // The mapping given (remembered or guessed) sets the controls.
     m_filling = true;
@@ -135,6 +163,7 @@ frmImportCsv::frmImportCsv(
     chkHeader->setChecked(mapping.headerRow);
     cboDateFormat->setCurrentText(mapping.dateFormat);
     cboNumbers->setCurrentIndex(cboNumbers->findData(int(mapping.mark)));
+    chkCharges->setChecked(mapping.chargesAboveZero);
     (mapping.amountColumn >= 0 ? optSigned : optSplit)->setChecked(true);
     m_filling = false;
     readFile();
@@ -143,8 +172,10 @@ frmImportCsv::frmImportCsv(
              std::pair{cboAmount, mapping.amountColumn},
              std::pair{cboDirection, mapping.directionColumn},
              std::pair{cboDebit, mapping.debitColumn}, std::pair{cboCredit, mapping.creditColumn},
-             std::pair{cboId, mapping.idColumn}})
+             std::pair{cboId, mapping.idColumn}, std::pair{cboType, mapping.typeColumn}})
         box->setCurrentIndex(std::max(0, box->findData(column)));
+    fillDirectionValues();
+    cboMoneyIn->setCurrentIndex(std::max(0, cboMoneyIn->findData(mapping.moneyInValue)));
     showPreview();
 
     for (QComboBox* box : {cboEncoding, cboDelimiter})
@@ -160,11 +191,16 @@ frmImportCsv::frmImportCsv(
         fillColumns();
         showPreview();
     });
-    for (QComboBox* box :
-        {cboDate, cboNumbers, cboDescription, cboAmount, cboDirection, cboDebit, cboCredit, cboId})
+    connect(cboDirection, &QComboBox::currentIndexChanged, this, [this] {
+        fillDirectionValues();
+        showPreview();
+    });
+    for (QComboBox* box : {cboDate, cboNumbers, cboDescription, cboAmount, cboMoneyIn, cboDebit,
+             cboCredit, cboId, cboType})
         connect(box, &QComboBox::currentIndexChanged, this, &frmImportCsv::showPreview);
     connect(cboDateFormat, &QComboBox::currentTextChanged, this, &frmImportCsv::showPreview);
     connect(optSigned, &QRadioButton::toggled, this, &frmImportCsv::showPreview);
+    connect(chkCharges, &QCheckBox::toggled, this, &frmImportCsv::showPreview);
 }
 
 CsvStatement::Mapping frmImportCsv::mapping() const
@@ -181,9 +217,13 @@ CsvStatement::Mapping frmImportCsv::mapping() const
     const bool split = optSplit->isChecked();
     mapping.amountColumn = split ? -1 : cboAmount->currentData().toInt();
     mapping.directionColumn = split ? -1 : cboDirection->currentData().toInt();
+    mapping.moneyInValue
+        = mapping.directionColumn >= 0 ? cboMoneyIn->currentData().toString() : QString();
+    mapping.chargesAboveZero = !split && mapping.directionColumn < 0 && chkCharges->isChecked();
     mapping.debitColumn = split ? cboDebit->currentData().toInt() : -1;
     mapping.creditColumn = split ? cboCredit->currentData().toInt() : -1;
     mapping.idColumn = cboId->currentData().toInt();
+    mapping.typeColumn = cboType->currentData().toInt();
     return mapping;
 }
 
@@ -218,11 +258,11 @@ void frmImportCsv::fillColumns()
     for (const CsvStatement::Record& record : std::as_const(m_records))
         columns = std::max(columns, record.fields.size());
     for (QComboBox* box :
-        {cboDate, cboDescription, cboAmount, cboDirection, cboDebit, cboCredit, cboId}) {
+        {cboDate, cboDescription, cboAmount, cboDirection, cboDebit, cboCredit, cboId, cboType}) {
         const int kept = box->currentData().isValid() ? box->currentData().toInt() : -1;
         const QSignalBlocker quiet(box);
         box->clear();
-        if (box == cboDirection || box == cboId)
+        if (box == cboDirection || box == cboId || box == cboType)
             box->addItem(tr("(none)"), -1);
         for (int i = 0; i < columns; ++i) {
             const QString name = names.value(i).trimmed();
@@ -232,6 +272,30 @@ void frmImportCsv::fillColumns()
         }
         box->setCurrentIndex(std::max(0, box->findData(kept)));
     }
+    fillDirectionValues();
+}
+
+void frmImportCsv::fillDirectionValues()
+{
+    // The bank's own values, for a column whose words the reader does not know.
+    const QString kept = cboMoneyIn->currentData().toString();
+    const QSignalBlocker quiet(cboMoneyIn);
+    cboMoneyIn->clear();
+    cboMoneyIn->addItem(tr("(as the bank's words say)"), QString());
+    for (const QString& value : CsvStatement::directionValues(m_records, mapping()))
+        cboMoneyIn->addItem(value, value);
+    cboMoneyIn->setCurrentIndex(std::max(0, cboMoneyIn->findData(kept)));
+}
+
+QString frmImportCsv::formRefusal() const
+{
+    const QString form = cboDateFormat->currentText().trimmed();
+    if (DateReader::readsForm(form))
+        return {};
+    return tr("\"%1\" is not a form dates can be read in. Choose one of the list, or write the "
+              "day (d or dd), the month (M or MM) and the year (yy or yyyy) once each, split "
+              "by / . - : or a space.")
+        .arg(form);
 }
 
 QString frmImportCsv::formsNote(const CsvStatement::Mapping& chosen) const
@@ -253,23 +317,35 @@ void frmImportCsv::showPreview()
 {
     if (m_filling)
         return;
-    cboAmount->setEnabled(optSigned->isChecked());
-    cboDirection->setEnabled(optSigned->isChecked());
+    const bool signedAmount = optSigned->isChecked();
+    cboAmount->setEnabled(signedAmount);
+    cboDirection->setEnabled(signedAmount);
+    const bool direction = signedAmount && cboDirection->currentData().toInt() >= 0;
+    cboMoneyIn->setEnabled(direction);
+    chkCharges->setEnabled(signedAmount && !direction);
     cboDebit->setEnabled(optSplit->isChecked());
     cboCredit->setEnabled(optSplit->isChecked());
     const CsvStatement::Mapping chosen = mapping();
+    // A form the reader cannot read is refused in the box, before any line.
+    const QString refusal = formRefusal();
+    cboDateFormat->setStyleSheet(
+        refusal.isEmpty() ? QString() : QStringLiteral("QComboBox { color: #a00000; }"));
+    cboDateFormat->setToolTip(refusal);
     // Only the first lines: a large file shows at once.
     QList<StatementLine> lines;
-    const Result read
-        = CsvStatement::lines(m_records, chosen, m_region.referenceYear, lines, previewLines);
+    const Result read = refusal.isEmpty()
+        ? CsvStatement::lines(m_records, chosen, m_region.referenceYear, lines, previewLines)
+        : Result::failure(refusal);
     tblPreview->setRowCount(static_cast<int>(lines.size()));
     for (int row = 0; row < lines.size(); ++row) {
         const StatementLine& line = lines.at(row);
         const QStringList cells{m_services.regional->shortDate(line.date), line.description,
-            m_services.regional->currency(line.amount)};
-        for (int column = 0; column < 3; ++column)
+            line.problem.isEmpty() ? m_services.regional->currency(line.amount) : QString(),
+            line.problem.isEmpty() ? line.leftOut : line.problem};
+        for (int column = 0; column < cells.size(); ++column)
             tblPreview->setItem(row, column, new QTableWidgetItem(cells.at(column)));
         tblPreview->item(row, 2)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        tblPreview->item(row, 3)->setToolTip(cells.at(3));
     }
     lblForms->setText(formsNote(chosen));
     if (!m_records.isEmpty() || lblProblem->text().isEmpty())
@@ -278,6 +354,10 @@ void frmImportCsv::showPreview()
 
 void frmImportCsv::accept()
 {
+    if (const QString refusal = formRefusal(); !refusal.isEmpty()) {
+        m_services.prompts->message(refusal, Prompts::programTitle(), Prompts::Icon::Warning);
+        return;
+    }
     const Result read = CsvStatement::lines(m_records, mapping(), m_region.referenceYear, m_lines);
     if (read.isError()) {
         m_services.prompts->message(

@@ -207,16 +207,39 @@ void frmImportReview::showCounts()
     int uncategorized = 0;
     int closed = 0;
     std::optional<QDate> closedThrough;
+    // Why the lines are left out, each line by its first reason.
+    int unread = 0;
+    int balances = 0;
+    int inBook = 0;
+    int nothing = 0;
     for (const ImportLine& line : m_model->lines()) {
         uncategorized += line.included && line.category.isEmpty() ? 1 : 0;
         closed += line.closedThrough ? 1 : 0;
         closedThrough = line.closedThrough ? line.closedThrough : closedThrough;
+        if (line.included || line.closedThrough)
+            continue;
+        if (!line.line.problem.isEmpty())
+            ++unread;
+        else if (!line.line.leftOut.isEmpty() || line.line.openingBalance)
+            ++balances;
+        else if (line.duplicate != ImportLine::Duplicate::None)
+            ++inBook;
+        else if (line.line.amount == 0)
+            ++nothing;
     }
     // Each count is a sentence of its own, so that each language can say it whole.
     QStringList sentences{
         tr("%1 of %Ln lines will be imported.", nullptr, m_model->rowCount()).arg(included)};
     if (left > 0)
         sentences << tr("%Ln lines are left out.", nullptr, left);
+    if (unread > 0)
+        sentences << tr("%Ln cannot be read.", nullptr, unread);
+    if (balances > 0)
+        sentences << tr("%Ln are balances or totals, not transactions.", nullptr, balances);
+    if (inBook > 0)
+        sentences << tr("%Ln are in the book or the file already.", nullptr, inBook);
+    if (nothing > 0)
+        sentences << tr("%Ln are of no amount.", nullptr, nothing);
     if (closed > 0)
         sentences << tr("%Ln lines are dated up to %1, in the closed period: the book no longer "
                         "takes them.",

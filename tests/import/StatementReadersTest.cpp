@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "import/BankWords.h"
+#include "import/CsvColumnNames.h"
 #include "import/CsvStatement.h"
 #include "import/OfxReader.h"
 #include "import/QifReader.h"
@@ -26,6 +28,36 @@ QByteArray contents(const QString& path)
 }
 
 const StatementRegion us{2026, DateReader::Order::MonthDayYear, AmountReader::Mark::Point};
+
+// A file written for the test, kept while the test runs.
+QString writeTemporary(const QByteArray& contents)
+{
+    static QTemporaryDir folder;
+    static int written = 0;
+    QFile file(folder.filePath(QStringLiteral("%1.csv").arg(++written)));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(contents);
+    return file.fileName();
+}
+
+// A card's export: its charges above zero, a payment below.
+const QByteArray cardStatement = "Credit Card ****1234\nDate,Description,Amount\n"
+                                 "03/01/2026,Hardware store,36.33\n"
+                                 "03/02/2026,Payment - thank you,-50.00\n"
+                                 "03/04/2026,Office supplies,13.98\n";
+
+// Each line as "line|date|amount|description|why it cannot be stored|why it starts left out".
+QStringList withNotes(const QList<StatementLine>& lines)
+{
+    QStringList texts;
+    for (const StatementLine& line : lines)
+        texts << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                     .arg(line.lineNumber)
+                     .arg(line.date.toString(Qt::ISODate))
+                     .arg(line.amount, 0, 'f', 2)
+                     .arg(line.description, line.problem, line.leftOut);
+    return texts;
+}
 
 // Each line as "line|date|amount|description|bank id".
 QStringList described(const QList<StatementLine>& lines)
@@ -106,6 +138,14 @@ private Q_SLOTS:
     void readsCsvWithADirectionColumnAndTheBanksIds();
     void refusesWhatCannotBeRead_data();
     void refusesWhatCannotBeRead();
+    void rowsThatDoNotReadReachTheReview_data();
+    void rowsThatDoNotReadReachTheReview();
+    void readsTheDirectionWordsOfBanks_data();
+    void readsTheDirectionWordsOfBanks();
+    void theUserSaysWhichValueIsMoneyIn();
+    void aCardsChargesAboveZeroAreMoneyOut();
+    void findsColumnsByTheirNamesInMoreLanguages_data();
+    void findsColumnsByTheirNamesInMoreLanguages();
     void refusesHostileFilesAtABound_data();
     void refusesHostileFilesAtABound();
     void aMappingIsKeptAsText();
@@ -332,21 +372,19 @@ void StatementReadersTest::refusesWhatCannotBeRead_data()
     QTest::newRow("a text called QIF")
         << "qif" << QByteArray("Dear customer,\n") << "is not a QIF bank statement";
     QTest::newRow("an empty QIF") << "qif" << QByteArray() << "holds no entries";
-    QTest::newRow("a CSV amount that is not one")
-        << "csv" << contents(sample("broken.csv"))
-        << "Line 3 of the file cannot be read: \"twelve\" is not an amount.";
     QTest::newRow("a CSV amount with letters")
         << "csv" << QByteArray("Date,Description,Amount\n11/03/2026,x,45.25 USD\n")
         << "Line 2 of the file cannot be read: \"45.25 USD\" is not an amount.";
     QTest::newRow("an IBAN mapped as the amount")
         << "csv" << QByteArray("Date,Description,Amount\n11/03/2026,x,12345678901234567\n")
         << "larger than any amount Quillmark keeps";
-    QTest::newRow("dates of two orders")
-        << "csv" << QByteArray("Date,Description,Amount\n12/30/2026,x,1\n30/12/2026,y,2\n")
-        << "is not a date";
     QTest::newRow("a direction that says neither")
         << "csv" << QByteArray("Date;Text;Af Bij;Bedrag\n01-03-2026;x;maybe;1,00\n")
         << "\"maybe\" says neither money out nor money in";
+    QTest::newRow("a CSV of which no line reads")
+        << "csv" << QByteArray("Date,Description,Amount\n11/03/2026,x,lots\n11/04/2026,y,more\n")
+        << "No line of the file can be read as the columns are chosen. Line 2 of the file "
+           "cannot be read: \"lots\" is not an amount.";
     QTest::newRow("an empty CSV") << "csv" << QByteArray("Date,Description,Amount\n")
                                   << "holds no lines";
 }
@@ -360,6 +398,143 @@ void StatementReadersTest::refusesWhatCannotBeRead()
     const Result read = format == "qif" ? readQif(contents, lines) : readCsv(contents, lines);
     QVERIFY(read.isError());
     QVERIFY2(read.description.contains(reason), qPrintable(read.description));
+}
+
+void StatementReadersTest::rowsThatDoNotReadReachTheReview_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("an amount that is not one") << contents(sample("broken.csv"))
+                                               << QStringList{"2|2026-11-03|-4.50|Coffee||",
+                                                      "3|2026-11-04|0.00|Lunch|\"twelve\" is "
+                                                      "not an amount.|"};
+    QTest::newRow("a date of the other order")
+        << QByteArray("Date,Description,Amount\n12/30/2026,x,1\n30/12/2026,y,2\n")
+        << QStringList{"2|2026-12-30|1.00|x||",
+               "3||0.00|y|\"30/12/2026\" is not a date written as M/d/yyyy.|"};
+    QTest::newRow("no date") << QByteArray("Date,Description,Amount\n,x,1\n01/02/2026,y,2\n")
+                             << QStringList{"2||0.00|x|The date is missing.|",
+                                    "3|2026-01-02|2.00|y||"};
+    QTest::newRow("a direction the reader does not know")
+        << QByteArray("Datum;Omschrijving;Af Bij;Bedrag\n13-03-2026;x;maybe;1,00\n"
+                      "13-03-2026;y;Af;2,00\n13-03-2026;z;;3,00\n")
+        << QStringList{"2|2026-03-13|0.00|x|\"maybe\" says neither money out nor money in.|",
+               "3|2026-03-13|-2.00|y||", "4|2026-03-13|0.00|z|Nothing says money out or in.|"};
+    QTest::newRow("balances named in the description")
+        << QByteArray("Date,Description,Amount\n03/01/2026,Opening Balance,100.00\n"
+                      "03/02/2026,Coffee,-4.50\n03/02/2026,Saldo finale,95.50\n"
+                      "03/03/2026,Balance transfer,-10.00\n")
+        << QStringList{"2|2026-03-01|100.00|Opening Balance||a balance or total, not a transaction",
+               "3|2026-03-02|-4.50|Coffee||",
+               "4|2026-03-02|95.50|Saldo finale||a balance or total, not a transaction",
+               "5|2026-03-03|-10.00|Balance transfer||"};
+    QTest::newRow("rows of another kind than most")
+        << QByteArray("Kind,Date,Description,Amount\nB,03/01/2026,Anfangssaldo,100.00\n"
+                      "T,03/02/2026,Coffee,-4.50\nT,03/02/2026,Rent,-50.00\n"
+                      "S,03/31/2026,Endsaldo,45.50\n")
+        << QStringList{"2|2026-03-01|100.00|Anfangssaldo||a row of the bank's kind B; its "
+                       "transactions are T",
+               "3|2026-03-02|-4.50|Coffee||", "4|2026-03-02|-50.00|Rent||",
+               "5|2026-03-31|45.50|Endsaldo||a row of the bank's kind S; its transactions are T"};
+}
+
+void StatementReadersTest::rowsThatDoNotReadReachTheReview()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, expected);
+    QList<StatementLine> lines;
+    const Result read = readCsv(contents, lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(withNotes(lines), expected);
+}
+
+void StatementReadersTest::readsTheDirectionWordsOfBanks_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("direction");
+    const QList<std::pair<const char*, int>> words{{"D", -1}, {"K", 1}, {"C", 1}, {"H", 1},
+        {"S", -1}, {"Cr", 1}, {"DR", -1}, {"cr.", 1}, {"Bij", 1}, {"Af", -1}, {"Haben", 1},
+        {"Soll", -1}, {"Credit", 1}, {"Debit", -1}, {"Crédit", 1}, {"DÉBIT", -1}, {"Avere", 1},
+        {"Dare", -1}, {"Entrada", 1}, {"Salida", -1}, {"Kreditas", 1}, {"Debetas", -1},
+        {"Kredit", 1}, {"Debet", -1}, {"+", 1}, {"-", -1}, {" in ", 1}, {"maybe", 0}, {"", 0}};
+    for (const auto& [word, direction] : words)
+        QTest::newRow(word) << QString::fromUtf8(word) << direction;
+}
+
+void StatementReadersTest::readsTheDirectionWordsOfBanks()
+{
+    QFETCH(QString, word);
+    QFETCH(int, direction);
+    QCOMPARE(BankWords::direction(word), direction);
+}
+
+void StatementReadersTest::theUserSaysWhichValueIsMoneyIn()
+{
+    QList<CsvStatement::Record> records;
+    QVERIFY(!CsvStatement::records("Date,Text,Way,Amount\n03/01/2026,Sale,Z,10.00\n"
+                                   "03/02/2026,Rent,Y,50.00\n03/03/2026,Refund,z,2.00\n",
+        QLatin1Char(','), records)
+                 .isError());
+    CsvStatement::Mapping mapping;
+    mapping.amountColumn = 3;
+    mapping.directionColumn = 2;
+    // The values as the column holds them, case-blind: the choice offered.
+    QCOMPARE(CsvStatement::directionValues(records, mapping), (QStringList{"Z", "Y"}));
+    // Words the reader does not know read nowhere, until the user says.
+    QList<StatementLine> lines;
+    QVERIFY(CsvStatement::lines(records, mapping, 2026, lines).isError());
+    QVERIFY(!lines.at(0).problem.isEmpty());
+    mapping.moneyInValue = QStringLiteral("Z");
+    QVERIFY(!CsvStatement::lines(records, mapping, 2026, lines).isError());
+    QCOMPARE(withNotes(lines),
+        (QStringList{"2|2026-03-01|10.00|Sale||", "3|2026-03-02|-50.00|Rent||",
+            "4|2026-03-03|2.00|Refund||"}));
+}
+
+void StatementReadersTest::aCardsChargesAboveZeroAreMoneyOut()
+{
+    QList<StatementLine> lines;
+    const Result read = readCsv(cardStatement, lines);
+    QVERIFY2(!read.isError(), qPrintable(read.description));
+    QCOMPARE(withNotes(lines),
+        (QStringList{"3|2026-03-01|-36.33|Hardware store||",
+            "4|2026-03-02|50.00|Payment - thank you||", "5|2026-03-04|-13.98|Office supplies||"}));
+}
+
+void StatementReadersTest::findsColumnsByTheirNamesInMoreLanguages_data()
+{
+    QTest::addColumn<QString>("header");
+    // date, description, amount, money out, money in, direction, id
+    QTest::addColumn<QList<int>>("expected");
+    const auto row = [](const char* name, const char* header, QList<int> columns) {
+        QTest::newRow(name) << QString::fromUtf8(header) << columns;
+    };
+    row("Italian", "Data;Valuta;Descrizione;Importo", {0, 2, 3, -1, -1, -1, -1});
+    row("Italian, out and in apart", "Data;Valuta;Addebiti;Accrediti;Descrizione operazioni",
+        {0, 4, -1, 2, 3, -1, -1});
+    row("Italian Dare and Avere", "Data contabile;Causale;Dare;Avere", {0, 1, -1, 2, 3, -1, -1});
+    row("Portuguese", "Data;Histórico;Valor (R$)", {0, 1, 2, -1, -1, -1, -1});
+    row("Spanish, a date of value is no amount", "Fecha;Fecha valor;Concepto;Importe",
+        {0, 2, 3, -1, -1, -1, -1});
+    row("Polish", "Data operacji;Opis operacji;Kwota;Saldo po operacji",
+        {0, 1, 2, -1, -1, -1, -1});
+    row("Lithuanian", "Data;Mokėtojas;Suma;D/K;Įrašo Nr.", {0, 1, 2, -1, -1, 3, 4});
+    row("Hungarian", "Dátum;Közlemény;Összeg;Egyenleg", {0, 1, 2, -1, -1, -1, -1});
+    row("Czech", "Datum;Popis;Částka;Zůstatek", {0, 1, 2, -1, -1, -1, -1});
+    row("Swedish", "Bokföringsdag;Text;Belopp;Saldo", {0, 1, 2, -1, -1, -1, -1});
+    row("Finnish", "Kirjauspäivä;Arvopäivä;Selitys;Määrä EUROA", {0, 2, 3, -1, -1, -1, -1});
+    row("French, only the date of value", "Date de valeur;Libellé;Débit;Crédit",
+        {0, 1, -1, 2, 3, -1, -1});
+}
+
+void StatementReadersTest::findsColumnsByTheirNamesInMoreLanguages()
+{
+    QFETCH(QString, header);
+    QFETCH(QList<int>, expected);
+    const CsvColumnNames::Columns found = CsvColumnNames::find(header.split(QLatin1Char(';')));
+    QCOMPARE((QList<int>{found.date, found.description, found.amount, found.debit, found.credit,
+                 found.direction, found.id}),
+        expected);
 }
 
 void StatementReadersTest::refusesHostileFilesAtABound_data()
@@ -448,30 +623,57 @@ void StatementReadersTest::guessesTheMappingFromTheFile_data()
     QTest::addColumn<int>("region");
     // The mapping as text, with | for its separator: delimiter, encoding,
     // header, date, its form, description, amount, debit, credit, lines to
-    // skip, direction, id, decimal comma.
+    // skip, direction, id, decimal comma, kind of row, value of money in,
+    // charges above zero.
     QTest::addColumn<QString>("expected");
     const int mdy = int(DateReader::Order::MonthDayYear);
     const int dmy = int(DateReader::Order::DayMonthYear);
     QTest::newRow("debit and credit, a US region")
-        << sample("day-first-debit-credit.csv") << mdy << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0";
+        << sample("day-first-debit-credit.csv") << mdy << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
     QTest::newRow("debit and credit, a British region")
-        << sample("day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0";
+        << sample("day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
     QTest::newRow("one amount, ISO dates, decimal commas")
-        << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1";
+        << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1|-1||0";
     QTest::newRow("German ING: a preamble, Latin-1, the payee") << worlds(
-        "ofxst-de-ing-test_with_saldo_1.csv") << mdy << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1";
+        "ofxst-de-ing-test_with_saldo_1.csv") << mdy << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1|-1||0";
     QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates")
-        << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1";
+        << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1|-1||0";
     QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance") << worlds(
-        "ofxst-lloyds-sample-statement.csv") << mdy << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0";
+        "ofxst-lloyds-sample-statement.csv") << mdy << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0|-1||0";
     QTest::newRow("Chase: Description before Details")
-        << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0";
+        << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0|-1||0";
     QTest::newRow("Austrian ING-DiBa: Soll and Haben")
-        << worlds("ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1";
+        << worlds("ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1|-1||0";
     QTest::newRow("Austrian easybank: no header, by what the columns hold") << worlds(
-        "ofxst-austrian-easybank-giro.csv") << mdy << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1";
+        "ofxst-austrian-easybank-giro.csv") << mdy << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1|-1||0";
     QTest::newRow("Hungarian OTP: a byte order mark, year first with points")
-        << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0";
+        << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0|-1||0";
+    QTest::newRow("BancoPosta: Italian names, two-digit years, balance rows")
+        << worlds("ofxst-bancoposta.csv") << mdy << ";|0|1|0|d/M/yy|4|-1|2|3|0|-1|-1|1|-1||0";
+    QTest::newRow("Swedbank Lithuania: D/K, the payee, the record type")
+        << worlds("ofxst-lithuanian-swedbank.csv") << mdy
+        << ",|0|1|2|yyyy-MM-dd|3|5|-1|-1|0|7|8|0|1||0";
+    QTest::newRow("a header of unknown names: the columns by what they hold")
+        << writeTemporary("Dato;Forklaring;Bel\xC3\xB8p\n13.03.2026;Husleie;-1250,00\n"
+                          "14.03.2026;Renter;0,42\n")
+        << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|0|-1|-1|1|-1||0";
+    QTest::newRow("a preamble above a header of unknown names")
+        << writeTemporary("Kontoutskrift 1234.56.78901\n\nDato;Forklaring;Bel\xC3\xB8p\n"
+                          "13.03.2026;Husleie;-1250,00\n14.03.2026;Renter;0,42\n")
+        << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|2|-1|-1|1|-1||0";
+    QTest::newRow("dates year first split by colons")
+        << writeTemporary("Date,Description,Amount\n2012:03:01,Rent,-1250.00\n") << mdy
+        << ",|0|1|0|yyyy:MM:dd|1|2|-1|-1|0|-1|-1|0|-1||0";
+    QTest::newRow("a card's statement named above the header")
+        << writeTemporary(cardStatement) << mdy << ",|0|1|0|M/d/yyyy|1|2|-1|-1|1|-1|-1|0|-1||1";
+    QTest::newRow("a card's member named in the header")
+        << writeTemporary("Date,Description,Card Member,Amount\n03/01/2026,Shop,J DOE,36.33\n"
+                          "03/02/2026,Payment,J DOE,-20.00\n03/04/2026,Shop,J DOE,13.98\n")
+        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||1";
+    QTest::newRow("a current account with its card's number: charges below zero")
+        << writeTemporary("Date,Description,Card Number,Amount\n03/01/2026,Shop,1234,-36.33\n"
+                          "03/02/2026,Salary,,2000.00\n03/04/2026,Shop,1234,-13.98\n")
+        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||0";
 }
 
 void StatementReadersTest::guessesTheMappingFromTheFile()
