@@ -365,6 +365,30 @@
             <numerusform>die Datei enthält mehr als %n Zeilen, mehr als jeder Kontoauszug.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The date is missing.</source>
+        <translation>Das Datum fehlt.</translation>
+    </message>
+    <message>
+        <source>Nothing says money out or in.</source>
+        <translation>Nichts sagt Abgang oder Zugang.</translation>
+    </message>
+    <message>
+        <source>a row of type %1; the bank&apos;s transactions are of type %2</source>
+        <translation>eine Zeile der Art %1; die Buchungen der Bank haben die Art %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>a balance or total, not a transaction</source>
+        <translation>ein Saldo oder eine Summe, keine Buchung</translation>
+    </message>
+    <message>
+        <source>No line of the file can be read as the columns are chosen. %1</source>
+        <translation>Keine Zeile der Datei lässt sich mit den gewählten Spalten lesen. %1</translation>
+    </message>
 </context>
 <context>
     <name>Database</name>
@@ -2913,6 +2937,54 @@ Das benutzte Buch wird zuerst als Sicherheitskopie aufbewahrt.</translation>
         <source>Money in co&amp;lumn:</source>
         <translation>Spalte der &amp;Zugänge:</translation>
     </message>
+    <message>
+        <source>Windows-1250 (Central European)</source>
+        <translation>Windows-1250 (Mitteleuropa)</translation>
+    </message>
+    <message>
+        <source>Windows-1257 (Baltic)</source>
+        <translation>Windows-1257 (Baltikum)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-2 (Central European)</source>
+        <translation>ISO-8859-2 (Mitteleuropa)</translation>
+    </message>
+    <message>
+        <source>ISO-8859-15 (Western European with the euro)</source>
+        <translation>ISO-8859-15 (Westeuropa mit dem Euro)</translation>
+    </message>
+    <message>
+        <source>Amounts above &amp;zero are money out</source>
+        <translation>Beträge über n&amp;ull sind Abgänge</translation>
+    </message>
+    <message>
+        <source>A card&apos;s statement: its charges above zero, its payments below.</source>
+        <translation>Die Abrechnung einer Karte: ihre Belastungen über null, ihre Zahlungen darunter.</translation>
+    </message>
+    <message>
+        <source>Rows of another kind than most are balances or totals: they start left out.</source>
+        <translation>Zeilen einer anderen Art als die meisten sind Salden oder Summen: sie sind zu Beginn ausgelassen.</translation>
+    </message>
+    <message>
+        <source>Money in is written a&amp;s:</source>
+        <translation>&amp;Wert für Zugänge:</translation>
+    </message>
+    <message>
+        <source>Row t&amp;ype column:</source>
+        <translation>S&amp;palte der Zeilenart:</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>(as the bank&apos;s words say)</source>
+        <translation>(wie die Wörter der Bank es sagen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a form dates can be read in. Choose one of the list, or write the day (d or dd), the month (M or MM) and the year (yy or yyyy) once each, split by / . - : or a space.</source>
+        <translation>„%1“ ist keine Form, in der sich Datumsangaben lesen lassen. Wählen Sie eine aus der Liste, oder schreiben Sie Tag (d oder dd), Monat (M oder MM) und Jahr (yy oder yyyy) je einmal, getrennt durch / . - : oder ein Leerzeichen.</translation>
+    </message>
 </context>
 <context>
     <name>frmImportReview</name>
@@ -3021,6 +3093,34 @@ Zeile %1 der Datei ist eine Einnahme ohne diese Angabe.</translation>
         <translation>
             <numerusform>%Ln Zeile liegt im abgeschlossenen Zeitraum bis %1: das Buch nimmt sie nicht mehr.</numerusform>
             <numerusform>%Ln Zeilen liegen im abgeschlossenen Zeitraum bis %1: das Buch nimmt sie nicht mehr.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read.</source>
+        <translation>
+            <numerusform>%Ln lässt sich nicht lesen.</numerusform>
+            <numerusform>%Ln lassen sich nicht lesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are balances or totals, not transactions.</source>
+        <translation>
+            <numerusform>%Ln ist ein Saldo oder eine Summe, keine Buchung.</numerusform>
+            <numerusform>%Ln sind Salden oder Summen, keine Buchungen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are in the book or the file already.</source>
+        <translation>
+            <numerusform>%Ln steht schon im Buch oder in der Datei.</numerusform>
+            <numerusform>%Ln stehen schon im Buch oder in der Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are of no amount.</source>
+        <translation>
+            <numerusform>%Ln hat keinen Betrag.</numerusform>
+            <numerusform>%Ln haben keinen Betrag.</numerusform>
         </translation>
     </message>
 </context>

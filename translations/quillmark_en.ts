@@ -187,5 +187,33 @@
             <numerusform>%Ln lines are dated up to %1, in the closed period: the book no longer takes them.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln cannot be read.</source>
+        <translation>
+            <numerusform>%Ln cannot be read.</numerusform>
+            <numerusform>%Ln cannot be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are balances or totals, not transactions.</source>
+        <translation>
+            <numerusform>%Ln is a balance or total, not a transaction.</numerusform>
+            <numerusform>%Ln are balances or totals, not transactions.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are in the book or the file already.</source>
+        <translation>
+            <numerusform>%Ln is in the book or the file already.</numerusform>
+            <numerusform>%Ln are in the book or the file already.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln are of no amount.</source>
+        <translation>
+            <numerusform>%Ln is of no amount.</numerusform>
+            <numerusform>%Ln are of no amount.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

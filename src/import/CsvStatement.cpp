@@ -307,7 +307,7 @@ Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping,
         if (mapping.typeColumn >= 0) {
             const QString kind = record.field(mapping.typeColumn);
             if (kind != transactions)
-                line.leftOut = Texts::tr("a row of the bank's kind %1; its transactions are %2")
+                line.leftOut = Texts::tr("a row of type %1; the bank's transactions are of type %2")
                                    .arg(kind.isEmpty() ? Texts::tr("(none)") : kind, transactions);
         }
         if (line.leftOut.isEmpty() && namesBalance(record, line.description))

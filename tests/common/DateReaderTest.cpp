@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/DateReader.h"
 
+#include <QSet>
 #include <QTest>
 
 using Order = DateReader::Order;
@@ -18,6 +19,10 @@ private Q_SLOTS:
     void decidesTheOrderFromTheWholeFile();
     void findsTheOrderOfAPattern_data();
     void findsTheOrderOfAPattern();
+    void aRefusalNamesTheFormThatWasUsed();
+    void tellsTheFormsItReads_data();
+    void tellsTheFormsItReads();
+    void offersEveryFormItReads();
 };
 
 void DateReaderTest::readsWhatBanksWrite_data()
@@ -45,6 +50,9 @@ void DateReaderTest::readsWhatBanksWrite_data()
     QTest::newRow("Quicken's ' 0") << "1/ 5' 0" << mdy << QDate(2000, 1, 5);
     QTest::newRow("Quicken's ' 4") << "1/ 5' 4" << mdy << QDate(2004, 1, 5);
     QTest::newRow("spaces around") << " 1-5-2026 " << mdy << QDate(2026, 1, 5);
+    QTest::newRow("colons, year first") << "2012:03:01" << ymd << QDate(2012, 3, 1);
+    QTest::newRow("colons, day first") << "01:03:2012" << dmy << QDate(2012, 3, 1);
+    QTest::newRow("colons and a time") << "2012:03:01 17:29" << ymd << QDate(2012, 3, 1);
 }
 
 void DateReaderTest::readsWhatBanksWrite()
@@ -73,6 +81,8 @@ void DateReaderTest::refusesWhatIsNoDate_data()
     QTest::newRow("ISO read day first") << "2026-11-03" << dmy;
     QTest::newRow("day first read year first") << "03-11-2026" << ymd;
     QTest::newRow("a word") << "yesterday" << mdy;
+    QTest::newRow("a time is no date") << "10:12:30" << mdy;
+    QTest::newRow("colons with a year of two digits") << "01:03:12" << dmy;
     QTest::newRow("nothing") << "" << mdy;
 }
 
@@ -138,6 +148,53 @@ void DateReaderTest::findsTheOrderOfAPattern()
     QFETCH(QString, pattern);
     QFETCH(int, order);
     QCOMPARE(int(DateReader::orderOf(pattern)), order);
+}
+
+void DateReaderTest::aRefusalNamesTheFormThatWasUsed()
+{
+    QCOMPARE(DateReader::read("2012:13:01", Order::YearMonthDay, 2026, "yyyy:MM:dd").why,
+        QStringLiteral("\"2012:13:01\" is not a date written as yyyy:MM:dd."));
+    // Without a form, the order's pattern.
+    QCOMPARE(DateReader::read("31/12/2026", Order::MonthDayYear, 2026).why,
+        QStringLiteral("\"31/12/2026\" is not a date written as M/d/yyyy."));
+}
+
+void DateReaderTest::tellsTheFormsItReads_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<bool>("reads");
+    const QList<std::pair<const char*, bool>> forms{{"yyyy:MM:dd", true}, {"dd:MM:yyyy", true},
+        {"dd.MM.yyyy", true}, {"d/M/yy", true}, {"yyyyMMdd", true}, {"dd MM yyyy", true},
+        {"M-d-yyyy", true}, {"ddDMMDyyyy", false}, {"MMSddSyyyy", false}, {"dd:MM:yy", false},
+        {"yy-MM-dd", false}, {"ddMMyyyy", false}, {"dd.MM", false}, {"dd/MM-yyyy", false},
+        {"MMM d yyyy", false}, {"d/d/yyyy", false}, {"dd.yyyy.MM", false}, {"", false}};
+    for (const auto& [form, reads] : forms)
+        QTest::newRow(*form ? form : "nothing") << QString::fromLatin1(form) << reads;
+}
+
+void DateReaderTest::tellsTheFormsItReads()
+{
+    QFETCH(QString, form);
+    QFETCH(bool, reads);
+    QCOMPARE(DateReader::readsForm(form), reads);
+}
+
+void DateReaderTest::offersEveryFormItReads()
+{
+    const QStringList& offered = DateReader::forms();
+    for (const QString& form : offered)
+        QVERIFY2(DateReader::readsForm(form), qPrintable(form));
+    QCOMPARE(offered.size(), QSet<QString>(offered.cbegin(), offered.cend()).size());
+    // Each order with each separator, and a date written in it reads.
+    const QDate day(2026, 3, 14);
+    for (const Order order : {Order::DayMonthYear, Order::MonthDayYear, Order::YearMonthDay}) {
+        for (const QChar separator : QStringLiteral("/.- :")) {
+            const QString form = DateReader::formOf(order, separator);
+            QVERIFY2(offered.contains(form), qPrintable(form));
+            QCOMPARE(DateReader::read(day.toString(form), order, 2026, form).date, day);
+        }
+    }
+    QVERIFY(offered.contains(QStringLiteral("yyyyMMdd")));
 }
 
 QTEST_GUILESS_MAIN(DateReaderTest)

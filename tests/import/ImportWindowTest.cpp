@@ -7,6 +7,7 @@
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -75,6 +76,12 @@ private Q_SLOTS:
     void aCsvMappingIsRememberedByItsColumnNames();
     void theCsvWindowSaysWhenDatesOrAmountsReadTwoWays();
     void qifDatesThatReadTwoWaysAreTheUsersChoice();
+    void rowsThatAreNoTransactionsAreShownLeftOutAndCounted();
+    void theDateFormIsReadAsTypedOrRefusedInTheBox();
+    void aHeaderOfUnknownNamesIsGuessedFromTheRows();
+    void theUserSaysWhichValueMeansMoneyIn();
+    void aCardsChargesAreMoneyOutAndTheChoiceRemembered();
+    void aBalticFileIsReadInItsCodePage();
     void filesThatCannotBeImportedAreRefusedWithWords_data();
     void filesThatCannotBeImportedAreRefusedWithWords();
 };
@@ -391,6 +398,200 @@ void ImportWindowTest::qifDatesThatReadTwoWaysAreTheUsersChoice()
                        "read month first, as your region writes them.\n\nRead them day first "
                        "instead?"));
     QCOMPARE(dates, (QStringList{"2026-01-05", "2026-02-04"}));
+}
+
+void ImportWindowTest::rowsThatAreNoTransactionsAreShownLeftOutAndCounted()
+{
+    MainWindowFixture f;
+    const StatementFile statement("march.csv",
+        "Date,Description,Amount\n03/01/2026,Opening balance,100.00\n03/02/2026,Coffee,-4.50\n"
+        "03/03/2026,Lunch,twelve\n03/04/2026,Paper,-12.40\n");
+    QList<bool> ticked;
+    QList<bool> tickable;
+    QStringList notes;
+    QString counts;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
+            QCOMPARE(mapping->tblPreview->rowCount(), 4);
+            QCOMPARE(mapping->tblPreview->item(2, 3)->text(), "\"twelve\" is not an amount.");
+            mapping->accept();
+            return;
+        }
+        auto& review = dynamic_cast<frmImportReview&>(dialog);
+        ImportReviewModel* model = review.model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex include = model->index(row, ImportReviewModel::Include);
+            ticked << model->line(row).included;
+            tickable << bool(model->flags(include) & Qt::ItemIsUserCheckable);
+            notes << model->index(row, ImportReviewModel::Note).data().toString();
+        }
+        counts = review.lblCounts->text();
+        categorizeAndImport(dialog);
+    };
+    importFile(f, statement.path);
+    QCOMPARE(ticked, (QList<bool>{false, true, false, true}));
+    // The balance may be ticked back; the line that cannot be read never.
+    QCOMPARE(tickable, (QList<bool>{true, true, false, true}));
+    QCOMPARE(notes,
+        (QStringList{
+            "a balance or total, not a transaction", "", "\"twelve\" is not an amount.", ""}));
+    QCOMPARE(counts,
+        QStringLiteral("2 of 4 lines will be imported. 2 lines are left out. 1 cannot be read. 1 "
+                       "is a balance or total, not a transaction. 2 lines have no category."));
+    QCOMPARE(f.env.column("SELECT \"Desc\" FROM Income ORDER BY \"ID\""),
+        (QVariantList{"Coffee", "Paper"}));
+}
+
+void ImportWindowTest::theDateFormIsReadAsTypedOrRefusedInTheBox()
+{
+    MainWindowFixture f;
+    const StatementFile statement(
+        "colons.csv", "Date,Description,Amount\n2012:03:01,Rent,-1250.00\n");
+    QString guessed;
+    QString shown;
+    QString refused;
+    int rowsRefused = -1;
+    QString otherOrder;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& mapping = dynamic_cast<frmImportCsv&>(dialog);
+        guessed = mapping.cboDateFormat->currentText();
+        shown = mapping.tblPreview->item(0, 0)->text();
+        mapping.cboDateFormat->setCurrentText("ddDMMDyyyy");
+        refused = mapping.lblProblem->text();
+        rowsRefused = mapping.tblPreview->rowCount();
+        mapping.accept(); // refused: the window stays
+        mapping.cboDateFormat->setCurrentText("dd:MM:yyyy");
+        otherOrder = mapping.lblProblem->text();
+        mapping.reject();
+    };
+    importFile(f, statement.path);
+    QCOMPARE(guessed, QStringLiteral("yyyy:MM:dd"));
+    QCOMPARE(shown, QStringLiteral("3/1/2012"));
+    QVERIFY2(refused.startsWith("\"ddDMMDyyyy\" is not a form dates can be read in."),
+        qPrintable(refused));
+    QCOMPARE(rowsRefused, 0);
+    QCOMPARE(f.env.prompts.messages(), QStringList{refused});
+    // A refusal names the form the user chose.
+    QVERIFY2(otherOrder.endsWith("\"2012:03:01\" is not a date written as dd:MM:yyyy."),
+        qPrintable(otherOrder));
+    QCOMPARE(f.env.opener.opened.size(), 1); // no review
+}
+
+void ImportWindowTest::aHeaderOfUnknownNamesIsGuessedFromTheRows()
+{
+    MainWindowFixture f;
+    const StatementFile statement("konto.csv",
+        "Dato;Forklaring;Bel\xC3\xB8p\n13.03.2026;Husleie;-1250,00\n14.03.2026;Renter;0,42\n");
+    QStringList seen;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& mapping = dynamic_cast<frmImportCsv&>(dialog);
+        seen << QLatin1String(mapping.chkHeader->isChecked() ? "header" : "no header")
+             << mapping.cboDateFormat->currentText() << mapping.cboDate->currentText()
+             << mapping.cboDescription->currentText() << mapping.cboAmount->currentText();
+        for (int row = 0; row < mapping.tblPreview->rowCount(); ++row)
+            seen << mapping.tblPreview->item(row, 1)->text() + " "
+                    + mapping.tblPreview->item(row, 2)->text();
+        QVERIFY(mapping.lblProblem->text().isEmpty());
+        mapping.reject();
+    };
+    importFile(f, statement.path);
+    QCOMPARE(seen,
+        (QStringList{"header", "dd.MM.yyyy", "Column 1: Dato", "Column 2: Forklaring",
+            QString::fromUtf8("Column 3: Beløp"), "Husleie ($1,250.00)", "Renter $0.42"}));
+}
+
+void ImportWindowTest::theUserSaysWhichValueMeansMoneyIn()
+{
+    MainWindowFixture f;
+    const StatementFile statement("retning.csv",
+        "Dato;Tekst;Retning;Bel\xC3\xB8"
+        "b\n13.03.2026;Salg;Ind;10,00\n14.03.2026;Husleje;Ud;50,00\n");
+    QStringList offered;
+    QStringList preview;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
+            QVERIFY(!mapping->cboMoneyIn->isEnabled()); // no direction column yet
+            mapping->cboDirection->setCurrentIndex(mapping->cboDirection->findData(2));
+            QVERIFY(mapping->cboMoneyIn->isEnabled());
+            for (int i = 0; i < mapping->cboMoneyIn->count(); ++i)
+                offered << mapping->cboMoneyIn->itemText(i);
+            mapping->cboMoneyIn->setCurrentIndex(mapping->cboMoneyIn->findData("Ind"));
+            for (int row = 0; row < mapping->tblPreview->rowCount(); ++row)
+                preview << mapping->tblPreview->item(row, 2)->text();
+            mapping->accept();
+            return;
+        }
+        categorizeAndImport(dialog);
+    };
+    importFile(f, statement.path);
+    QCOMPARE(offered, (QStringList{"(as the bank's words say)", "Ind", "Ud"}));
+    QCOMPARE(preview, (QStringList{"$10.00", "($50.00)"}));
+    QCOMPARE(
+        f.env.column("SELECT TranAmt FROM Income ORDER BY \"ID\""), (QVariantList{10.0, -50.0}));
+
+    // The choice is kept with the mapping.
+    QString remembered;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        remembered = dynamic_cast<frmImportCsv&>(dialog).cboMoneyIn->currentText();
+        dialog.reject();
+    };
+    importFile(f, statement.path);
+    QCOMPARE(remembered, QStringLiteral("Ind"));
+}
+
+void ImportWindowTest::aCardsChargesAreMoneyOutAndTheChoiceRemembered()
+{
+    MainWindowFixture f;
+    const StatementFile statement("card.csv",
+        "Trans. Date,Description,Amount\n03/01/2026,Hardware store,36.33\n"
+        "03/02/2026,Payment,-50.00\n03/04/2026,Office supplies,13.98\n");
+    QStringList preview;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
+            QVERIFY(!mapping->chkCharges->isChecked()); // nothing names a card
+            mapping->chkCharges->setChecked(true);
+            for (int row = 0; row < mapping->tblPreview->rowCount(); ++row)
+                preview << mapping->tblPreview->item(row, 2)->text();
+            mapping->accept();
+            return;
+        }
+        categorizeAndImport(dialog);
+    };
+    importFile(f, statement.path);
+    QCOMPARE(preview, (QStringList{"($36.33)", "$50.00", "($13.98)"}));
+    QCOMPARE(f.env.column("SELECT TranAmt FROM Income ORDER BY \"ID\""),
+        (QVariantList{-36.33, 50.0, -13.98}));
+    bool remembered = false;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        remembered = dynamic_cast<frmImportCsv&>(dialog).chkCharges->isChecked();
+        dialog.reject();
+    };
+    importFile(f, statement.path);
+    QVERIFY(remembered);
+}
+
+void ImportWindowTest::aBalticFileIsReadInItsCodePage()
+{
+    MainWindowFixture f;
+    const StatementFile statement("baltic.csv",
+        "Data;Gav\xEBjas;Suma;D/K\n2012-01-02;\xDE"
+        "algirio parduotuv\xEB;14.34;D\n"
+        "2012-01-10;\xD0ildymas \xE0\xE8\xE6;20.00;K\n");
+    int encoding = -1;
+    QStringList preview;
+    f.env.opener.whileOpen = [&](QDialog& dialog) {
+        auto& mapping = dynamic_cast<frmImportCsv&>(dialog);
+        encoding = mapping.cboEncoding->currentData().toInt();
+        for (int row = 0; row < mapping.tblPreview->rowCount(); ++row)
+            preview << mapping.tblPreview->item(row, 1)->text() + " "
+                    + mapping.tblPreview->item(row, 2)->text();
+        dialog.reject();
+    };
+    importFile(f, statement.path);
+    QCOMPARE(encoding, int(CsvStatement::Encoding::Windows1257));
+    QCOMPARE(preview,
+        (QStringList{QString::fromUtf8("Žalgirio parduotuvė ($14.34)"),
+            QString::fromUtf8("Šildymas ąčę $20.00")}));
 }
 
 void ImportWindowTest::filesThatCannotBeImportedAreRefusedWithWords_data()

@@ -413,8 +413,8 @@ void StatementReadersTest::rowsThatDoNotReadReachTheReview_data()
         << QStringList{"2|2026-12-30|1.00|x||",
                "3||0.00|y|\"30/12/2026\" is not a date written as M/d/yyyy.|"};
     QTest::newRow("no date") << QByteArray("Date,Description,Amount\n,x,1\n01/02/2026,y,2\n")
-                             << QStringList{"2||0.00|x|The date is missing.|",
-                                    "3|2026-01-02|2.00|y||"};
+                             << QStringList{
+                                    "2||0.00|x|The date is missing.|", "3|2026-01-02|2.00|y||"};
     QTest::newRow("a direction the reader does not know")
         << QByteArray("Datum;Omschrijving;Af Bij;Bedrag\n13-03-2026;x;maybe;1,00\n"
                       "13-03-2026;y;Af;2,00\n13-03-2026;z;;3,00\n")
@@ -432,10 +432,11 @@ void StatementReadersTest::rowsThatDoNotReadReachTheReview_data()
         << QByteArray("Kind,Date,Description,Amount\nB,03/01/2026,Anfangssaldo,100.00\n"
                       "T,03/02/2026,Coffee,-4.50\nT,03/02/2026,Rent,-50.00\n"
                       "S,03/31/2026,Endsaldo,45.50\n")
-        << QStringList{"2|2026-03-01|100.00|Anfangssaldo||a row of the bank's kind B; its "
-                       "transactions are T",
+        << QStringList{"2|2026-03-01|100.00|Anfangssaldo||a row of type B; the bank's "
+                       "transactions are of type T",
                "3|2026-03-02|-4.50|Coffee||", "4|2026-03-02|-50.00|Rent||",
-               "5|2026-03-31|45.50|Endsaldo||a row of the bank's kind S; its transactions are T"};
+               "5|2026-03-31|45.50|Endsaldo||a row of type S; the bank's transactions are of type "
+               "T"};
 }
 
 void StatementReadersTest::rowsThatDoNotReadReachTheReview()
@@ -516,8 +517,7 @@ void StatementReadersTest::findsColumnsByTheirNamesInMoreLanguages_data()
     row("Portuguese", "Data;Histórico;Valor (R$)", {0, 1, 2, -1, -1, -1, -1});
     row("Spanish, a date of value is no amount", "Fecha;Fecha valor;Concepto;Importe",
         {0, 2, 3, -1, -1, -1, -1});
-    row("Polish", "Data operacji;Opis operacji;Kwota;Saldo po operacji",
-        {0, 1, 2, -1, -1, -1, -1});
+    row("Polish", "Data operacji;Opis operacji;Kwota;Saldo po operacji", {0, 1, 2, -1, -1, -1, -1});
     row("Lithuanian", "Data;Mokėtojas;Suma;D/K;Įrašo Nr.", {0, 1, 2, -1, -1, 3, 4});
     row("Hungarian", "Dátum;Közlemény;Összeg;Egyenleg", {0, 1, 2, -1, -1, -1, -1});
     row("Czech", "Datum;Popis;Částka;Zůstatek", {0, 1, 2, -1, -1, -1, -1});
@@ -628,35 +628,35 @@ void StatementReadersTest::guessesTheMappingFromTheFile_data()
     QTest::addColumn<QString>("expected");
     const int mdy = int(DateReader::Order::MonthDayYear);
     const int dmy = int(DateReader::Order::DayMonthYear);
-    QTest::newRow("debit and credit, a US region")
-        << sample("day-first-debit-credit.csv") << mdy << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
-    QTest::newRow("debit and credit, a British region")
-        << sample("day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
+    QTest::newRow("debit and credit, a US region") << sample("day-first-debit-credit.csv") << mdy
+                                                   << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
+    QTest::newRow("debit and credit, a British region") << sample(
+        "day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
     QTest::newRow("one amount, ISO dates, decimal commas")
         << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1|-1||0";
-    QTest::newRow("German ING: a preamble, Latin-1, the payee") << worlds(
-        "ofxst-de-ing-test_with_saldo_1.csv") << mdy << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1|-1||0";
+    QTest::newRow("German ING: a preamble, Latin-1, the payee")
+        << worlds("ofxst-de-ing-test_with_saldo_1.csv") << mdy
+        << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1|-1||0";
     QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates")
         << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1|-1||0";
     QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance") << worlds(
         "ofxst-lloyds-sample-statement.csv") << mdy << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0|-1||0";
     QTest::newRow("Chase: Description before Details")
         << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0|-1||0";
-    QTest::newRow("Austrian ING-DiBa: Soll and Haben")
-        << worlds("ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1|-1||0";
-    QTest::newRow("Austrian easybank: no header, by what the columns hold") << worlds(
-        "ofxst-austrian-easybank-giro.csv") << mdy << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1|-1||0";
+    QTest::newRow("Austrian ING-DiBa: Soll and Haben") << worlds(
+        "ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1|-1||0";
+    QTest::newRow("Austrian easybank: no header, by what the columns hold")
+        << worlds("ofxst-austrian-easybank-giro.csv") << mdy
+        << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1|-1||0";
     QTest::newRow("Hungarian OTP: a byte order mark, year first with points")
         << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0|-1||0";
     QTest::newRow("BancoPosta: Italian names, two-digit years, balance rows")
         << worlds("ofxst-bancoposta.csv") << mdy << ";|0|1|0|d/M/yy|4|-1|2|3|0|-1|-1|1|-1||0";
-    QTest::newRow("Swedbank Lithuania: D/K, the payee, the record type")
-        << worlds("ofxst-lithuanian-swedbank.csv") << mdy
-        << ",|0|1|2|yyyy-MM-dd|3|5|-1|-1|0|7|8|0|1||0";
-    QTest::newRow("a header of unknown names: the columns by what they hold")
-        << writeTemporary("Dato;Forklaring;Bel\xC3\xB8p\n13.03.2026;Husleie;-1250,00\n"
-                          "14.03.2026;Renter;0,42\n")
-        << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|0|-1|-1|1|-1||0";
+    QTest::newRow("Swedbank Lithuania: D/K, the payee, the record type") << worlds(
+        "ofxst-lithuanian-swedbank.csv") << mdy << ",|0|1|2|yyyy-MM-dd|3|5|-1|-1|0|7|8|0|1||0";
+    QTest::newRow("a header of unknown names: the columns by what they hold") << writeTemporary(
+        "Dato;Forklaring;Bel\xC3\xB8p\n13.03.2026;Husleie;-1250,00\n"
+        "14.03.2026;Renter;0,42\n") << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|0|-1|-1|1|-1||0";
     QTest::newRow("a preamble above a header of unknown names")
         << writeTemporary("Kontoutskrift 1234.56.78901\n\nDato;Forklaring;Bel\xC3\xB8p\n"
                           "13.03.2026;Husleie;-1250,00\n14.03.2026;Renter;0,42\n")
