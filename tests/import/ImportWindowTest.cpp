@@ -59,6 +59,20 @@ void categorizeAndImport(QDialog& dialog)
     review.cmdImport->click();
 }
 
+// The CSV window's preview, a line a row: the cells of the columns given,
+// split by a space.
+QStringList previewed(const frmImportCsv& window, const QList<int>& columns)
+{
+    QStringList rows;
+    for (int row = 0; row < window.tblPreview->rowCount(); ++row) {
+        QStringList cells;
+        for (const int column : columns)
+            cells << window.tblPreview->item(row, column)->text();
+        rows << cells.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
 } // namespace
 
 // Importing bank statements through the program's windows.
@@ -133,9 +147,7 @@ void ImportWindowTest::aCsvFileIsMappedPreviewedAndItsMappingRemembered()
             mapping->optSplit->setChecked(true);
             mapping->cboDebit->setCurrentIndex(2);
             mapping->cboCredit->setCurrentIndex(3);
-            for (int row = 0; row < mapping->tblPreview->rowCount(); ++row)
-                preview << mapping->tblPreview->item(row, 0)->text() + " "
-                        + mapping->tblPreview->item(row, 2)->text();
+            preview = previewed(*mapping, {0, 2});
             mapping->accept();
             return;
         }
@@ -488,9 +500,7 @@ void ImportWindowTest::aHeaderOfUnknownNamesIsGuessedFromTheRows()
         seen << QLatin1String(mapping.chkHeader->isChecked() ? "header" : "no header")
              << mapping.cboDateFormat->currentText() << mapping.cboDate->currentText()
              << mapping.cboDescription->currentText() << mapping.cboAmount->currentText();
-        for (int row = 0; row < mapping.tblPreview->rowCount(); ++row)
-            seen << mapping.tblPreview->item(row, 1)->text() + " "
-                    + mapping.tblPreview->item(row, 2)->text();
+        seen << previewed(mapping, {1, 2});
         QVERIFY(mapping.lblProblem->text().isEmpty());
         mapping.reject();
     };
@@ -516,8 +526,7 @@ void ImportWindowTest::theUserSaysWhichValueMeansMoneyIn()
             for (int i = 0; i < mapping->cboMoneyIn->count(); ++i)
                 offered << mapping->cboMoneyIn->itemText(i);
             mapping->cboMoneyIn->setCurrentIndex(mapping->cboMoneyIn->findData("Ind"));
-            for (int row = 0; row < mapping->tblPreview->rowCount(); ++row)
-                preview << mapping->tblPreview->item(row, 2)->text();
+            preview = previewed(*mapping, {2});
             mapping->accept();
             return;
         }
@@ -550,8 +559,7 @@ void ImportWindowTest::aCardsChargesAreMoneyOutAndTheChoiceRemembered()
         if (auto* mapping = qobject_cast<frmImportCsv*>(&dialog)) {
             QVERIFY(!mapping->chkCharges->isChecked()); // nothing names a card
             mapping->chkCharges->setChecked(true);
-            for (int row = 0; row < mapping->tblPreview->rowCount(); ++row)
-                preview << mapping->tblPreview->item(row, 2)->text();
+            preview = previewed(*mapping, {2});
             mapping->accept();
             return;
         }
@@ -582,9 +590,7 @@ void ImportWindowTest::aBalticFileIsReadInItsCodePage()
     f.env.opener.whileOpen = [&](QDialog& dialog) {
         auto& mapping = dynamic_cast<frmImportCsv&>(dialog);
         encoding = mapping.cboEncoding->currentData().toInt();
-        for (int row = 0; row < mapping.tblPreview->rowCount(); ++row)
-            preview << mapping.tblPreview->item(row, 1)->text() + " "
-                    + mapping.tblPreview->item(row, 2)->text();
+        preview = previewed(mapping, {1, 2});
         dialog.reject();
     };
     importFile(f, statement.path);
