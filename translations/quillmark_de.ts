@@ -2985,6 +2985,10 @@ Das benutzte Buch wird zuerst als Sicherheitskopie aufbewahrt.</translation>
         <source>&quot;%1&quot; is not a form dates can be read in. Choose one of the list, or write the day (d or dd), the month (M or MM) and the year (yy or yyyy) once each, split by / . - : or a space.</source>
         <translation>„%1“ ist keine Form, in der sich Datumsangaben lesen lassen. Wählen Sie eine aus der Liste, oder schreiben Sie Tag (d oder dd), Monat (M oder MM) und Jahr (yy oder yyyy) je einmal, getrennt durch / . - : oder ein Leerzeichen.</translation>
     </message>
+    <message>
+        <source>Where it is empty, &amp;column:</source>
+        <translation>S&amp;onst aus Spalte:</translation>
+    </message>
 </context>
 <context>
     <name>frmImportReview</name>

@@ -143,15 +143,17 @@ CsvColumnNames::Columns CsvColumnNames::find(const QStringList& header)
     columns.amount = take(amount);
     columns.id = take(id);
     columns.description = take(description);
+    // Where a row leaves the payee empty (a cash withdrawal, a balance), the
+    // bank's explanation beside it.
+    columns.descriptionElse = columns.description >= 0 ? take(description) : -1;
 
     // A card's statement may name its amounts charges or purchases, and
     // the member whose card was charged.
     static const QStringList charges = list({"charge", "charges", "purchase", "purchases"});
     static const QStringList member = list({"card member", "cardmember", "card holder",
         "cardholder", "karteninhaber", "titulaire de la carte"});
-    const QStringList amountWords = columns.amount >= 0
-        ? names.at(columns.amount).split(QLatin1Char(' '))
-        : QStringList();
+    const QStringList amountWords
+        = columns.amount >= 0 ? names.at(columns.amount).split(QLatin1Char(' ')) : QStringList();
     columns.charges = std::any_of(amountWords.cbegin(), amountWords.cend(),
                           [](const QString& word) { return charges.contains(word); })
         || std::any_of(names.cbegin(), names.cend(),
@@ -165,7 +167,7 @@ bool CsvColumnNames::namesCard(const QStringList& texts)
         "kaart", "creditcard", "cartão", "carta", "karta", "kort", "kortti", "kártya", "kortelė"});
     return std::any_of(texts.cbegin(), texts.cend(), [](const QString& text) {
         const QStringList words = normalized(text).split(QLatin1Char(' '));
-        return std::any_of(words.cbegin(), words.cend(),
-            [](const QString& word) { return card.contains(word); });
+        return std::any_of(
+            words.cbegin(), words.cend(), [](const QString& word) { return card.contains(word); });
     });
 }

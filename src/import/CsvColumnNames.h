@@ -13,6 +13,7 @@ namespace CsvColumnNames {
 struct Columns {
     int date = -1;
     int description = -1;
+    int descriptionElse = -1; // another column of the description's names
     int amount = -1;
     int debit = -1;
     int credit = -1;

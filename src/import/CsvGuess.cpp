@@ -149,8 +149,9 @@ int typeColumnOf(const QList<Record>& records, const Mapping& mapping)
             records.at(i), records.at(i).field(mapping.descriptionColumn));
     if (!balances.contains(true))
         return -1;
-    const QList<int> mapped{mapping.dateColumn, mapping.descriptionColumn, mapping.amountColumn,
-        mapping.debitColumn, mapping.creditColumn, mapping.directionColumn, mapping.idColumn};
+    const QList<int> mapped{mapping.dateColumn, mapping.descriptionColumn,
+        mapping.descriptionElseColumn, mapping.amountColumn, mapping.debitColumn,
+        mapping.creditColumn, mapping.directionColumn, mapping.idColumn};
     for (int column = 0; column < widest(records, first, end); ++column) {
         if (mapped.contains(column))
             continue;
@@ -232,6 +233,7 @@ CsvStatement::Mapping CsvStatement::guessMapping(
         mapping.skipLines = found.at(header).lineNumber - 1;
         mapping.dateColumn = columns.date;
         mapping.descriptionColumn = std::max(columns.description, 0);
+        mapping.descriptionElseColumn = columns.descriptionElse;
         mapping.directionColumn = columns.direction;
         mapping.idColumn = columns.id;
         if (columns.debit >= 0 && columns.credit >= 0 && columns.amount < 0) {

@@ -42,7 +42,8 @@ QString CsvStatement::Mapping::toText() const
         QString::number(debitColumn), QString::number(creditColumn), QString::number(skipLines),
         QString::number(directionColumn), QString::number(idColumn), QString::number(int(mark)),
         QString::number(typeColumn), QString(moneyInValue).remove(QChar(0x1F)),
-        chargesAboveZero ? QStringLiteral("1") : QStringLiteral("0")}
+        chargesAboveZero ? QStringLiteral("1") : QStringLiteral("0"),
+        QString::number(descriptionElseColumn)}
         .join(QChar(0x1F));
 }
 
@@ -51,8 +52,9 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
     const QStringList parts = text.split(QChar(0x1F));
     Mapping mapping;
     // Mappings kept before the preamble, direction, id and number form had
-    // nine parts; before the kind of row, money in and charges, thirteen.
-    if ((parts.size() != 9 && parts.size() != 13 && parts.size() != 16) || parts.at(0).size() != 1)
+    // nine parts; before the kind of row, money in, charges and a second
+    // description, thirteen.
+    if ((parts.size() != 9 && parts.size() != 13 && parts.size() != 17) || parts.at(0).size() != 1)
         return mapping;
     mapping.delimiter = parts.at(0).at(0);
     mapping.encoding
@@ -71,10 +73,11 @@ CsvStatement::Mapping CsvStatement::Mapping::fromText(const QString& text)
         mapping.mark = parts.at(12) == QStringLiteral("1") ? AmountReader::Mark::Comma
                                                            : AmountReader::Mark::Point;
     }
-    if (parts.size() == 16) {
+    if (parts.size() == 17) {
         mapping.typeColumn = parts.at(13).toInt();
         mapping.moneyInValue = parts.at(14);
         mapping.chargesAboveZero = parts.at(15) == QStringLiteral("1");
+        mapping.descriptionElseColumn = parts.at(16).toInt();
     }
     return mapping;
 }
@@ -263,6 +266,8 @@ Result CsvStatement::lines(const QList<Record>& records, const Mapping& mapping,
         StatementLine line;
         line.lineNumber = record.lineNumber;
         line.description = record.field(mapping.descriptionColumn).simplified();
+        if (line.description.isEmpty())
+            line.description = record.field(mapping.descriptionElseColumn).simplified();
         // Some banks quote a text in apostrophes inside the field.
         if (line.description.size() >= 2 && line.description.startsWith(QLatin1Char('\''))
             && line.description.endsWith(QLatin1Char('\'')))

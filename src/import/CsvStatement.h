@@ -25,6 +25,7 @@ struct Mapping {
     int dateColumn = 0;
     QString dateFormat = QStringLiteral("M/d/yyyy"); // its order of d, M and y is what counts
     int descriptionColumn = 1;
+    int descriptionElseColumn = -1; // the description where that column is empty
     int amountColumn = 2; // one amount; -1 when debit and credit are apart
     int debitColumn = -1; // money out, written without a sign
     int creditColumn = -1; // money in

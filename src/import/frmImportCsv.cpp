@@ -87,6 +87,7 @@ frmImportCsv::frmImportCsv(
     cboNumbers->addItem(tr("1,234.56 (decimal point)"), int(AmountReader::Mark::Point));
     cboNumbers->addItem(tr("1.234,56 (decimal comma)"), int(AmountReader::Mark::Comma));
     cboDescription = combo(this, "cboDescription");
+    cboDescriptionElse = combo(this, "cboDescriptionElse");
     optSigned = new QRadioButton(tr("One &amount, money out below zero"), this);
     optSplit = new QRadioButton(tr("Money &out and money in apart"), this);
     cboAmount = combo(this, "cboAmount");
@@ -116,6 +117,7 @@ frmImportCsv::frmImportCsv(
     row(tr("Date &written as:"), cboDateFormat);
     row(tr("Num&bers written as:"), cboNumbers);
     row(tr("Desc&ription column:"), cboDescription);
+    row(tr("Where it is empty, &column:"), cboDescriptionElse);
     form->addRow(QString(), optSigned);
     row(tr("A&mount column:"), cboAmount);
     row(tr("Out or in &from column:"), cboDirection);
@@ -153,7 +155,7 @@ frmImportCsv::frmImportCsv(
     layout->addWidget(lblForms);
     layout->addWidget(lblProblem);
     layout->addWidget(buttons);
-    resize(680, 840);
+    resize(680, 780);
 
     // The mapping given (remembered or guessed) sets the controls.
     m_filling = true;
@@ -169,6 +171,7 @@ frmImportCsv::frmImportCsv(
     readFile();
     for (const auto& [box, column] : {std::pair{cboDate, mapping.dateColumn},
              std::pair{cboDescription, mapping.descriptionColumn},
+             std::pair{cboDescriptionElse, mapping.descriptionElseColumn},
              std::pair{cboAmount, mapping.amountColumn},
              std::pair{cboDirection, mapping.directionColumn},
              std::pair{cboDebit, mapping.debitColumn}, std::pair{cboCredit, mapping.creditColumn},
@@ -195,8 +198,8 @@ frmImportCsv::frmImportCsv(
         fillDirectionValues();
         showPreview();
     });
-    for (QComboBox* box : {cboDate, cboNumbers, cboDescription, cboAmount, cboMoneyIn, cboDebit,
-             cboCredit, cboId, cboType})
+    for (QComboBox* box : {cboDate, cboNumbers, cboDescription, cboDescriptionElse, cboAmount,
+             cboMoneyIn, cboDebit, cboCredit, cboId, cboType})
         connect(box, &QComboBox::currentIndexChanged, this, &frmImportCsv::showPreview);
     connect(cboDateFormat, &QComboBox::currentTextChanged, this, &frmImportCsv::showPreview);
     connect(optSigned, &QRadioButton::toggled, this, &frmImportCsv::showPreview);
@@ -214,6 +217,7 @@ CsvStatement::Mapping frmImportCsv::mapping() const
     mapping.dateFormat = cboDateFormat->currentText().trimmed();
     mapping.mark = AmountReader::Mark(cboNumbers->currentData().toInt());
     mapping.descriptionColumn = cboDescription->currentData().toInt();
+    mapping.descriptionElseColumn = cboDescriptionElse->currentData().toInt();
     const bool split = optSplit->isChecked();
     mapping.amountColumn = split ? -1 : cboAmount->currentData().toInt();
     mapping.directionColumn = split ? -1 : cboDirection->currentData().toInt();
@@ -257,12 +261,12 @@ void frmImportCsv::fillColumns()
     qsizetype columns = 0;
     for (const CsvStatement::Record& record : std::as_const(m_records))
         columns = std::max(columns, record.fields.size());
-    for (QComboBox* box :
-        {cboDate, cboDescription, cboAmount, cboDirection, cboDebit, cboCredit, cboId, cboType}) {
+    for (QComboBox* box : {cboDate, cboDescription, cboDescriptionElse, cboAmount, cboDirection,
+             cboDebit, cboCredit, cboId, cboType}) {
         const int kept = box->currentData().isValid() ? box->currentData().toInt() : -1;
         const QSignalBlocker quiet(box);
         box->clear();
-        if (box == cboDirection || box == cboId || box == cboType)
+        if (box == cboDescriptionElse || box == cboDirection || box == cboId || box == cboType)
             box->addItem(tr("(none)"), -1);
         for (int i = 0; i < columns; ++i) {
             const QString name = names.value(i).trimmed();

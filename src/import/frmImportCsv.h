@@ -44,6 +44,7 @@ public:
     QComboBox* cboDateFormat = nullptr;
     QComboBox* cboNumbers = nullptr;
     QComboBox* cboDescription = nullptr;
+    QComboBox* cboDescriptionElse = nullptr;
     QRadioButton* optSigned = nullptr;
     QRadioButton* optSplit = nullptr;
     QComboBox* cboAmount = nullptr;

@@ -601,12 +601,22 @@ void StatementReadersTest::aMappingIsKeptAsText()
     mapping.directionColumn = 5;
     mapping.idColumn = 6;
     mapping.mark = AmountReader::Mark::Comma;
+    mapping.typeColumn = 1;
+    mapping.moneyInValue = QStringLiteral("Ind");
+    mapping.chargesAboveZero = true;
+    mapping.descriptionElseColumn = 7;
+    mapping.encoding = CsvStatement::Encoding::Windows1257;
     const CsvStatement::Mapping back = CsvStatement::Mapping::fromText(mapping.toText());
     QCOMPARE(back.toText(), mapping.toText());
     QCOMPARE(back.skipLines, 13);
     QCOMPARE(back.directionColumn, 5);
     QCOMPARE(back.idColumn, 6);
     QCOMPARE(back.mark, AmountReader::Mark::Comma);
+    QCOMPARE(back.typeColumn, 1);
+    QCOMPARE(back.moneyInValue, QStringLiteral("Ind"));
+    QVERIFY(back.chargesAboveZero);
+    QCOMPARE(back.descriptionElseColumn, 7);
+    QCOMPARE(back.encoding, CsvStatement::Encoding::Windows1257);
     // A mapping remembered before these were kept reads as it was.
     const CsvStatement::Mapping older = CsvStatement::Mapping::fromText(
         QStringList{";", "1", "1", "0", "dd.MM.yyyy", "1", "-1", "2", "3"}.join(QChar(0x1F)));
@@ -615,6 +625,15 @@ void StatementReadersTest::aMappingIsKeptAsText()
     QCOMPARE(older.debitColumn, 2);
     QCOMPARE(older.skipLines, 0);
     QCOMPARE(older.directionColumn, -1);
+    // And one remembered before the kind of row, money in, charges and a second description.
+    const CsvStatement::Mapping before = CsvStatement::Mapping::fromText(
+        QStringList{",", "0", "1", "0", "M/d/yyyy", "1", "2", "-1", "-1", "3", "4", "5", "1"}.join(
+            QChar(0x1F)));
+    QCOMPARE(before.skipLines, 3);
+    QCOMPARE(before.idColumn, 5);
+    QCOMPARE(before.typeColumn, -1);
+    QVERIFY(!before.chargesAboveZero);
+    QCOMPARE(before.descriptionElseColumn, -1);
 }
 
 void StatementReadersTest::guessesTheMappingFromTheFile_data()
@@ -624,56 +643,57 @@ void StatementReadersTest::guessesTheMappingFromTheFile_data()
     // The mapping as text, with | for its separator: delimiter, encoding,
     // header, date, its form, description, amount, debit, credit, lines to
     // skip, direction, id, decimal comma, kind of row, value of money in,
-    // charges above zero.
+    // charges above zero, the description where its column is empty.
     QTest::addColumn<QString>("expected");
     const int mdy = int(DateReader::Order::MonthDayYear);
     const int dmy = int(DateReader::Order::DayMonthYear);
-    QTest::newRow("debit and credit, a US region") << sample("day-first-debit-credit.csv") << mdy
-                                                   << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
+    QTest::newRow("debit and credit, a US region") << sample(
+        "day-first-debit-credit.csv") << mdy << ",|0|1|0|M/d/yyyy|1|-1|2|3|0|-1|-1|0|-1||0|-1";
     QTest::newRow("debit and credit, a British region") << sample(
-        "day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0|-1||0";
+        "day-first-debit-credit.csv") << dmy << ",|0|1|0|d/M/yyyy|1|-1|2|3|0|-1|-1|0|-1||0|-1";
     QTest::newRow("one amount, ISO dates, decimal commas")
-        << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1|-1||0";
+        << sample("signed.csv") << mdy << ";|0|1|0|yyyy-MM-dd|1|2|-1|-1|0|-1|-1|1|-1||0|-1";
     QTest::newRow("German ING: a preamble, Latin-1, the payee")
         << worlds("ofxst-de-ing-test_with_saldo_1.csv") << mdy
-        << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1|-1||0";
-    QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates")
-        << worlds("ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1|-1||0";
-    QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance") << worlds(
-        "ofxst-lloyds-sample-statement.csv") << mdy << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0|-1||0";
-    QTest::newRow("Chase: Description before Details")
-        << worlds("beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0|-1||0";
+        << ";|1|1|0|dd.MM.yyyy|2|7|-1|-1|14|-1|-1|1|-1||0|4";
+    QTest::newRow("Dutch ING: Af Bij beside an amount, eight-digit dates") << worlds(
+        "ofxst-dutch-ing_ok.csv") << mdy << ",|0|1|0|yyyyMMdd|1|6|-1|-1|0|5|-1|1|-1||0|-1";
+    QTest::newRow("Lloyds: Debit Amount and Credit Amount, never a Balance")
+        << worlds("ofxst-lloyds-sample-statement.csv") << mdy
+        << ",|0|1|0|d/M/yyyy|4|-1|5|6|0|-1|-1|0|-1||0|-1";
+    QTest::newRow("Chase: Description before Details") << worlds(
+        "beangulp-statement.csv") << dmy << ",|0|1|1|M/d/yyyy|2|3|-1|-1|0|-1|-1|0|-1||0|0";
     QTest::newRow("Austrian ING-DiBa: Soll and Haben") << worlds(
-        "ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1|-1||0";
+        "ofxst-austrian-ing-diba.csv") << mdy << ";|1|1|2|dd.MM.yyyy|1|-1|4|5|0|-1|-1|1|-1||0|-1";
     QTest::newRow("Austrian easybank: no header, by what the columns hold")
         << worlds("ofxst-austrian-easybank-giro.csv") << mdy
-        << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1|-1||0";
-    QTest::newRow("Hungarian OTP: a byte order mark, year first with points")
-        << worlds("actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0|-1||0";
+        << ";|1|0|2|dd.MM.yyyy|1|4|-1|-1|0|-1|-1|1|-1||0|-1";
+    QTest::newRow("Hungarian OTP: a byte order mark, year first with points") << worlds(
+        "actual-utf-8-bom.csv") << mdy << ",|0|1|2|yyyy.MM.dd|5|3|-1|-1|0|-1|-1|0|-1||0|12";
     QTest::newRow("BancoPosta: Italian names, two-digit years, balance rows")
-        << worlds("ofxst-bancoposta.csv") << mdy << ";|0|1|0|d/M/yy|4|-1|2|3|0|-1|-1|1|-1||0";
+        << worlds("ofxst-bancoposta.csv") << mdy << ";|0|1|0|d/M/yy|4|-1|2|3|0|-1|-1|1|-1||0|-1";
     QTest::newRow("Swedbank Lithuania: D/K, the payee, the record type") << worlds(
-        "ofxst-lithuanian-swedbank.csv") << mdy << ",|0|1|2|yyyy-MM-dd|3|5|-1|-1|0|7|8|0|1||0";
+        "ofxst-lithuanian-swedbank.csv") << mdy << ",|0|1|2|yyyy-MM-dd|3|5|-1|-1|0|7|8|0|1||0|4";
     QTest::newRow("a header of unknown names: the columns by what they hold") << writeTemporary(
         "Dato;Forklaring;Bel\xC3\xB8p\n13.03.2026;Husleie;-1250,00\n"
-        "14.03.2026;Renter;0,42\n") << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|0|-1|-1|1|-1||0";
+        "14.03.2026;Renter;0,42\n") << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|0|-1|-1|1|-1||0|-1";
     QTest::newRow("a preamble above a header of unknown names")
         << writeTemporary("Kontoutskrift 1234.56.78901\n\nDato;Forklaring;Bel\xC3\xB8p\n"
                           "13.03.2026;Husleie;-1250,00\n14.03.2026;Renter;0,42\n")
-        << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|2|-1|-1|1|-1||0";
+        << mdy << ";|0|1|0|dd.MM.yyyy|1|2|-1|-1|2|-1|-1|1|-1||0|-1";
     QTest::newRow("dates year first split by colons")
         << writeTemporary("Date,Description,Amount\n2012:03:01,Rent,-1250.00\n") << mdy
-        << ",|0|1|0|yyyy:MM:dd|1|2|-1|-1|0|-1|-1|0|-1||0";
+        << ",|0|1|0|yyyy:MM:dd|1|2|-1|-1|0|-1|-1|0|-1||0|-1";
     QTest::newRow("a card's statement named above the header")
-        << writeTemporary(cardStatement) << mdy << ",|0|1|0|M/d/yyyy|1|2|-1|-1|1|-1|-1|0|-1||1";
+        << writeTemporary(cardStatement) << mdy << ",|0|1|0|M/d/yyyy|1|2|-1|-1|1|-1|-1|0|-1||1|-1";
     QTest::newRow("a card's member named in the header")
         << writeTemporary("Date,Description,Card Member,Amount\n03/01/2026,Shop,J DOE,36.33\n"
                           "03/02/2026,Payment,J DOE,-20.00\n03/04/2026,Shop,J DOE,13.98\n")
-        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||1";
+        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||1|-1";
     QTest::newRow("a current account with its card's number: charges below zero")
         << writeTemporary("Date,Description,Card Number,Amount\n03/01/2026,Shop,1234,-36.33\n"
                           "03/02/2026,Salary,,2000.00\n03/04/2026,Shop,1234,-13.98\n")
-        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||0";
+        << mdy << ",|0|1|0|M/d/yyyy|1|3|-1|-1|0|-1|-1|0|-1||0|-1";
 }
 
 void StatementReadersTest::guessesTheMappingFromTheFile()
