@@ -128,8 +128,9 @@ QString ImportReviewModel::note(const ImportLine& line) const
     if (line.closedThrough)
         notes << tr("dated in the closed period (up to %1)")
                      .arg(m_regional.shortDate(*line.closedThrough));
-    if (!line.line.problem.isEmpty())
-        notes << line.line.problem;
+    // A reader's reason is a sentence; among the notes it loses its full stop.
+    if (QString problem = line.line.problem; !problem.isEmpty())
+        notes << (problem.endsWith(QLatin1Char('.')) ? problem.chopped(1) : problem);
     else if (line.line.amount == 0)
         notes << tr("an amount of nothing");
     if (line.line.openingBalance)

@@ -137,6 +137,7 @@ frmImportReview::frmImportReview(QList<ImportLine> lines, QStringList incomeList
 
     lblCounts = new QLabel(this);
     lblCounts->setObjectName(QStringLiteral("lblCounts"));
+    lblCounts->setWordWrap(true);
     cmdImport = new QPushButton(tr("&Import"), this);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
     cmdImport->setDefault(true);

@@ -446,7 +446,7 @@ void ImportWindowTest::rowsThatAreNoTransactionsAreShownLeftOutAndCounted()
     QCOMPARE(tickable, (QList<bool>{true, true, false, true}));
     QCOMPARE(notes,
         (QStringList{
-            "a balance or total, not a transaction", "", "\"twelve\" is not an amount.", ""}));
+            "a balance or total, not a transaction", "", "\"twelve\" is not an amount", ""}));
     QCOMPARE(counts,
         QStringLiteral("2 of 4 lines will be imported. 2 lines are left out. 1 cannot be read. 1 "
                        "is a balance or total, not a transaction. 2 lines have no category."));
