@@ -2962,7 +2962,7 @@ Das benutzte Buch wird zuerst als Sicherheitskopie aufbewahrt.</translation>
         <translation>Die Abrechnung einer Karte: ihre Belastungen über null, ihre Zahlungen darunter.</translation>
     </message>
     <message>
-        <source>Rows of another kind than most are balances or totals: they start left out.</source>
+        <source>Rows of another type than most are balances or totals: they start left out.</source>
         <translation>Zeilen einer anderen Art als die meisten sind Salden oder Summen: sie sind zu Beginn ausgelassen.</translation>
     </message>
     <message>

@@ -197,7 +197,7 @@ const QStringList& DateReader::forms()
     static const QStringList all = [] {
         QStringList forms{QStringLiteral("M/d/yyyy"), QStringLiteral("d/M/yyyy"),
             QStringLiteral("dd/MM/yyyy"), QStringLiteral("MM/dd/yyyy"),
-            QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"), QStringLiteral("yyyy-MM-dd"),
+            QStringLiteral("dd.MM.yyyy"), QStringLiteral("yyyy-MM-dd"), QStringLiteral("d.M.yyyy"),
             QStringLiteral("dd-MM-yyyy"), QStringLiteral("yyyyMMdd"), QStringLiteral("yyyy.MM.dd")};
         // Then every order with every separator, and with years of two digits.
         for (const bool twoDigitYear : {false, true}) {

@@ -53,10 +53,10 @@ qsizetype widest(const QList<Record>& records, qsizetype first, qsizetype end)
 }
 
 // The columns by what they hold, where no header names them. The date is
-// the column with the most dates, and the lines start at its first date:
-// a row of names just above is the header, any lines above that a
-// preamble. The amount is the first column of amounts that carries a sign,
-// else of amounts with decimals; the description the longest text.
+// the column with the most dates; a row of names just above its first date
+// is the header, any lines above that a preamble. The amount is the first
+// column of amounts that carries a sign, else of amounts with decimals; the
+// description the longest text.
 void guessByContents(const QList<Record>& records, Mapping& mapping, const StatementRegion& region)
 {
     const int year = region.referenceYear;
@@ -67,9 +67,14 @@ void guessByContents(const QList<Record>& records, Mapping& mapping, const State
     QList<bool> dateColumns(width, false);
     for (int index = 0; index < width; ++index) {
         int dates = 0;
-        for (qsizetype i = 0; i < sample; ++i)
-            dates += readsAsDate(records.at(i).field(index), year) ? 1 : 0;
-        dateColumns[index] = dates > 0;
+        int given = 0;
+        for (qsizetype i = 0; i < sample; ++i) {
+            const QString value = records.at(i).field(index);
+            dates += readsAsDate(value, year) ? 1 : 0;
+            given += value.isEmpty() ? 0 : 1;
+        }
+        // A column of dates (a date of value beside the date) is neither amount nor text.
+        dateColumns[index] = dates > 0 && dates * 2 >= given;
         if (dates > mostDates) {
             date = index;
             mostDates = dates;
@@ -89,9 +94,12 @@ void guessByContents(const QList<Record>& records, Mapping& mapping, const State
         }
         return names >= 2;
     };
+    // Without a header nothing is skipped: a first line that does not read
+    // is shown in the review with why.
     mapping.headerRow = firstRow > 0 && isNames(records.at(firstRow - 1));
-    mapping.skipLines
-        = records.isEmpty() ? 0 : records.at(firstRow - (mapping.headerRow ? 1 : 0)).lineNumber - 1;
+    mapping.skipLines = mapping.headerRow ? records.at(firstRow - 1).lineNumber - 1 : 0;
+    if (!mapping.headerRow)
+        firstRow = 0;
 
     const qsizetype end = std::min<qsizetype>(records.size(), firstRow + sampleRecords);
     int signedAmount = -1;

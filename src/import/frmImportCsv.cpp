@@ -100,7 +100,7 @@ frmImportCsv::frmImportCsv(
     cboCredit = combo(this, "cboCredit");
     cboId = combo(this, "cboId");
     cboType = combo(this, "cboType");
-    cboType->setToolTip(tr("Rows of another kind than most are balances or totals: they start "
+    cboType->setToolTip(tr("Rows of another type than most are balances or totals: they start "
                            "left out."));
 
     auto* form = new QFormLayout;

@@ -347,8 +347,9 @@ bool sameOnPurpose(const QString& text)
         QStringLiteral("September"), QStringLiteral("November"), QStringLiteral("Server"),
         QStringLiteral("&Server:"), QStringLiteral("Port"), QStringLiteral("P&ort:"),
         ContactLinks::supportAddress(), ContactLinks::websiteText()};
+    // Texts without words, paths, the forms of dates (dd.MM.yyyy, yyyy:MM:dd, dd MM yyyy).
     static const QRegularExpression notWords(
-        QStringLiteral("^([^A-Za-z]*|/.*|[dMy./-]+|Version [0-9.]+)$"));
+        QStringLiteral("^([^A-Za-z]*|/.*|[dMy./: -]+|Version [0-9.]+)$"));
     return same.contains(text) || notWords.match(text).hasMatch()
         || text.startsWith(QStringLiteral("<program folder>"));
 }
