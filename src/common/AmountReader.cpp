@@ -78,8 +78,8 @@ AmountReader::Reading AmountReader::read(const QString& text, Mark mark)
         kept.chop(1);
         kept = kept.trimmed();
     }
-    if (signs > 1 || !kept.contains(QRegularExpression(QStringLiteral("\\d")))
-        || !body(mark).match(kept).hasMatch())
+    static const QRegularExpression digit(QStringLiteral("\\d"));
+    if (signs > 1 || !kept.contains(digit) || !body(mark).match(kept).hasMatch())
         return notAnAmount();
 
     const QChar decimal = mark == Mark::Point ? QLatin1Char('.') : QLatin1Char(',');

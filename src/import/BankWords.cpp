@@ -1,16 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BankWords.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace {
 
-// A text in lower case, its words split by single spaces.
+// A text in lower case, its words (letters, digits and signs) split by
+// single spaces. By hand: it runs once for every line of a statement.
 QString normalized(const QString& text)
 {
-    static const QRegularExpression notWord(QStringLiteral("[^\\p{L}\\p{N}+-]+"));
-    return text.toLower().replace(notWord, QStringLiteral(" ")).trimmed();
+    QString words;
+    words.reserve(text.size());
+    bool apart = false;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber() || c == QLatin1Char('+') || c == QLatin1Char('-')) {
+            if (apart && !words.isEmpty())
+                words += QLatin1Char(' ');
+            words += c.toLower();
+            apart = false;
+        } else {
+            apart = true;
+        }
+    }
+    return words;
 }
 
 QSet<QString> set(std::initializer_list<const char*> texts)
