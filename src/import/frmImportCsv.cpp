@@ -103,31 +103,47 @@ frmImportCsv::frmImportCsv(
     cboType->setToolTip(tr("Rows of another type than most are balances or totals: they start "
                            "left out."));
 
-    auto* form = new QFormLayout;
-    const auto row = [&](const QString& caption, QWidget* field) {
+    // How the file is written on the left, which column is the money on the
+    // right: the window fits a laptop's screen.
+    auto* file = new QFormLayout;
+    auto* money = new QFormLayout;
+    const auto row = [&](QFormLayout* form, const QString& caption, QWidget* field) {
         auto* label = new QLabel(caption, this);
         form->addRow(label, field);
         nameAfterCaption(field, label);
     };
-    row(tr("&Encoding:"), cboEncoding);
-    row(tr("&Delimiter:"), cboDelimiter);
-    row(tr("Lines to s&kip above the header:"), spnSkip);
-    form->addRow(QString(), chkHeader);
-    row(tr("Da&te column:"), cboDate);
-    row(tr("Date &written as:"), cboDateFormat);
-    row(tr("Num&bers written as:"), cboNumbers);
-    row(tr("Desc&ription column:"), cboDescription);
-    row(tr("Where it is empty, &column:"), cboDescriptionElse);
-    form->addRow(QString(), optSigned);
-    row(tr("A&mount column:"), cboAmount);
-    row(tr("Out or in &from column:"), cboDirection);
-    row(tr("Money in is written a&s:"), cboMoneyIn);
-    form->addRow(QString(), chkCharges);
-    form->addRow(QString(), optSplit);
-    row(tr("Money o&ut column:"), cboDebit);
-    row(tr("Money in co&lumn:"), cboCredit);
-    row(tr("The bank's &id column:"), cboId);
-    row(tr("Row t&ype column:"), cboType);
+    row(file, tr("&Encoding:"), cboEncoding);
+    row(file, tr("&Delimiter:"), cboDelimiter);
+    row(file, tr("Lines to s&kip above the header:"), spnSkip);
+    file->addRow(QString(), chkHeader);
+    row(file, tr("Da&te column:"), cboDate);
+    row(file, tr("Date &written as:"), cboDateFormat);
+    row(file, tr("Num&bers written as:"), cboNumbers);
+    row(file, tr("Desc&ription column:"), cboDescription);
+    row(file, tr("Where it is empty, &column:"), cboDescriptionElse);
+    row(file, tr("The bank's &id column:"), cboId);
+    row(file, tr("Row t&ype column:"), cboType);
+    money->addRow(optSigned);
+    row(money, tr("A&mount column:"), cboAmount);
+    row(money, tr("Out or in &from column:"), cboDirection);
+    row(money, tr("Money in is written a&s:"), cboMoneyIn);
+    money->addRow(QString(), chkCharges);
+    money->addRow(optSplit);
+    row(money, tr("Money o&ut column:"), cboDebit);
+    row(money, tr("Money in co&lumn:"), cboCredit);
+    auto* form = new QHBoxLayout;
+    form->addLayout(file, 1);
+    form->addSpacing(16);
+    form->addLayout(money, 1);
+    // The keyboard goes down the left column, then down the right.
+    QWidget* previous = cboEncoding;
+    for (QWidget* next :
+        std::initializer_list<QWidget*>{cboDelimiter, spnSkip, chkHeader, cboDate, cboDateFormat,
+            cboNumbers, cboDescription, cboDescriptionElse, cboId, cboType, optSigned, cboAmount,
+            cboDirection, cboMoneyIn, chkCharges, optSplit, cboDebit, cboCredit}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
 
     tblPreview = new QTableWidget(0, 4, this);
     tblPreview->setObjectName(QStringLiteral("tblPreview"));
@@ -155,7 +171,7 @@ frmImportCsv::frmImportCsv(
     layout->addWidget(lblForms);
     layout->addWidget(lblProblem);
     layout->addWidget(buttons);
-    resize(680, 780);
+    resize(1040, 640);
 
     // The mapping given (remembered or guessed) sets the controls.
     m_filling = true;
