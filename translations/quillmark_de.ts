@@ -3550,14 +3550,6 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
         <translation>Bitte ein Jahr wählen.</translation>
     </message>
     <message>
-        <source>The year was not closed, and no package was made.
-
-%1</source>
-        <translation>Das Jahr wurde nicht abgeschlossen, und kein Paket wurde erstellt.
-
-%1</translation>
-    </message>
-    <message>
         <source>Writing the year-end package...</source>
         <translation>Das Jahrespaket wird geschrieben...</translation>
     </message>
@@ -3582,16 +3574,24 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
         <translation>Das Jahrespaket von %1 liegt in %2.</translation>
     </message>
     <message>
-        <source>C&amp;lose the books up to %1 first</source>
-        <translation>Die Bücher zuerst bis zum %1 ab&amp;schließen</translation>
-    </message>
-    <message>
         <source>The folder %1 does not exist.  Make it and put the package into it?</source>
         <translation>Den Ordner %1 gibt es nicht.  Anlegen und das Paket hineinlegen?</translation>
     </message>
     <message>
         <source>No year-end package was made.</source>
         <translation>Kein Jahrespaket wurde erstellt.</translation>
+    </message>
+    <message>
+        <source>C&amp;lose the books up to %1 once the package is made</source>
+        <translation>Die Bücher bis zum %1 ab&amp;schließen, sobald das Paket erstellt ist</translation>
+    </message>
+    <message>
+        <source>The year-end package of %1 is in %2, but the books could not be closed up to the end of the year.
+
+%3</source>
+        <translation>Das Jahresabschlusspaket von %1 liegt in %2, aber die Bücher ließen sich nicht bis zum Jahresende abschließen.
+
+%3</translation>
     </message>
 </context>
 <context>

@@ -53,9 +53,6 @@ Result removeCompanions(const QString& target)
 
 // A copy is written under the target's name and this, then six characters.
 const QString copyingMark = QStringLiteral(".copying-");
-// A copy under way writes its file without pauses this long.
-constexpr qint64 leftoverSeconds = 600;
-
 // Temporary copies a killed copy left beside the target, recognised by
 // their names and by not having been written for a while.
 void removeLeftovers(const QFileInfo& target)
@@ -64,7 +61,8 @@ void removeLeftovers(const QFileInfo& target)
     const QFileInfoList found = target.absoluteDir().entryInfoList(
         {target.fileName() + copyingMark + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
     for (const QFileInfo& leftover : found) {
-        if (!leftover.isSymLink() && leftover.lastModified().secsTo(now) >= leftoverSeconds)
+        if (!leftover.isSymLink()
+            && leftover.lastModified().secsTo(now) >= SafeCopy::leftoverSeconds)
             QFile::remove(leftover.filePath());
     }
 }

@@ -17,6 +17,10 @@
 // time, once it has not been written for ten minutes.
 namespace SafeCopy {
 
+// A copy under way writes without pauses this long: a temporary file left
+// unwritten for longer was left by a copy that was killed.
+inline constexpr qint64 leftoverSeconds = 600;
+
 // Looks at the written copy before it takes the target's name; a failure
 // is the reason it may not.
 using Check = std::function<Result(const QString& writtenCopy)>;

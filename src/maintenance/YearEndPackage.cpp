@@ -14,6 +14,7 @@
 #include "entry/ChangeHistory.h"
 #include "entry/ReceiptFile.h"
 #include "maintenance/BookCopy.h"
+#include "maintenance/SafeCopy.h"
 #include "reports/ReportDocument.h"
 #include "reports/SalesTaxPeriod.h"
 #include "reports/YearReports.h"
@@ -22,12 +23,45 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
+
+// A package under way is written beside its place as ".Quillmark 2026-"
+// and six characters.
+bool isLeftover(const QFileInfo& folder)
+{
+    static const QRegularExpression name(
+        QStringLiteral("^\\.%1-.{6}$")
+            .arg(QRegularExpression::escape(YearEndPackage::folderName(0))
+                     .replace(QLatin1Char('0'), QStringLiteral("\\d{1,4}"))));
+    return folder.isDir() && !folder.isSymLink() && name.match(folder.fileName()).hasMatch();
+}
+
+// Folders of killed packages in parent, once nothing in them has been
+// written for the time a copy under way never pauses.
+void removeLeftovers(const QString& parent)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo& folder : QDir(parent).entryInfoList(
+             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        if (!isLeftover(folder))
+            continue;
+        QDateTime newest = folder.lastModified();
+        QDirIterator inside(folder.filePath(),
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDirIterator::Subdirectories);
+        while (inside.hasNext())
+            newest = std::max(newest, inside.nextFileInfo().lastModified());
+        if (newest.secsTo(now) >= SafeCopy::leftoverSeconds)
+            QDir(folder.filePath()).removeRecursively();
+    }
+}
 
 struct Texts {
     Q_DECLARE_TR_FUNCTIONS(YearEndPackage)
@@ -234,7 +268,7 @@ QStringList YearEndPackage::contents(int year, const OptionsRecord& options)
 }
 
 Result YearEndPackage::make(const Services& services, int year, const QString& parent,
-    const Progress& progress, QString* made)
+    const Progress& progress, QString* made, Copy copy)
 {
     const QString target = QDir(parent).filePath(folderName(year));
     if (QFileInfo::exists(target))
@@ -242,6 +276,7 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
                                          "another. Choose another folder, or move that one.")
                                    .arg(QDir::toNativeSeparators(target)));
     // Beside its final place, so that taking the name is one rename.
+    removeLeftovers(parent);
     QTemporaryDir work(QDir(parent).filePath(QStringLiteral(".%1-XXXXXX").arg(folderName(year))));
     if (!work.isValid())
         return Result::failure(Texts::tr("Nothing can be written in %1: %2")
@@ -263,6 +298,13 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
     if (Result copied = BookCopy::backup(services.databasePath(), book); copied.isError())
         return copied;
     written << book;
+    if (copy == Copy::ClosedThroughYearEnd) {
+        if (Result closedCopy = Book(book).use([year](Database& database) {
+                return ClosingStore::close(database, QDate(year, 12, 31), QString());
+            });
+            closedCopy.isError())
+            return closedCopy;
+    }
     OptionsRecord options;
     std::optional<QDate> closed;
     static_cast<void>(Book(book).read([&](Database& database) {

@@ -32,9 +32,16 @@ QStringList contents(int year, const OptionsRecord& options);
 // stops the package.
 using Progress = std::function<bool(const QString& name, int done, int total)>;
 
+// The copy of the book in the package: as the book is, or closed through
+// the year's last day (the book itself is closed by the caller once the
+// package is whole).
+enum class Copy { AsTheBookIs, ClosedThroughYearEnd };
+
 // Writes the package of year into a new folder in parent; made: its path.
-// Nothing is left behind when it fails or is stopped.
+// The book itself is only read. Nothing is left behind when it fails or is
+// stopped; folders a package that was killed left in parent are removed
+// once they have not been written for ten minutes.
 Result make(const Services& services, int year, const QString& parent, const Progress& progress,
-    QString* made = nullptr);
+    QString* made = nullptr, Copy copy = Copy::AsTheBookIs);
 
 } // namespace YearEndPackage

@@ -131,8 +131,8 @@ void frmYearEnd::showYear()
             : tr("The year %1 is not closed: its figures may still change after the package "
                  "is made.")
                   .arg(chosen));
-    chkCloseFirst->setText(
-        tr("C&lose the books up to %1 first").arg(m_services.regional->shortDate(yearEnd)));
+    chkCloseFirst->setText(tr("C&lose the books up to %1 once the package is made")
+                               .arg(m_services.regional->shortDate(yearEnd)));
     const bool complete = yearEnd < m_services.clock->today();
     chkCloseFirst->setVisible(!closed);
     chkCloseFirst->setEnabled(complete);
@@ -153,18 +153,9 @@ void frmYearEnd::makePackage()
             tr("The folder %1 does not exist.  Make it and put the package into it?"),
             windowTitle(), tr("No year-end package was made.")))
         return;
-    if (!chkCloseFirst->isHidden() && chkCloseFirst->isChecked()) {
-        if (const Result closed = Book(m_services.databasePath()).use([chosen](Database& database) {
-                return ClosingStore::close(database, QDate(chosen, 12, 31), QString());
-            });
-            closed.isError()) {
-            m_services.prompts->message(
-                tr("The year was not closed, and no package was made.\n\n%1")
-                    .arg(closed.description),
-                windowTitle(), Prompts::Icon::Warning);
-            return;
-        }
-    }
+    // The package is made from a copy closed through the year's end; the
+    // book is closed only once the package is whole.
+    const bool closing = !chkCloseFirst->isHidden() && chkCloseFirst->isChecked();
     QProgressDialog progress(tr("Writing the year-end package..."), tr("Cancel"), 0, 1, this);
     progress.setObjectName(QStringLiteral("progress"));
     progress.setWindowTitle(windowTitle());
@@ -180,7 +171,8 @@ void frmYearEnd::makePackage()
             QApplication::processEvents();
             return !progress.wasCanceled();
         },
-        &m_made);
+        &m_made,
+        closing ? YearEndPackage::Copy::ClosedThroughYearEnd : YearEndPackage::Copy::AsTheBookIs);
     progress.reset();
     if (made.isError()) {
         logFailure(logMaintenance(), "making the year-end package", made);
@@ -189,6 +181,22 @@ void frmYearEnd::makePackage()
         return;
     }
     LastFolders::remember(m_services.booksFolder(), LastFolders::Kind::YearEnd, folder, true);
+    if (closing) {
+        if (const Result closed = Book(m_services.databasePath()).use([chosen](Database& database) {
+                return ClosingStore::close(database, QDate(chosen, 12, 31), QString());
+            });
+            closed.isError()) {
+            logFailure(logMaintenance(), "closing the year after its package", closed);
+            m_services.prompts->message(
+                tr("The year-end package of %1 is in %2, but the books could not be closed "
+                   "up to the end of the year.\n\n%3")
+                    .arg(chosen)
+                    .arg(QDir::toNativeSeparators(m_made), closed.description),
+                windowTitle(), Prompts::Icon::Warning);
+            accept();
+            return;
+        }
+    }
     m_services.prompts->message(tr("The year-end package of %1 is in %2.")
                                     .arg(chosen)
                                     .arg(QDir::toNativeSeparators(m_made)),

@@ -22,6 +22,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <chrono>
+#include <filesystem>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -133,6 +136,8 @@ private Q_SLOTS:
     void anExistingPackageIsNeverWrittenOver();
     void aFullDiskIsToldAndLeavesNothing();
     void theWindowOffersTheYearAndClosesItFirst();
+    void aPackageThatCannotBeMadeLeavesTheYearOpen();
+    void foldersOfAKilledPackageGoOnceStill();
 };
 
 void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
@@ -294,12 +299,79 @@ void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
         QStringList{QStringLiteral("The year-end package of 2026 is in %1/Quillmark 2026.")
                         .arg(QDir::toNativeSeparators(parent))});
     QCOMPARE(env.column("SELECT ClosedThrough FROM Closing"), QVariantList{"2026-12-31"});
+    // The package's copy and its README say the year is closed.
+    std::optional<QDate> copyClosed;
+    QVERIFY_DONE(Book(parent + QStringLiteral("/Quillmark 2026/Quillmark.mdb"))
+                     .read([&](Database& database) {
+                         return ClosingStore::closedThrough(database, copyClosed);
+                     }));
+    QCOMPARE(copyClosed, std::optional<QDate>(QDate(2026, 12, 31)));
+    QFile readme(parent + QStringLiteral("/Quillmark 2026/README.txt"));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    QVERIFY(readme.readAll().contains("The books are closed up to 12/31/2026"));
     // Once closed, the year is offered again and says so.
     frmYearEnd again(env.services, nullptr);
     QCOMPARE(again.cboYear->currentText(), QStringLiteral("2026"));
     QVERIFY(again.chkCloseFirst->isHidden());
     QCOMPARE(again.lblClosed->text(),
         QStringLiteral("The year 2026 is closed: its figures can no longer change."));
+}
+
+void YearEndPackageTest::aPackageThatCannotBeMadeLeavesTheYearOpen()
+{
+    TestEnvironment env;
+    env.clock.set(QDateTime(QDate(2027, 1, 15), QTime(9, 0)));
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent + QStringLiteral("/Quillmark 2026")));
+    frmYearEnd window(env.services, nullptr);
+    QVERIFY(window.chkCloseFirst->isChecked());
+    window.txtFolder->setText(parent);
+    window.cmdMake->click();
+    QCOMPARE(env.prompts.messages().size(), 1);
+    QVERIFY2(env.prompts.messages().constFirst().startsWith("No year-end package was made."),
+        qPrintable(env.prompts.messages().constFirst()));
+    QVERIFY(env.prompts.messages().constFirst().contains("exists already"));
+    // The year stays open, and the trail has no closing.
+    QCOMPARE(env.column("SELECT ClosedThrough IS NULL FROM Closing"), QVariantList{1});
+    QCOMPARE(env.column("SELECT count(*) FROM ChangeTrail WHERE TableName = 'Closing'"),
+        QVariantList{0});
+}
+
+void YearEndPackageTest::foldersOfAKilledPackageGoOnceStill()
+{
+    TestEnvironment env;
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    const QString outside = env.folder() + QStringLiteral("/elsewhere");
+    QVERIFY(QDir().mkpath(outside));
+    const auto make = [&](const QString& name, int minutesAgo) {
+        const QString folder = parent + QLatin1Char('/') + name;
+        QDir().mkpath(folder);
+        QFile book(folder + QStringLiteral("/Quillmark.mdb"));
+        if (book.open(QIODevice::WriteOnly))
+            book.write(QByteArray(4096, 'x'));
+        book.close();
+        const auto then
+            = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo);
+        std::filesystem::last_write_time(book.fileName().toStdString(), then);
+        std::filesystem::last_write_time(folder.toStdString(), then);
+    };
+    make(QStringLiteral(".Quillmark 2025-a1B2c3"), 11); // killed long ago
+    make(QStringLiteral(".Quillmark 2024-d4E5f6"), 2); // perhaps still under way
+    make(QStringLiteral(".Quillmark photos"), 60); // not a package's
+    make(QStringLiteral("Quillmark 2023"), 60); // a whole package
+    // A link with a package's name is never followed.
+    QVERIFY(QFile::link(outside, parent + QStringLiteral("/.Quillmark 2022-g7H8i9")));
+    QFile kept(outside + QStringLiteral("/kept.txt"));
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.close();
+
+    QVERIFY_DONE(YearEndPackage::make(env.services, 2026, parent, {}));
+    QCOMPARE(leftovers(parent),
+        (QStringList{".Quillmark 2022-g7H8i9", ".Quillmark 2024-d4E5f6", ".Quillmark photos",
+            "Quillmark 2023", "Quillmark 2026"}));
+    QVERIFY(QFileInfo::exists(outside + QStringLiteral("/kept.txt")));
 }
 
 QTEST_MAIN(YearEndPackageTest)
