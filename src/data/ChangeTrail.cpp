@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ChangeTrail.h"
 
+#include "data/BookGuards.h"
 #include "data/Database.h"
 #include "data/ReceiptStore.h"
 
@@ -67,14 +68,18 @@ const QString trailColumns = QStringLiteral(
     "\"ChangedAt\", \"ChangedBy\", \"Road\", \"TableName\", \"RowID\", \"Action\", \"Amount\", "
     "\"Before\", \"After\", \"LineKey\"");
 
-QString bulkRoads()
+// The roads that replace the whole book, whose one line stands for every
+// row they write; a purge's line stands only for the rows of the dates it
+// names, and their receipts.
+QString wholeBookRoads()
 {
     QStringList names;
-    for (const auto road :
-        {ChangeTrail::Road::Purge, ChangeTrail::Road::Restore, ChangeTrail::Road::Move})
+    for (const auto road : {ChangeTrail::Road::Restore, ChangeTrail::Road::Move})
         names << QLatin1Char('\'') + ChangeTrail::roadName(road) + QLatin1Char('\'');
     return joined(names, ", ");
 }
+
+const QString purgeRoad = QStringLiteral("'purge'");
 
 QString fileRefusal(const QString& mark)
 {
@@ -86,10 +91,20 @@ QString fileRefusal(const QString& mark)
 QStringList fileTableTriggers(const QString& table)
 {
     QStringList statements;
-    const QString notBulk
-        = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '') NOT IN (%1)")
-              .arg(bulkRoads());
+    const QString road = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '')");
+    const QString notBulk = QStringLiteral("%1 NOT IN (%2)").arg(road, wholeBookRoads());
     const bool income = table == QStringLiteral("Income");
+    // Deleted by the purge the book was told of: a row of its dates, or a
+    // receipt whose transaction went with them.
+    const QString purged = income
+        ? QStringLiteral("coalesce(%1 = %2 AND OLD.\"TranDate\" BETWEEN (SELECT \"First\" FROM "
+                         "\"TrailContext\") AND (SELECT \"Last\" FROM \"TrailContext\"), 0)")
+              .arg(road, purgeRoad)
+        : table == QStringLiteral("Receipts")
+        ? QStringLiteral("(%1 = %2 AND NOT EXISTS (SELECT 1 FROM \"Income\" WHERE \"ID\" = "
+                         "OLD.\"TranID\"))")
+              .arg(road, purgeRoad)
+        : QStringLiteral("0");
     const auto line
         = [&](const char* action, const char* row, const QString& before, const QString& after) {
               return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, '%5', "
@@ -115,7 +130,8 @@ QStringList fileTableTriggers(const QString& table)
                           line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
                << QStringLiteral(
                       "CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
-                      .arg(name, Schema::quoted(table), notBulk,
+                      .arg(name, Schema::quoted(table),
+                          QStringLiteral("%1 AND NOT %2").arg(notBulk, purged),
                           line("delete", "OLD", fileJson(table, "OLD"), QStringLiteral("NULL")));
     return statements;
 }
@@ -218,6 +234,11 @@ QStringList serverTriggers()
             QStringLiteral(
                 "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
                 "RETURN NULL; END IF; "
+                "IF TG_OP = 'DELETE' AND TG_TABLE_NAME = 'Income' AND "
+                "current_setting('quillmark.road', true) = %7 THEN "
+                "IF OLD.\"TranDate\" BETWEEN current_setting('quillmark.purge_first', true) "
+                "AND current_setting('quillmark.purge_last', true) THEN RETURN NULL; END IF; "
+                "END IF; "
                 "IF TG_OP <> 'INSERT' THEN before := to_jsonb(OLD) - 'ID' - 'EntryKey'; "
                 "id := OLD.\"ID\"; END IF; "
                 "IF TG_OP <> 'DELETE' THEN after := to_jsonb(NEW) - 'ID' - 'EntryKey'; "
@@ -230,7 +251,8 @@ QStringList serverTriggers()
                 "END IF; "
                 "INSERT INTO \"ChangeTrail\" (%2) VALUES (%3, %4, %5, TG_TABLE_NAME, id, "
                 "lower(TG_OP), amount, before::text, after::text, %6); RETURN NULL;")
-                .arg(bulkRoads(), trailColumns, serverNow, serverWho, serverRoad, serverKey)),
+                .arg(wholeBookRoads(), trailColumns, serverNow, serverWho, serverRoad, serverKey,
+                    purgeRoad)),
     };
     for (const QString& table : trailedTables())
         statements << QStringLiteral("CREATE TRIGGER \"Trail%1\" AFTER INSERT OR UPDATE OR DELETE "
@@ -251,13 +273,16 @@ QStringList serverReceiptTriggers()
             QStringLiteral(
                 "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
                 "RETURN NULL; END IF; "
+                "IF TG_OP = 'DELETE' AND current_setting('quillmark.road', true) = %8 AND NOT "
+                "EXISTS (SELECT 1 FROM \"Income\" WHERE \"ID\" = OLD.\"TranID\") THEN "
+                "RETURN NULL; END IF; "
                 "IF TG_OP = 'DELETE' THEN receipt := OLD; ELSE receipt := NEW; END IF; "
                 "line := jsonb_build_object(%2)::text; "
                 "INSERT INTO \"ChangeTrail\" (%3) VALUES (%4, %5, %6, TG_TABLE_NAME, "
                 "receipt.\"ID\", lower(TG_OP), NULL, CASE WHEN TG_OP = 'DELETE' THEN line END, "
                 "CASE WHEN TG_OP = 'INSERT' THEN line END, %7); RETURN NULL;")
-                .arg(bulkRoads(), joined(pairs, ", "), trailColumns, serverNow, serverWho,
-                    serverRoad, serverKey)),
+                .arg(wholeBookRoads(), joined(pairs, ", "), trailColumns, serverNow, serverWho,
+                    serverRoad, serverKey, purgeRoad)),
         QStringLiteral("CREATE TRIGGER \"TrailReceipts\" AFTER INSERT OR DELETE ON \"Receipts\" "
                        "FOR EACH ROW EXECUTE FUNCTION \"TrailReceipt\"()"),
     };
@@ -372,7 +397,8 @@ QStringList ChangeTrail::receiptTriggerStatements(Kind engine)
 
 QStringList ChangeTrail::triggerStatements(Kind engine)
 {
-    return firstTriggerStatements(engine) + receiptTriggerStatements(engine);
+    return firstTriggerStatements(engine) + receiptTriggerStatements(engine)
+        + BookGuards::statements(engine);
 }
 
 QString ChangeTrail::who()
@@ -395,12 +421,54 @@ QString ChangeTrail::who()
 
 QString ChangeTrail::fileRoadStatement()
 {
-    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = ?, \"ChangedBy\" = ?");
+    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = ?, \"ChangedBy\" = ?, "
+                          "\"First\" = NULL, \"Last\" = NULL");
 }
 
 QString ChangeTrail::fileForgetRoadStatement()
 {
-    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = NULL, \"ChangedBy\" = NULL");
+    return QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = NULL, \"ChangedBy\" = NULL, "
+                          "\"First\" = NULL, \"Last\" = NULL");
+}
+
+Result ChangeTrail::namePurgedDates(Database& database, const QString& first, const QString& last)
+{
+    if (database.engine().kind() == Kind::PostgreSQL)
+        return database.select(QStringLiteral("SELECT set_config('quillmark.purge_first', ?, "
+                                              "true), set_config('quillmark.purge_last', ?, true)"),
+            {first, last}, [](const Database::Row&) {});
+    return database.execute(
+        QStringLiteral("UPDATE \"TrailContext\" SET \"First\" = ?, \"Last\" = ?"), {first, last});
+}
+
+QStringList ChangeTrail::purgeColumnStatements(Kind engine)
+{
+    if (engine == Kind::PostgreSQL)
+        return {}; // a server's session keeps the dates
+    return {QStringLiteral("ALTER TABLE \"TrailContext\" ADD COLUMN \"First\" TEXT"),
+        QStringLiteral("ALTER TABLE \"TrailContext\" ADD COLUMN \"Last\" TEXT")};
+}
+
+QStringList ChangeTrail::purgeRuleStatements(Kind engine)
+{
+    if (engine == Kind::PostgreSQL) {
+        // Replaced in place: the triggers call them by name.
+        const QString made = QStringLiteral("CREATE FUNCTION \"Trail");
+        QStringList functions;
+        for (const QString& statement : serverTriggers() + serverReceiptTriggers())
+            if (statement.startsWith(made))
+                functions << QString(statement).replace(
+                    0, made.size(), QStringLiteral("CREATE OR REPLACE FUNCTION \"Trail"));
+        return functions;
+    }
+    QStringList statements = purgeColumnStatements(engine);
+    for (const QString& table : trailedTables() + QStringList{QStringLiteral("Receipts")}) {
+        for (const char* action : {"Insert", "Update", "Delete"})
+            statements
+                << QStringLiteral("DROP TRIGGER \"Trail%1%2\"").arg(table, QLatin1String(action));
+        statements += fileTableTriggers(table);
+    }
+    return statements;
 }
 
 Result ChangeTrail::addLine(Database& database, const Line& line)
@@ -451,6 +519,9 @@ Result ChangeTrail::refusal(const QString& message)
         return {Result::NoCurrentRecord,
             Texts::tr("The transaction of the receipt is no longer in the book: it was deleted "
                       "elsewhere.")};
+    if (message.contains(BookGuards::receiptKeptMark()))
+        return {Result::ReadOnly,
+            Texts::tr("A receipt is kept as it was attached: it can be removed, never changed.")};
     if (message.contains(keptMark()))
         return {Result::ReadOnly,
             Texts::tr("The change history and the closing date are kept as they are: no line "

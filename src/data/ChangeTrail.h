@@ -62,6 +62,15 @@ QString who();
 QString fileRoadStatement();
 QString fileForgetRoadStatement();
 
+// Tells the book the dates a purge deletes, after its road: the purge's
+// one line stands for those rows (and their receipts) only; any other row
+// deleted on its road still writes its own line.
+Result namePurgedDates(Database& database, const QString& first, const QString& last);
+// Where the file keeps those dates, after the tables; and the trail's
+// triggers with that rule, for a book made before it.
+QStringList purgeColumnStatements(Schema::Engine engine);
+QStringList purgeRuleStatements(Schema::Engine engine);
+
 // The fields of a table the trail keeps, in the order a reader expects.
 QStringList trailedFields(const QString& table);
 

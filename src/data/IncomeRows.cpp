@@ -199,6 +199,9 @@ Result IncomeRows::removeDated(Database& database, const QString& first, const Q
                     rangeJson(first, last, rows, total), QString()});
             kept.isError())
             return kept;
+        if (const Result named = ChangeTrail::namePurgedDates(database, first, last);
+            named.isError())
+            return named;
         return database.execute(
             QStringLiteral("DELETE FROM \"Income\" WHERE \"TranDate\" >= ? AND \"TranDate\" <= ?"),
             {first, last});

@@ -184,17 +184,29 @@ Result ReceiptStore::bytes(Database& database, qint64 receipt, QByteArray& conte
 {
     content.clear();
     bool found = false;
+    QString digest;
     if (const Result read = database.select(
-            QStringLiteral("SELECT \"Bytes\" FROM \"Receipts\" WHERE \"ID\" = ?"), {receipt},
+            QStringLiteral("SELECT \"Bytes\", \"SHA256\" FROM \"Receipts\" WHERE \"ID\" = ?"),
+            {receipt},
             [&](const Database::Row& row) {
                 found = true;
                 content = row.value(0).toByteArray();
+                digest = row.value(1).toString();
             });
         read.isError())
         return read;
     if (!found)
         return {Result::NoCurrentRecord,
             Texts::tr("The receipt is no longer in the book: it was removed elsewhere.")};
+    // The file cannot check this itself: bytes changed behind the program's
+    // back are no receipt of the transaction.
+    if (QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex())
+        != digest) {
+        content.clear();
+        return {Result::Damaged,
+            Texts::tr("The receipt's bytes no longer match the checksum kept when it was "
+                      "attached: it was changed outside Quillmark, and is not shown or saved.")};
+    }
     return Result::success();
 }
 

@@ -181,6 +181,7 @@ Result Schema::create(QSqlDatabase& connection)
     statements += importTableStatements();
     statements += entryKeyStatements();
     statements += ChangeTrail::tableStatements(Engine::SQLite);
+    statements += ChangeTrail::purgeColumnStatements(Engine::SQLite);
     statements += ReceiptStore::tableStatements(Engine::SQLite);
     return run(connection, statements);
 }

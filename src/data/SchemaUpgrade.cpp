@@ -2,6 +2,7 @@
 #include "SchemaUpgrade.h"
 
 #include "common/Logging.h"
+#include "data/BookGuards.h"
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
@@ -127,6 +128,10 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
     case 8:
         return ReceiptStore::tableStatements(engine)
             + ChangeTrail::receiptTriggerStatements(engine);
+    case 9:
+        // No insert replaces a row, a receipt is never changed, and a
+        // purge's line stands only for the rows of its dates.
+        return ChangeTrail::purgeRuleStatements(engine) + BookGuards::statements(engine);
     default:
         return {};
     }

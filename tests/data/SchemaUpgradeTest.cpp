@@ -29,15 +29,16 @@ int version(Database& db)
 bool asVersion6(Database& raw)
 {
     // Version 7 had no receipts; the table takes its own triggers with it.
+    // Version 9's guards against replacing inserts go with the trail's.
     if (raw.execute("DROP TRIGGER \"ReceiptsGoWithTransaction\"").isError()
         || raw.execute("DROP TABLE \"Receipts\"").isError())
         return false;
     QStringList triggers;
     for (const QSqlRecord& trigger : rowsOf(raw,
              "SELECT name FROM sqlite_master WHERE type = 'trigger' AND (name LIKE 'Closed%' OR "
-             "name LIKE 'Closing%' OR name LIKE 'Trail%')"))
+             "name LIKE 'Closing%' OR name LIKE 'Trail%' OR name LIKE '%NeverReplaced')"))
         triggers << trigger.value(0).toString();
-    if (triggers.size() != 22)
+    if (triggers.size() != 26)
         return false;
     for (const QString& trigger : std::as_const(triggers)) {
         if (raw.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger)).isError())
