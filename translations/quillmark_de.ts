@@ -310,6 +310,10 @@
         <source>The transaction of the receipt is no longer in the book: it was deleted elsewhere.</source>
         <translation>Die Buchung des Belegs ist nicht mehr im Buch: Sie wurde anderswo gelöscht.</translation>
     </message>
+    <message>
+        <source>A receipt is kept as it was attached: it can be removed, never changed.</source>
+        <translation>Ein Beleg bleibt, wie er angehängt wurde: er kann entfernt, nie geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>ClosingStore</name>
@@ -1511,6 +1515,10 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>The receipt is no longer in the book: it was removed elsewhere.</source>
         <translation>Der Beleg ist nicht mehr im Buch: Er wurde anderswo entfernt.</translation>
     </message>
+    <message>
+        <source>The receipt&apos;s bytes no longer match the checksum kept when it was attached: it was changed outside Quillmark, and is not shown or saved.</source>
+        <translation>Die Bytes des Belegs passen nicht mehr zu der Prüfsumme, die beim Anhängen festgehalten wurde: er wurde außerhalb von Quillmark geändert und wird weder gezeigt noch gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>ReportCharts</name>
@@ -2499,6 +2507,59 @@ Das benutzte Buch wird zuerst als Sicherheitskopie aufbewahrt.</translation>
     <message>
         <source>Backup unsuccessfull! Please try again.</source>
         <translation>Sicherung fehlgeschlagen! Bitte erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>made %1</source>
+        <translation>angelegt %1</translation>
+    </message>
+    <message>
+        <source>made by an earlier version of Quillmark</source>
+        <translation>angelegt von einer früheren Version von Quillmark</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %Ln transactions</source>
+        <translation>
+            <numerusform>%1, %Ln Buchung</numerusform>
+            <numerusform>%1, %Ln Buchungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The copy is not a copy of the book in use: it is a copy of another book.
+
+The copy&apos;s book: %1.
+The book in use: %2.
+
+Replace the book in use with the other book all the same?</source>
+        <translation>Die Kopie ist keine Kopie des verwendeten Buchs: sie ist die Kopie eines anderen Buchs.
+
+Das Buch der Kopie: %1.
+Das verwendete Buch: %2.
+
+Das verwendete Buch trotzdem durch das andere ersetzen?</translation>
+    </message>
+    <message>
+        <source>Nothing was restored.</source>
+        <translation>Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The copy is closed up to %1; the book in use is closed up to %2. Restoring the copy reopens the period from %3 to %2.</source>
+        <translation>Die Kopie ist bis zum %1 abgeschlossen, das verwendete Buch bis zum %2. Die Wiederherstellung der Kopie öffnet den Zeitraum vom %3 bis zum %2 wieder.</translation>
+    </message>
+    <message>
+        <source>The copy has no closing date; the book in use is closed up to %1. Restoring the copy reopens every period up to %1.</source>
+        <translation>Die Kopie hat kein Abschlussdatum, das verwendete Buch ist bis zum %1 abgeschlossen. Die Wiederherstellung der Kopie öffnet jeden Zeitraum bis zum %1 wieder.</translation>
+    </message>
+    <message>
+        <source>Why is it reopened? The reason is kept in the change history.</source>
+        <translation>Warum wird er wieder geöffnet? Der Grund wird im Änderungsverlauf festgehalten.</translation>
+    </message>
+    <message>
+        <source>A closed period is reopened only with a reason. Nothing was restored.</source>
+        <translation>Ein abgeschlossener Zeitraum wird nur mit einem Grund wieder geöffnet. Es wurde nichts wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Reopen the period and restore the copy? Transactions dated up to %1 that the copy leaves open can then be recorded, changed and deleted again.</source>
+        <translation>Den Zeitraum wieder öffnen und die Kopie wiederherstellen? Buchungen bis zum %1, die die Kopie offen lässt, können dann wieder erfasst, geändert und gelöscht werden.</translation>
     </message>
 </context>
 <context>

@@ -125,6 +125,13 @@
             <numerusform>%Ln transactions</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1, %Ln transactions</source>
+        <translation>
+            <numerusform>%1, %Ln transaction</numerusform>
+            <numerusform>%1, %Ln transactions</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmBookLocation</name>

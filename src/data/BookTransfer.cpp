@@ -43,7 +43,7 @@ const QStringList& copiedTables()
     // Receipts after the transactions they belong to.
     static const QStringList tables = Schema::tableNames()
         + QStringList{QStringLiteral("Receipts"), QStringLiteral("ImportRules"),
-            QStringLiteral("ImportedIds")};
+            QStringLiteral("ImportedIds"), QStringLiteral("BookIdentity")};
     return tables;
 }
 
@@ -159,7 +159,8 @@ Result copyTable(Database& from, Database& to, const QString& table)
 
 } // namespace
 
-Result BookTransfer::replace(Database& from, Database& to, std::optional<ChangeTrail::Road> noted)
+Result BookTransfer::replace(
+    Database& from, Database& to, std::optional<ChangeTrail::Road> noted, const QString& reason)
 {
     // Every table read at one moment: a copy taken while another program
     // imports holds each remembered bank id with its rows.
@@ -223,18 +224,18 @@ Result BookTransfer::replace(Database& from, Database& to, std::optional<ChangeT
     if (quiet && !query.exec(QStringLiteral("ALTER TABLE \"Income\" ENABLE TRIGGER USER")))
         return failed(to.failure(query.lastError()));
     if (noted) {
-        if (const Result line = noteReplacement(to, *noted); line.isError())
+        if (const Result line = noteReplacement(to, *noted, reason); line.isError())
             return failed(line);
     }
     return to.commit();
 }
 
-Result BookTransfer::replace(
-    const QString& from, const QString& to, std::optional<ChangeTrail::Road> noted)
+Result BookTransfer::replace(const QString& from, const QString& to,
+    std::optional<ChangeTrail::Road> noted, const QString& reason)
 {
-    return Book(from).read([&to, &noted](Database& source) {
+    return Book(from).read([&](Database& source) {
         return Book(to).use(
-            [&source, &noted](Database& target) { return replace(source, target, noted); });
+            [&](Database& target) { return replace(source, target, noted, reason); });
     });
 }
 
@@ -257,7 +258,7 @@ Result BookTransfer::keepTrail(Database& from, Database& to)
         [&](const QSqlQuery& line) { return !known.contains(line.value(keyColumn).toString()); });
 }
 
-Result BookTransfer::noteReplacement(Database& to, ChangeTrail::Road road)
+Result BookTransfer::noteReplacement(Database& to, ChangeTrail::Road road, const QString& reason)
 {
     int transactions = 0;
     std::optional<QDate> closed;
@@ -268,6 +269,8 @@ Result BookTransfer::noteReplacement(Database& to, ChangeTrail::Road road)
     QJsonObject what{{QStringLiteral("Rows"), transactions}};
     if (closed)
         what.insert(QStringLiteral("ClosedThrough"), closed->toString(Qt::ISODate));
+    if (!reason.isEmpty())
+        what.insert(QStringLiteral("Reason"), reason);
     return ChangeTrail::addLine(to,
         {QStringLiteral("Book"), ChangeTrail::roadName(road), QVariant(), QString(),
             QString::fromUtf8(QJsonDocument(what).toJson(QJsonDocument::Compact))});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DeliveredDatabase.h"
 
+#include "data/BookIdentity.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ Result fill(QSqlDatabase& db, const QString& path)
         db.rollback();
         return filled;
     }
-    if (!db.commit())
+    if (!BookIdentity::leaveUnmade(db) || !db.commit())
         return notMade(path, db.lastError());
     // A new book's trail starts empty: the starting rows are no change.
     return Schema::createTrail(db);

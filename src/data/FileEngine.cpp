@@ -2,6 +2,7 @@
 // The book file: opening it through SQLite, and SQLite's failures in words.
 #include "Engine.h"
 
+#include "data/BookIdentity.h"
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DatabaseFile.h"
@@ -42,8 +43,14 @@ public:
         // journal back, which then undoes the stored transaction.
         if (QSqlQuery query(db); !query.exec(QStringLiteral("PRAGMA synchronous=EXTRA")))
             return translate(query.lastError(), path);
-        if (access == BookAccess::ReadWrite)
-            return SchemaUpgrade::bringUpToDate(db, *this, path);
+        if (access != BookAccess::ReadWrite)
+            return Result::success();
+        if (const Result upgraded = SchemaUpgrade::bringUpToDate(db, *this, path);
+            upgraded.isError())
+            return upgraded;
+        if (const QSqlError unclaimed = BookIdentity::claim(db, Schema::Engine::SQLite);
+            unclaimed.isValid())
+            return translate(unclaimed, path);
         return Result::success();
     }
 

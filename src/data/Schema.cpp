@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schema.h"
 
+#include "data/BookIdentity.h"
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
 #include "data/ReceiptStore.h"
@@ -183,6 +184,8 @@ Result Schema::create(QSqlDatabase& connection)
     statements += ChangeTrail::tableStatements(Engine::SQLite);
     statements += ChangeTrail::purgeColumnStatements(Engine::SQLite);
     statements += ReceiptStore::tableStatements(Engine::SQLite);
+    statements += BookIdentity::tableStatements(Engine::SQLite);
+    statements << BookIdentity::madeNowStatement(Engine::SQLite);
     return run(connection, statements);
 }
 
@@ -202,6 +205,7 @@ QStringList Schema::serverStatements()
     statements += entryKeyStatements();
     statements += ChangeTrail::tableStatements(Engine::PostgreSQL);
     statements += ReceiptStore::tableStatements(Engine::PostgreSQL);
+    statements += BookIdentity::tableStatements(Engine::PostgreSQL);
     return statements;
 }
 

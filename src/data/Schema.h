@@ -28,7 +28,7 @@ constexpr int applicationId = 0x514D524B;
 //   6: a recording's key, kept once
 //   7: the closing date and the trail of changes (ChangeTrail)
 //   8: receipts kept with their transactions (ReceiptStore)
-constexpr int version = 9;
+constexpr int version = 10;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;

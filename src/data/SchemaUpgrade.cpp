@@ -3,6 +3,7 @@
 
 #include "common/Logging.h"
 #include "data/BookGuards.h"
+#include "data/BookIdentity.h"
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
@@ -132,6 +133,9 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         // No insert replaces a row, a receipt is never changed, and a
         // purge's line stands only for the rows of its dates.
         return ChangeTrail::purgeRuleStatements(engine) + BookGuards::statements(engine);
+    case 10:
+        // Which book it is, so that a copy of another is never restored unasked.
+        return BookIdentity::tableStatements(engine);
     default:
         return {};
     }

@@ -4,6 +4,7 @@
 #include "Engine.h"
 
 #include "common/Logging.h"
+#include "data/BookIdentity.h"
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DeliveredDatabase.h"
@@ -75,6 +76,8 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
         query.exec(QStringLiteral("ROLLBACK"));
         return started;
     }
+    if (!query.exec(BookIdentity::madeNowStatement(Schema::Engine::PostgreSQL)))
+        return failed();
     // A new book's trail starts empty: the starting rows are no change.
     for (const QString& statement : ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
         if (!query.exec(statement))
@@ -131,8 +134,13 @@ public:
                                  .arg(book->tlsMode));
         if (!db.open())
             return translate(db.lastError(), location);
-        const Result ready = access == BookAccess::ReadOnly ? readOnly(db, *this, location)
-                                                            : bringUpToDate(db, *this, location);
+        Result ready = access == BookAccess::ReadOnly ? readOnly(db, *this, location)
+                                                      : bringUpToDate(db, *this, location);
+        if (!ready.isError() && access != BookAccess::ReadOnly) {
+            if (const QSqlError unclaimed = BookIdentity::claim(db, Schema::Engine::PostgreSQL);
+                unclaimed.isValid())
+                ready = translate(unclaimed, location);
+        }
         // A connection to a book that cannot be used is not kept.
         if (ready.isError())
             db.close();

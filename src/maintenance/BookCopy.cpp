@@ -3,6 +3,7 @@
 
 #include "common/Logging.h"
 #include "data/Book.h"
+#include "data/BookIdentity.h"
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
 #include "data/ClosingStore.h"
@@ -122,7 +123,8 @@ Result keepSafetyCopy(const QString& book)
 // replaced book's trail that the copy lacks are kept (read under the lock
 // that keeps it as it is; none when it could not be read), and a line says
 // it was restored.
-Result keepHistory(const QString& path, Database* replaced, ChangeTrail::Road road)
+Result keepHistory(
+    const QString& path, Database* replaced, ChangeTrail::Road road, const QString& reason)
 {
     return Book(path).use([&](Database& restored) {
         return restored.change(
@@ -136,7 +138,7 @@ Result keepHistory(const QString& path, Database* replaced, ChangeTrail::Road ro
                     qCWarning(logMaintenance) << "the history of the book replaced could not be "
                                                  "kept:"
                                               << kept.description;
-                return BookTransfer::noteReplacement(restored, road);
+                return BookTransfer::noteReplacement(restored, road, reason);
             },
             true);
     });
@@ -144,7 +146,8 @@ Result keepHistory(const QString& path, Database* replaced, ChangeTrail::Road ro
 
 // A copy's rows take the place of the server book's, in one transaction:
 // the other workstations see the old book or the restored one, never half.
-Result restoreServer(const QString& copy, const QString& location, ChangeTrail::Road road)
+Result restoreServer(
+    const QString& copy, const QString& location, ChangeTrail::Road road, const QString& reason)
 {
     if (Result kept = keepSafetyCopy(location); kept.isError())
         return kept;
@@ -153,7 +156,7 @@ Result restoreServer(const QString& copy, const QString& location, ChangeTrail::
     const QString prepared = work.filePath(QStringLiteral("Quillmark.mdb"));
     if (Result copied = SafeCopy::copy(copy, prepared, &prepareRestored); copied.isError())
         return copied;
-    return BookTransfer::replace(prepared, location, road);
+    return BookTransfer::replace(prepared, location, road, reason);
 }
 
 } // namespace
@@ -198,7 +201,7 @@ Result BookCopy::backup(const QString& book, const QString& target)
 
 BookCopy::FoundCopy BookCopy::describe(const QString& book)
 {
-    FoundCopy found{book, {}, -1, {}, {}};
+    FoundCopy found{book, {}, -1, {}, {}, {}, {}};
     if (!BookLocation::isServer(book))
         found.written = QFileInfo(book).lastModified();
     int transactions = 0;
@@ -206,6 +209,10 @@ BookCopy::FoundCopy BookCopy::describe(const QString& book)
              .read([&](Database& database) {
                  // A copy made before books had a closing date has none.
                  static_cast<void>(ClosingStore::closedThrough(database, found.closedThrough));
+                 BookIdentity::Identity identity;
+                 static_cast<void>(BookIdentity::read(database, identity));
+                 found.bookId = identity.id;
+                 found.made = identity.madeAt;
                  if (const Result newest = IncomeRows::newestDate(database, found.newest);
                      newest.isError())
                      return newest;
@@ -246,12 +253,13 @@ Result BookCopy::safetyCopy(const QString& book)
     return keepSafetyCopy(book);
 }
 
-Result BookCopy::restore(const QString& copy, const QString& book, ChangeTrail::Road road)
+Result BookCopy::restore(
+    const QString& copy, const QString& book, ChangeTrail::Road road, const QString& reason)
 {
     if (Result checked = DatabaseCheck::check(copy); checked.isError())
         return checked;
     if (BookLocation::isServer(book))
-        return restoreServer(copy, book, road);
+        return restoreServer(copy, book, road, reason);
     CopyGuard guard;
     if (Result held = guard.hold(book, CopyGuard::Mode::Replacing); held.isError())
         return held;
@@ -261,9 +269,9 @@ Result BookCopy::restore(const QString& copy, const QString& book, ChangeTrail::
         if (Result kept = keepSafetyCopy(book); kept.isError())
             return kept;
     }
-    return SafeCopy::copy(copy, book, [&guard, road](const QString& path) {
+    return SafeCopy::copy(copy, book, [&](const QString& path) {
         if (const Result prepared = prepareRestored(path); prepared.isError())
             return prepared;
-        return keepHistory(path, guard.held(), road);
+        return keepHistory(path, guard.held(), road, reason);
     });
 }

@@ -34,6 +34,8 @@ struct FoundCopy {
     // The closing date the copy keeps, which a restore brings with it.
     std::optional<QDate> closedThrough;
     std::optional<QDate> newest; // the newest transaction's date
+    QString bookId; // which book it is a copy of; empty when it cannot tell
+    QDateTime made; // when that book was made; invalid when not known
 };
 
 // A book as the restore window names it, the book in use included (a
@@ -57,8 +59,9 @@ Result safetyCopy(const QString& book);
 // What takes the book's place is brought up to this version and has its
 // running totals per day agreeing with its rows. Its trail keeps the lines
 // of the book it replaces too, and one line more that says it was restored
-// (or moved, by road).
-Result restore(
-    const QString& copy, const QString& book, ChangeTrail::Road road = ChangeTrail::Road::Restore);
+// (or moved, by road), with the user's reason where the copy reopens a
+// closed period.
+Result restore(const QString& copy, const QString& book,
+    ChangeTrail::Road road = ChangeTrail::Road::Restore, const QString& reason = QString());
 
 } // namespace BookCopy

@@ -147,19 +147,78 @@ QString frmBackup::described(const BookCopy::FoundCopy& book) const
     return parts.join(QStringLiteral(", "));
 }
 
-bool frmBackup::restoreAsked(const QString& copy) const
+QString frmBackup::identified(const BookCopy::FoundCopy& book) const
+{
+    const QString made = book.made.isValid()
+        ? tr("made %1").arg(m_services.regional->shortDateTime(book.made.toLocalTime()))
+        : tr("made by an earlier version of Quillmark");
+    return tr("%1, %Ln transactions", nullptr, book.transactions).arg(made);
+}
+
+std::optional<QString> frmBackup::restoreAsked(const QString& copy) const
 {
     const BookCopy::FoundCopy restored = BookCopy::describe(copy);
     if (restored.transactions < 0)
-        return true;
+        return QString();
     const BookCopy::FoundCopy inUse = BookCopy::describe(m_services.databasePath());
     const QString replaced = inUse.transactions < 0 ? tr("it cannot be read") : described(inUse);
     // Enter answers No: a slip of the key replaces nothing.
-    return m_services.prompts->askYesNo(
-        tr("Replace the book in use with this copy?\n\nThe copy: %1.\nThe book in use: %2.\n\n"
-           "The book in use is kept as a safety copy first.")
-            .arg(described(restored), replaced),
-        windowTitle(), Prompts::Answer::No);
+    if (!m_services.prompts->askYesNo(
+            tr("Replace the book in use with this copy?\n\nThe copy: %1.\nThe book in use: %2.\n\n"
+               "The book in use is kept as a safety copy first.")
+                .arg(described(restored), replaced),
+            windowTitle(), Prompts::Answer::No))
+        return std::nullopt;
+    if (inUse.transactions < 0)
+        return QString(); // a damaged book, the reason for many a restore
+    // A copy of another shop's book, or of another book of this one's.
+    if (!restored.bookId.isEmpty() && !inUse.bookId.isEmpty() && restored.bookId != inUse.bookId
+        && !m_services.prompts->askYesNo(
+            tr("The copy is not a copy of the book in use: it is a copy of another book.\n\n"
+               "The copy's book: %1.\nThe book in use: %2.\n\nReplace the book in use with "
+               "the other book all the same?")
+                .arg(identified(restored), identified(inUse)),
+            windowTitle(), Prompts::Answer::No)) {
+        m_services.prompts->message(tr("Nothing was restored."), windowTitle());
+        return std::nullopt;
+    }
+    if (inUse.closedThrough
+        && (!restored.closedThrough || *restored.closedThrough < *inUse.closedThrough))
+        return reopeningAsked(restored, *inUse.closedThrough);
+    return QString();
+}
+
+std::optional<QString> frmBackup::reopeningAsked(
+    const BookCopy::FoundCopy& restored, const QDate& closed) const
+{
+    const Regional& regional = *m_services.regional;
+    const QString told = restored.closedThrough
+        ? tr("The copy is closed up to %1; the book in use is closed up to %2. Restoring the "
+             "copy reopens the period from %3 to %2.")
+              .arg(regional.shortDate(*restored.closedThrough), regional.shortDate(closed),
+                  regional.shortDate(restored.closedThrough->addDays(1)))
+        : tr("The copy has no closing date; the book in use is closed up to %1. Restoring the "
+             "copy reopens every period up to %1.")
+              .arg(regional.shortDate(closed));
+    const QString reason = m_services.prompts
+                               ->askText(told + QStringLiteral("\n\n")
+                                       + tr("Why is it reopened? The reason is kept in the change "
+                                            "history."),
+                                   windowTitle())
+                               .trimmed();
+    if (reason.isEmpty()) {
+        m_services.prompts->message(
+            tr("A closed period is reopened only with a reason. Nothing was restored."),
+            windowTitle());
+        return std::nullopt;
+    }
+    if (!m_services.prompts->askYesNo(
+            tr("Reopen the period and restore the copy? Transactions dated up to %1 that the "
+               "copy leaves open can then be recorded, changed and deleted again.")
+                .arg(regional.shortDate(closed)),
+            windowTitle(), Prompts::Answer::No))
+        return std::nullopt;
+    return reason;
 }
 
 void frmBackup::copy()
@@ -187,10 +246,12 @@ void frmBackup::copy()
         accept();
         return;
     }
-    if (!restoreAsked(copyPath()))
+    const std::optional<QString> reason = restoreAsked(copyPath());
+    if (!reason)
         return;
     // Only a healthy Quillmark database replaces the program's own.
-    if (const Result copied = BookCopy::restore(copyPath(), m_services.databasePath());
+    if (const Result copied = BookCopy::restore(
+            copyPath(), m_services.databasePath(), ChangeTrail::Road::Restore, *reason);
         copied.isError()) {
         logFailure(logMaintenance(), "the restore", copied);
         m_services.prompts->message(

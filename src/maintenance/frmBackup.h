@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -36,10 +38,19 @@ private:
     void listCopies();
     QString copyPath() const;
     // Whether the user wants the copy to replace the book in use, after
-    // both are named; true when the copy is no book (the restore then says so).
-    bool restoreAsked(const QString& copy) const;
+    // both are named, again when the copy is of another book, and with a
+    // reason when it reopens a closed period: the reason (empty when none
+    // is needed), or nothing when the user says no. A copy that is no book
+    // is let through: the restore then says so.
+    std::optional<QString> restoreAsked(const QString& copy) const;
+    // The reason for the period a copy reopens, asked as Close Period asks
+    // it; nothing when the user gives none or says no.
+    std::optional<QString> reopeningAsked(
+        const BookCopy::FoundCopy& restored, const QDate& closed) const;
     // A book's time, transactions and newest date in words.
     QString described(const BookCopy::FoundCopy& book) const;
+    // When a book was made and what it holds, in words.
+    QString identified(const BookCopy::FoundCopy& book) const;
 
     Services& m_services;
     Direction m_direction;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/BookIdentity.h"
 #include "data/Database.h"
 #include "data/DatabaseCheck.h"
 #include "data/DaySums.h"
@@ -29,7 +30,8 @@ int version(Database& db)
 bool asVersion6(Database& raw)
 {
     // Version 7 had no receipts; the table takes its own triggers with it.
-    // Version 9's guards against replacing inserts go with the trail's.
+    // Version 9's guards against replacing inserts go with the trail's, and
+    // version 10's identity of the book with them.
     if (raw.execute("DROP TRIGGER \"ReceiptsGoWithTransaction\"").isError()
         || raw.execute("DROP TABLE \"Receipts\"").isError())
         return false;
@@ -44,7 +46,7 @@ bool asVersion6(Database& raw)
         if (raw.execute(QStringLiteral("DROP TRIGGER \"%1\"").arg(trigger)).isError())
             return false;
     }
-    for (const char* table : {"ChangeTrail", "Closing", "TrailContext"}) {
+    for (const char* table : {"ChangeTrail", "Closing", "TrailContext", "BookIdentity"}) {
         if (raw.execute(QStringLiteral("DROP TABLE \"%1\"").arg(QLatin1String(table))).isError())
             return false;
     }
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void readingOnlyLeavesTheFileAsItIs();
     void aFailedUpgradeLeavesTheFileAsItWas();
     void aNewerBookIsRefusedWithWords();
+    void everyBookHasAnIdOfItsOwn();
 
 private:
     QTemporaryDir m_folder;
@@ -109,6 +112,11 @@ void SchemaUpgradeTest::anOlderBookIsUpgradedWithEveryRow()
     QCOMPARE(sums.value("Mileage").toDouble(), -50.0);
     QCOMPARE(
         valueOf(db, "PRAGMA integrity_check", "integrity_check").toString(), QStringLiteral("ok"));
+    // An id of its own, and no time made: that is not known.
+    BookIdentity::Identity identity;
+    QVERIFY_DONE(BookIdentity::read(db, identity));
+    QCOMPARE(identity.id.size(), 16);
+    QVERIFY(!identity.madeAt.isValid());
 }
 
 void SchemaUpgradeTest::aVersion2BookGainsTheGridIndexes()
@@ -263,6 +271,36 @@ void SchemaUpgradeTest::aNewerBookIsRefusedWithWords()
     const Result refused2 = db.open(path);
     QVERIFY(refused2.isError());
     QVERIFY(refused2.description.contains("newer version of Quillmark"));
+}
+
+void SchemaUpgradeTest::everyBookHasAnIdOfItsOwn()
+{
+    // The delivered book, every shop's first, carries none.
+    Database delivered;
+    QVERIFY_DONE(
+        delivered.open(QStringLiteral(QUILLMARK_DELIVERED_DB), Database::Access::ReadOnly));
+    BookIdentity::Identity none;
+    QVERIFY_DONE(BookIdentity::read(delivered, none));
+    QCOMPARE(none.id, QString());
+    // Each copy of it takes one, and its time, when the program first opens it.
+    QStringList ids;
+    for (const char* name : {"shop-a.mdb", "shop-b.mdb"}) {
+        const QString path = m_folder.filePath(QLatin1String(name));
+        QVERIFY(freshDatabase(path));
+        for (int opening = 0; opening < 2; ++opening) {
+            Database db;
+            QVERIFY_DONE(db.open(path));
+            BookIdentity::Identity identity;
+            QVERIFY_DONE(BookIdentity::read(db, identity));
+            QCOMPARE(identity.id.size(), 16);
+            QVERIFY(qAbs(identity.madeAt.secsTo(QDateTime::currentDateTimeUtc())) < 24 * 3600);
+            if (opening == 0)
+                ids << identity.id;
+            else
+                QCOMPARE(identity.id, ids.constLast()); // kept, not given anew
+        }
+    }
+    QVERIFY(ids.at(0) != ids.at(1));
 }
 
 QTEST_GUILESS_MAIN(SchemaUpgradeTest)

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void theHistorysCsvIsWrittenAsTheReportCsvs_data();
     void theHistorysCsvIsWrittenAsTheReportCsvs();
     void theRestoreWindowSaysEachCopysClosingDate();
+    void aRestoreThatReopensAPeriodAsksWhyAndAgain();
+    void aCopyOfAnotherBookIsRestoredOnlyWhenAskedAgain();
 };
 
 void ClosingWindowsTest::init()
@@ -448,6 +450,92 @@ void ClosingWindowsTest::theRestoreWindowSaysEachCopysClosingDate()
     QVERIFY2(window.lstCopies->item(0)->text().endsWith(
                  QStringLiteral("0 transactions, closed up to 3/31/2026")),
         qPrintable(window.lstCopies->item(0)->text()));
+}
+
+void ClosingWindowsTest::aRestoreThatReopensAPeriodAsksWhyAndAgain()
+{
+    TestEnvironment env;
+    addRow(env, "2026-03-10", -12, "Stamps");
+    const QString copies = env.folder() + QStringLiteral("/copies");
+    QVERIFY(QDir().mkpath(copies));
+    // The copy is made before the books were closed.
+    QVERIFY_DONE(BookCopy::backup(env.databasePath(), copies + QStringLiteral("/Quillmark.mdb")));
+    closeThrough(env, QDate(2026, 3, 31));
+    frmBackup window(env.services, frmBackup::Direction::Restore, nullptr);
+    window.cboDrives->setEditText(copies);
+
+    // No reason: nothing is restored.
+    env.prompts.answerYesNo(true);
+    env.prompts.answerText(QStringLiteral("  "));
+    window.cmdBackup->click();
+    QCOMPARE(env.prompts.shown().size(), 3);
+    QVERIFY2(env.prompts.shown().at(1).text.startsWith(
+                 QStringLiteral("The copy has no closing date; the book in use is closed up to "
+                                "3/31/2026. Restoring the copy reopens every period up to "
+                                "3/31/2026.")),
+        qPrintable(env.prompts.shown().at(1).text));
+    QCOMPARE(env.prompts.shown().at(2).text,
+        QStringLiteral("A closed period is reopened only with a reason. Nothing was restored."));
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2026, 3, 31)));
+
+    // A reason, and No to the second question: nothing either.
+    env.prompts.clear();
+    env.prompts.answerYesNo(true);
+    env.prompts.answerText(QStringLiteral("The wrong year was closed"));
+    window.cmdBackup->click();
+    QCOMPARE(env.prompts.shown().size(), 3);
+    QCOMPARE(env.prompts.shown().at(2).byDefault, Prompts::Answer::No);
+    QCOMPARE(closedThrough(env), std::optional<QDate>(QDate(2026, 3, 31)));
+
+    // A reason and Yes: restored, the reason in the restore's line.
+    env.prompts.clear();
+    env.prompts.answerYesNo(true);
+    env.prompts.answerText(QStringLiteral("The wrong year was closed"));
+    env.prompts.answerYesNo(true);
+    window.cmdBackup->click();
+    QCOMPARE(env.prompts.messages().constLast(),
+        QStringLiteral("Restore completed successfully.  Please exit the program to use restored "
+                       "data."));
+    QCOMPARE(closedThrough(env), std::nullopt);
+    const QVariantList line = env.column(
+        "SELECT \"After\" FROM ChangeTrail WHERE Road = 'restore' ORDER BY ID DESC LIMIT 1");
+    QCOMPARE(line.size(), 1);
+    QVERIFY2(line.constFirst().toString().contains("\"Reason\":\"The wrong year was closed\""),
+        qPrintable(line.constFirst().toString()));
+}
+
+void ClosingWindowsTest::aCopyOfAnotherBookIsRestoredOnlyWhenAskedAgain()
+{
+    TestEnvironment env;
+    addRow(env, "2026-03-10", -12, "Stamps");
+    TestEnvironment otherShop;
+    addRow(otherShop, "2025-06-01", -99, "Their rent");
+    addRow(otherShop, "2025-06-02", -98, "Their power");
+    // Each book takes its id when the program first opens it.
+    for (TestEnvironment* shop : {&env, &otherShop})
+        QVERIFY_DONE(Book(shop->databasePath()).use([](Database&) { return Result::success(); }));
+    frmBackup window(env.services, frmBackup::Direction::Restore, nullptr);
+    window.cboDrives->setEditText(otherShop.folder());
+    env.prompts.answerYesNo(true); // the first question; the second's default is No
+    window.cmdBackup->click();
+    QCOMPARE(env.prompts.shown().size(), 3);
+    const QString asked = env.prompts.shown().at(1).text;
+    QVERIFY2(asked.startsWith(QStringLiteral("The copy is not a copy of the book in use: it is a "
+                                             "copy of another book.")),
+        qPrintable(asked));
+    QVERIFY2(asked.contains(QStringLiteral(", 2 transactions.\nThe book in use: made "))
+            && asked.contains(QStringLiteral(", 1 transaction.")),
+        qPrintable(asked));
+    QCOMPARE(env.prompts.shown().at(1).byDefault, Prompts::Answer::No);
+    QCOMPARE(env.prompts.shown().at(2).text, QStringLiteral("Nothing was restored."));
+    QCOMPARE(env.column("SELECT \"Desc\" FROM Income"), QVariantList{"Stamps"});
+
+    env.prompts.clear();
+    env.prompts.answerYesNo(true);
+    env.prompts.answerYesNo(true);
+    window.cmdBackup->click();
+    QCOMPARE(
+        env.column("SELECT count(*) FROM Income WHERE \"Desc\" LIKE 'Their%'"), QVariantList{2});
 }
 
 QTEST_MAIN(ClosingWindowsTest)
