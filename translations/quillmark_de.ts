@@ -1504,6 +1504,36 @@ Die Zeile behält ihren alten Wert.</translation>
         <source>%1 is not what its name says: it does not hold a %2 file.</source>
         <translation>%1 ist nicht, was sein Name sagt: Die Datei ist keine %2-Datei.</translation>
     </message>
+    <message>
+        <source>%1 is %2 bytes; a receipt may have at most %3 bytes.</source>
+        <translation>%1 hat %2 Bytes; ein Beleg darf höchstens %3 Bytes haben.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiptPages</name>
+    <message numerus="yes">
+        <source>it is too large to show (a page takes longer than %n seconds to draw).</source>
+        <translation>
+            <numerusform>er ist zu groß, um ihn zu zeigen (eine Seite braucht länger als %n Sekunde zum Zeichnen).</numerusform>
+            <numerusform>er ist zu groß, um ihn zu zeigen (eine Seite braucht länger als %n Sekunden zum Zeichnen).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the program that draws PDF receipts could not be started.</source>
+        <translation>das Programm, das PDF-Belege zeichnet, ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>it is too large to show (its pages are larger than any receipt&apos;s).</source>
+        <translation>er ist zu groß, um ihn zu zeigen (seine Seiten sind größer als die jedes Belegs).</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged or incomplete.</source>
+        <translation>das PDF ist beschädigt oder unvollständig.</translation>
+    </message>
+    <message>
+        <source>it is too large to show (drawing it takes more memory than any receipt).</source>
+        <translation>er ist zu groß, um ihn zu zeigen (ihn zu zeichnen braucht mehr Speicher als jeder Beleg).</translation>
+    </message>
 </context>
 <context>
     <name>ReceiptStore</name>
@@ -3536,10 +3566,6 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
         <translation>Das Bild ist beschädigt oder unvollständig.</translation>
     </message>
     <message>
-        <source>the PDF is damaged or incomplete.</source>
-        <translation>Das PDF ist beschädigt oder unvollständig.</translation>
-    </message>
-    <message>
         <source>PDF receipts are shown by the desktop&apos;s own viewer: choose Open Elsewhere.</source>
         <translation>PDF-Belege zeigt der Betrachter des Desktops: Wählen Sie Anderswo öffnen.</translation>
     </message>
@@ -3566,6 +3592,38 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
         <translation>Der Beleg wurde nicht entfernt.
 
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Drawing</source>
+        <translation>&amp;Zeichnen abbrechen</translation>
+    </message>
+    <message>
+        <source>Stops drawing the receipt&apos;s pages; it can still be saved or opened elsewhere.</source>
+        <translation>Hört auf, die Seiten des Belegs zu zeichnen; er kann trotzdem gespeichert oder anderswo geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>its drawing was cancelled.</source>
+        <translation>sein Zeichnen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>it is too large to show (%1 × %2 pixels, more than any receipt).</source>
+        <translation>er ist zu groß, um ihn zu zeigen (%1 × %2 Pixel, mehr als jeder Beleg).</translation>
+    </message>
+    <message>
+        <source>no copy of it can be written to draw it from.</source>
+        <translation>es lässt sich keine Kopie schreiben, aus der er gezeichnet würde.</translation>
+    </message>
+    <message>
+        <source>Drawing the receipt...</source>
+        <translation>Der Beleg wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>The pages after these cannot be shown: %1</source>
+        <translation>Die Seiten nach diesen können nicht gezeigt werden: %1</translation>
     </message>
 </context>
 <context>

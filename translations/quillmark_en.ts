@@ -90,6 +90,16 @@
     </message>
 </context>
 <context>
+    <name>ReceiptPages</name>
+    <message numerus="yes">
+        <source>it is too large to show (a page takes longer than %n seconds to draw).</source>
+        <translation>
+            <numerusform>it is too large to show (a page takes longer than %n second to draw).</numerusform>
+            <numerusform>it is too large to show (a page takes longer than %n seconds to draw).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ReportDocument</name>
     <message numerus="yes">
         <source>a sheet holds at most %n rows</source>

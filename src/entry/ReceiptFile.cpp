@@ -82,10 +82,15 @@ Result ReceiptFile::read(const QString& path, qint64 limit, Loaded& loaded)
         return {Result::FileNotFound, Texts::tr("%1 is not a file that can be read.").arg(path)};
     const QLocale locale;
     // Asked before reading: a file far too large is never read whole.
-    if (info.size() > limit)
+    if (info.size() > limit) {
+        // Just over the limit, both read alike in megabytes: then in bytes.
+        const bool alike = sizeText(info.size(), locale) == sizeText(limit, locale);
         return {Result::FieldTooSmall,
-            Texts::tr("%1 is %2; a receipt may have at most %3.")
-                .arg(name, sizeText(info.size(), locale), sizeText(limit, locale))};
+            alike ? Texts::tr("%1 is %2 bytes; a receipt may have at most %3 bytes.")
+                        .arg(name, locale.toString(info.size()), locale.toString(limit))
+                  : Texts::tr("%1 is %2; a receipt may have at most %3.")
+                        .arg(name, sizeText(info.size(), locale), sizeText(limit, locale))};
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {

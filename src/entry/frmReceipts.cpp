@@ -12,11 +12,14 @@
 #include "data/Database.h"
 #include "entry/ReceiptAttaching.h"
 #include "entry/ReceiptFile.h"
+#include "entry/ReceiptPages.h"
 
+#include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -28,14 +31,19 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#ifdef QUILLMARK_HAS_PDF
-#include <QPdfDocument>
-#include <QPdfView>
-#endif
-
 namespace {
 
 enum Page { ImagePage, ProblemPage, PdfPage };
+
+// No receipt is a picture larger than this; one that is would take the
+// window's memory to show.
+constexpr qint64 largestPixels = 100'000'000;
+
+QString cannotBeShown()
+{
+    return frmReceipts::tr("This receipt cannot be shown: %1\n\nIt can still be saved elsewhere "
+                           "with Save As.");
+}
 
 } // namespace
 
@@ -69,15 +77,18 @@ frmReceipts::frmReceipts(
     lblProblem->setMargin(24);
     stkShown->insertWidget(ImagePage, imageArea);
     stkShown->insertWidget(ProblemPage, lblProblem);
-#ifdef QUILLMARK_HAS_PDF
-    m_pdf = new QPdfDocument(this);
-    pdfReceipt = new QPdfView(stkShown);
+    pdfReceipt = new QScrollArea(stkShown);
     pdfReceipt->setObjectName(QStringLiteral("pdfReceipt"));
-    pdfReceipt->setDocument(m_pdf);
-    pdfReceipt->setPageMode(QPdfView::PageMode::MultiPage);
-    pdfReceipt->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    pdfReceipt->setWidgetResizable(true);
+    auto* pageHolder = new QWidget(pdfReceipt);
+    m_pageList = new QVBoxLayout(pageHolder);
+    m_pageList->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    pdfReceipt->setWidget(pageHolder);
     stkShown->insertWidget(PdfPage, pdfReceipt);
-#endif
+    pages = new ReceiptPages(this);
+    connect(
+        pages, &ReceiptPages::pageDrawn, this, [this](int, const QImage& page) { addPage(page); });
+    connect(pages, &ReceiptPages::finished, this, &frmReceipts::pdfDrawn);
     lblAbout = new QLabel(this);
     lblAbout->setObjectName(QStringLiteral("lblAbout"));
 
@@ -95,12 +106,19 @@ frmReceipts::frmReceipts(
         tr("Opens a copy of the receipt in the desktop's own viewer, to print it for example."));
     cmdRemove = button(
         tr("&Remove..."), "cmdRemove", tr("Removes the receipt from the book, after a question."));
+    cmdCancelDrawing = button(tr("&Cancel Drawing"), "cmdCancelDrawing",
+        tr("Stops drawing the receipt's pages; it can still be saved or opened elsewhere."));
+    cmdCancelDrawing->hide();
     cmdClose = button(tr("Close"), "cmdClose", QString());
     cmdClose->setDefault(true);
     connect(cmdAttach, &QPushButton::clicked, this, &frmReceipts::attach);
     connect(cmdSave, &QPushButton::clicked, this, &frmReceipts::saveAs);
     connect(cmdOpen, &QPushButton::clicked, this, &frmReceipts::openElsewhere);
     connect(cmdRemove, &QPushButton::clicked, this, &frmReceipts::remove);
+    connect(cmdCancelDrawing, &QPushButton::clicked, this, [this] {
+        pages->cancel();
+        pdfDrawn(tr("its drawing was cancelled."));
+    });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(lstReceipts, &QListWidget::currentRowChanged, this, &frmReceipts::showChosen);
 
@@ -110,7 +128,7 @@ frmReceipts::frmReceipts(
     shown->addWidget(lstReceipts);
     shown->addWidget(stkShown, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* each : {cmdAttach, cmdSave, cmdOpen, cmdRemove})
+    for (QPushButton* each : {cmdAttach, cmdSave, cmdOpen, cmdRemove, cmdCancelDrawing})
         buttons->addWidget(each);
     buttons->addStretch(1);
     buttons->addWidget(cmdClose);
@@ -120,6 +138,8 @@ frmReceipts::frmReceipts(
     layout->addLayout(buttons);
     resize(820, 640);
     centreOnScreen(this);
+    // The pages are drawn as wide as the window shows them.
+    layout->activate();
     readList();
 }
 
@@ -169,6 +189,8 @@ void frmReceipts::showChosen()
     const ReceiptStore::Receipt* receipt = chosen();
     for (QPushButton* each : {cmdSave, cmdOpen, cmdRemove})
         each->setEnabled(receipt != nullptr);
+    pages->cancel();
+    cmdCancelDrawing->hide();
     m_image = {};
     imgReceipt->clear();
     if (!receipt) {
@@ -183,29 +205,74 @@ void frmReceipts::showChosen()
     QByteArray bytes;
     if (!readChosen(bytes))
         return;
-    const QString cannot = tr("This receipt cannot be shown: %1\n\nIt can still be saved "
-                              "elsewhere with Save As.");
-    if (receipt->type != QStringLiteral("application/pdf")) {
-        if (!m_image.loadFromData(bytes) || m_image.isNull()) {
-            showProblem(cannot.arg(tr("the image is damaged or incomplete.")));
-            return;
-        }
-        stkShown->setCurrentIndex(ImagePage);
-        scaleImage();
+    if (receipt->type == QStringLiteral("application/pdf"))
+        return showPdf(bytes);
+    // Its size first, from its header: a picture bomb is never decoded.
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    const QSize size = QImageReader(&buffer).size();
+    if (size.isValid() && qint64(size.width()) * size.height() > largestPixels) {
+        showProblem(cannotBeShown().arg(
+            tr("it is too large to show (%1 × %2 pixels, more than any receipt).")
+                .arg(size.width())
+                .arg(size.height())));
         return;
     }
-#ifdef QUILLMARK_HAS_PDF
+    if (!m_image.loadFromData(bytes) || m_image.isNull()) {
+        showProblem(cannotBeShown().arg(tr("the image is damaged or incomplete.")));
+        return;
+    }
+    stkShown->setCurrentIndex(ImagePage);
+    scaleImage();
+}
+
+void frmReceipts::showPdf(const QByteArray& bytes)
+{
+    if (ReceiptPages::viewer().isEmpty()) {
+        showProblem(
+            tr("PDF receipts are shown by the desktop's own viewer: choose Open Elsewhere."));
+        return;
+    }
     const QString copy = temporaryCopy(bytes);
-    if (copy.isEmpty() || m_pdf->load(copy) != QPdfDocument::Error::None
-        || m_pdf->pageCount() < 1) {
-        m_pdf->close();
-        showProblem(cannot.arg(tr("the PDF is damaged or incomplete.")));
+    if (copy.isEmpty()) {
+        showProblem(cannotBeShown().arg(tr("no copy of it can be written to draw it from.")));
         return;
     }
-    stkShown->setCurrentIndex(PdfPage);
-#else
-    showProblem(tr("PDF receipts are shown by the desktop's own viewer: choose Open Elsewhere."));
-#endif
+    while (QLayoutItem* page = m_pageList->takeAt(0)) {
+        delete page->widget();
+        delete page;
+    }
+    m_pagesShown = 0;
+    showProblem(tr("Drawing the receipt..."));
+    cmdCancelDrawing->show();
+    const int width = std::max(400, stkShown->width() - 40);
+    pages->draw(copy, m_folder.filePath(QStringLiteral("pages")), width);
+}
+
+void frmReceipts::addPage(const QImage& page)
+{
+    auto* shown = new QLabel(pdfReceipt->widget());
+    shown->setPixmap(QPixmap::fromImage(page));
+    shown->setAccessibleName(tr("Page %1").arg(m_pagesShown + 1));
+    m_pageList->addWidget(shown);
+    if (m_pagesShown++ == 0)
+        stkShown->setCurrentIndex(PdfPage);
+}
+
+void frmReceipts::pdfDrawn(const QString& why)
+{
+    cmdCancelDrawing->hide();
+    if (why.isEmpty())
+        return;
+    if (m_pagesShown == 0) {
+        showProblem(cannotBeShown().arg(why));
+        return;
+    }
+    // The pages that came stay; the rest are said to be missing.
+    auto* rest = new QLabel(
+        tr("The pages after these cannot be shown: %1").arg(why), pdfReceipt->widget());
+    rest->setWordWrap(true);
+    m_pageList->addWidget(rest);
 }
 
 bool frmReceipts::isShown() const

@@ -16,18 +16,17 @@ class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QUrl;
+class QVBoxLayout;
+class ReceiptPages;
 struct Services;
-
-#ifdef QUILLMARK_HAS_PDF
-class QPdfDocument;
-class QPdfView;
-#endif
 
 // "Receipts": the receipts of one transaction, listed on the left and the
 // chosen one shown on the right (an image scaled to the window, a PDF's
-// pages), with attaching more, saving one elsewhere, opening it in the
-// desktop's own viewer and removing it after a question. A receipt that
-// cannot be shown says so and can still be saved.
+// pages as a helper process draws them, which Cancel Drawing stops), with
+// attaching more, saving one elsewhere, opening it in the desktop's own
+// viewer and removing it after a question. A receipt that cannot be shown
+// (damaged, too large, too slow to draw) says so and can still be saved;
+// the window answers all the while.
 class frmReceipts final : public QDialog {
     Q_OBJECT
 public:
@@ -45,17 +44,14 @@ public:
     QPushButton* cmdOpen = nullptr;
     QPushButton* cmdRemove = nullptr;
     QPushButton* cmdClose = nullptr;
-#ifdef QUILLMARK_HAS_PDF
-    QPdfView* pdfReceipt = nullptr;
-#endif
+    QPushButton* cmdCancelDrawing = nullptr; // shown while a PDF is drawn
+    QScrollArea* pdfReceipt = nullptr; // a PDF's pages, one under the other
+    ReceiptPages* pages = nullptr;
 
     // Opens a file in the desktop's viewer.
     std::function<bool(const QUrl& file)> openExternally;
 
-    const QList<ReceiptStore::Receipt>& receipts() const
-    {
-        return m_receipts;
-    }
+    const QList<ReceiptStore::Receipt>& receipts() const { return m_receipts; }
     // Reads the list again and shows its first receipt, or its newest.
     void readList(bool showNewest = false);
     // Whether the chosen receipt is shown (not a problem or nothing).
@@ -71,6 +67,9 @@ protected:
 private:
     void showChosen();
     void showProblem(const QString& problem);
+    void showPdf(const QByteArray& bytes);
+    void addPage(const QImage& page);
+    void pdfDrawn(const QString& why);
     void scaleImage();
     void attach();
     void saveAs();
@@ -87,7 +86,6 @@ private:
     QList<ReceiptStore::Receipt> m_receipts;
     QImage m_image;
     QTemporaryDir m_folder;
-#ifdef QUILLMARK_HAS_PDF
-    QPdfDocument* m_pdf = nullptr;
-#endif
+    QVBoxLayout* m_pageList = nullptr;
+    int m_pagesShown = 0;
 };

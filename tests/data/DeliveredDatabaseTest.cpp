@@ -31,8 +31,9 @@ QStringList DeliveredDatabaseTest::names(Database& db, const QString& select)
 
 void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
 {
+    // Read only: the delivered book stays as every shop receives it.
     Database db;
-    QVERIFY_DONE(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)));
+    QVERIFY_DONE(db.open(QStringLiteral(QUILLMARK_DELIVERED_DB), Database::Access::ReadOnly));
     const QSqlRecord marks = firstRow(db,
         QStringLiteral("SELECT (SELECT application_id FROM pragma_application_id) AS app, "
                        "(SELECT user_version FROM pragma_user_version) AS version, "
@@ -54,7 +55,7 @@ void DeliveredDatabaseTest::carriesTheMarksOfAQuillmarkDatabase()
 void DeliveredDatabaseTest::holdsTheDefaultCategoriesAndOptions()
 {
     Database db;
-    QVERIFY(!db.open(QStringLiteral(QUILLMARK_DELIVERED_DB)).isError());
+    QVERIFY(!db.open(QStringLiteral(QUILLMARK_DELIVERED_DB), Database::Access::ReadOnly).isError());
     QStringList income = DeliveredDatabase::incomeCategories();
     QStringList expenses = DeliveredDatabase::expenseCategories();
     QVERIFY(income.size() >= 5);

@@ -166,6 +166,10 @@ void ReceiptStoreTest::filesAreCheckedBeforeTheyAreRead_data()
     QTest::newRow("empty") << "empty.png" << QByteArray() << "is empty";
     QTest::newRow("larger than the limit")
         << "big.png" << samplePicture() + QByteArray(9000, 'x') << "a receipt may have at most";
+    // Its size and the limit would both read 8.0 KB.
+    QTest::newRow("just over the limit")
+        << "edge.png" << samplePicture() + QByteArray(8 * 1024 - samplePicture().size() + 1, 'x')
+        << "edge.png is 8,193 bytes; a receipt may have at most 8,192 bytes.";
 }
 
 void ReceiptStoreTest::filesAreCheckedBeforeTheyAreRead()

@@ -7,6 +7,8 @@
 #include "entry/GridView.h"
 #include "entry/GridWindows.h"
 #include "entry/ReceiptAttaching.h"
+#include "entry/ReceiptFile.h"
+#include "entry/ReceiptPages.h"
 #include "main/LastEntry.h"
 #include "support/MainWindowFixture.h"
 #include "support/ReceiptSamples.h"
@@ -20,13 +22,10 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
-
-#ifdef QUILLMARK_HAS_PDF
-#include <QPdfView>
-#endif
 
 namespace {
 
@@ -79,6 +78,43 @@ void drop(GridView* grid, int row, const QStringList& paths)
     QApplication::sendEvent(grid->viewport(), &dropped);
 }
 
+// A PDF whose page tree holds itself: the PDF library never comes back.
+QByteArray loopingPdf()
+{
+    return pdfOf(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] >>"});
+}
+
+// The CRC-32 of a PNG chunk, as the format gives it.
+quint32 crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A small PNG whose header says it is width x height pixels.
+QByteArray pictureSaying(quint32 width, quint32 height)
+{
+    QByteArray png = samplePicture();
+    // The header chunk's fields follow the signature, its length and its type.
+    QByteArray header = png.mid(12, 17);
+    for (int i = 0; i < 4; ++i) {
+        header[4 + i] = char(width >> (24 - 8 * i));
+        header[8 + i] = char(height >> (24 - 8 * i));
+    }
+    const quint32 crc = crc32(header);
+    QByteArray check(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        check[i] = char(crc >> (24 - 8 * i));
+    return png.left(12) + header + check + png.mid(33);
+}
+
 } // namespace
 
 // Receipts on screen: the grid's column of them, attaching by the chooser,
@@ -89,9 +125,20 @@ class ReceiptWindowsTest : public QObject {
 private Q_SLOTS:
     void theGridCountsAndAttaches();
     void theWindowShowsSavesAndRemoves();
+    void initTestCase();
     void aDamagedReceiptCanStillBeSaved();
+    void hostileReceiptsSayWhyAndTheWindowAnswers_data();
+    void hostileReceiptsSayWhyAndTheWindowAnswers();
+    void drawingCanBeCancelled();
     void aRecordingOffersToAttachOne();
 };
+
+void ReceiptWindowsTest::initTestCase()
+{
+#ifdef QUILLMARK_RECEIPT_VIEWER
+    qputenv("QUILLMARK_RECEIPT_VIEWER", QUILLMARK_RECEIPT_VIEWER);
+#endif
+}
 
 void ReceiptWindowsTest::theGridCountsAndAttaches()
 {
@@ -152,9 +199,10 @@ void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
     QVERIFY(window.lblAbout->text().startsWith(QStringLiteral("sale.png: PNG, ")));
     // The PDF's pages.
     window.lstReceipts->setCurrentRow(1);
-#ifdef QUILLMARK_HAS_PDF
-    QVERIFY(window.isShown());
+#ifdef QUILLMARK_RECEIPT_VIEWER
+    QTRY_VERIFY_WITH_TIMEOUT(window.isShown(), 30000);
     QCOMPARE(window.stkShown->currentWidget(), static_cast<QWidget*>(window.pdfReceipt));
+    QCOMPARE(window.pdfReceipt->widget()->findChildren<QLabel*>().size(), 1); // its one page
 #endif
 
     const QString target = env.folder() + QStringLiteral("/saved.pdf");
@@ -214,6 +262,7 @@ void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
     window.show();
     for (int row = 0; row < 2; ++row) {
         window.lstReceipts->setCurrentRow(row);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.cmdCancelDrawing->isVisible(), 30000);
         QVERIFY(!window.isShown());
         QVERIFY2(window.lblProblem->text().startsWith(
                      QStringLiteral("This receipt cannot be shown: the ")),
@@ -226,6 +275,82 @@ void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
     QFile saved(target);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), brokenPdf);
+}
+
+void ReceiptWindowsTest::hostileReceiptsSayWhyAndTheWindowAnswers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("a page tree in a loop")
+        << "loop.pdf" << loopingPdf()
+        << "it is too large to show (a page takes longer than 2 seconds to draw).";
+    QTest::newRow("a page of 15 000 miles")
+        << "huge.pdf"
+        << pdfOf({"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 14400 14400] /UserUnit 75000 >>"})
+        << "it is too large to show (its pages are larger than any receipt's).";
+    QTest::newRow("a picture of 30 000 x 30 000 pixels")
+        << "bomb.png" << pictureSaying(30000, 30000)
+        << QString::fromUtf8("it is too large to show (30000 × 30000 pixels, more than any "
+                             "receipt).");
+}
+
+void ReceiptWindowsTest::hostileReceiptsSayWhyAndTheWindowAnswers()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+#ifndef QUILLMARK_RECEIPT_VIEWER
+    if (name.endsWith(QStringLiteral(".pdf")))
+        QSKIP("PDF receipts are drawn where Qt's PDF module is there");
+#endif
+    TestEnvironment env;
+    addTransactions(env);
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        qint64 id = 0;
+        return ReceiptStore::attach(
+            database, 2, name, ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
+    }));
+    frmReceipts window(env.services, 2, QStringLiteral("February rent"));
+    window.pages->pageMilliseconds = 2000;
+    window.readList(); // drawn again under the shorter limit
+    window.show();
+    // The window answers while the receipt is drawn elsewhere.
+    QTRY_VERIFY_WITH_TIMEOUT(!window.cmdCancelDrawing->isVisible(), 30000);
+    QVERIFY(!window.isShown());
+    QCOMPARE(window.lblProblem->text(),
+        QStringLiteral("This receipt cannot be shown: %1\n\nIt can still be saved elsewhere with "
+                       "Save As.")
+            .arg(why));
+    QVERIFY(window.cmdSave->isEnabled());
+}
+
+void ReceiptWindowsTest::drawingCanBeCancelled()
+{
+#ifndef QUILLMARK_RECEIPT_VIEWER
+    QSKIP("PDF receipts are drawn where Qt's PDF module is there");
+#endif
+    TestEnvironment env;
+    addTransactions(env);
+    const QByteArray loop = pdfOf(
+        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
+            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] >>"});
+    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
+        qint64 id = 0;
+        return ReceiptStore::attach(database, 2, QStringLiteral("loop.pdf"),
+            QStringLiteral("application/pdf"), loop, ChangeTrail::Road::Grid, id);
+    }));
+    frmReceipts window(env.services, 2, QStringLiteral("February rent"));
+    window.show();
+    QVERIFY(window.cmdCancelDrawing->isVisible());
+    QCOMPARE(window.lblProblem->text(), QStringLiteral("Drawing the receipt..."));
+    window.cmdCancelDrawing->click();
+    QVERIFY(!window.cmdCancelDrawing->isVisible());
+    QVERIFY(!window.pages->isDrawing());
+    QVERIFY2(window.lblProblem->text().startsWith(
+                 QStringLiteral("This receipt cannot be shown: its drawing was cancelled.")),
+        qPrintable(window.lblProblem->text()));
 }
 
 void ReceiptWindowsTest::aRecordingOffersToAttachOne()

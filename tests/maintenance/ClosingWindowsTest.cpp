@@ -511,9 +511,10 @@ void ClosingWindowsTest::aCopyOfAnotherBookIsRestoredOnlyWhenAskedAgain()
     TestEnvironment otherShop;
     addRow(otherShop, "2025-06-01", -99, "Their rent");
     addRow(otherShop, "2025-06-02", -98, "Their power");
-    // Each book takes its id when the program first opens it.
-    for (TestEnvironment* shop : {&env, &otherShop})
-        QVERIFY_DONE(Book(shop->databasePath()).use([](Database&) { return Result::success(); }));
+    // The book in use takes its id when the program first opens it; the
+    // other shop's was made elsewhere, with an id of its own.
+    QVERIFY_DONE(Book(env.databasePath()).use([](Database&) { return Result::success(); }));
+    otherShop.sql("UPDATE BookIdentity SET BookID = 'a1b2c3d4e5f60718'");
     frmBackup window(env.services, frmBackup::Direction::Restore, nullptr);
     window.cboDrives->setEditText(otherShop.folder());
     env.prompts.answerYesNo(true); // the first question; the second's default is No

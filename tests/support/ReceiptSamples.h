@@ -23,15 +23,10 @@ inline QByteArray samplePicture(
     return bytes;
 }
 
-// A PDF of one empty page, with its cross-reference table right, so that
-// any reader opens it.
-inline QByteArray samplePdf()
+// A PDF of the objects given (the first its catalogue), with its
+// cross-reference table right, so that any reader opens it.
+inline QByteArray pdfOf(const QList<QByteArray>& objects)
 {
-    const QList<QByteArray> objects{
-        "<< /Type /Catalog /Pages 2 0 R >>",
-        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
-        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] >>",
-    };
     QByteArray pdf = "%PDF-1.4\n";
     QList<qsizetype> offsets;
     for (qsizetype i = 0; i < objects.size(); ++i) {
@@ -45,6 +40,16 @@ inline QByteArray samplePdf()
     pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1)
         + " /Root 1 0 R >>\nstartxref\n" + QByteArray::number(table) + "\n%%EOF\n";
     return pdf;
+}
+
+// A PDF of one empty page.
+inline QByteArray samplePdf()
+{
+    return pdfOf({
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] >>",
+    });
 }
 
 // Writes bytes to path; false when it cannot.
