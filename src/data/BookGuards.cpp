@@ -45,17 +45,25 @@ QStringList fileGuards()
 QStringList serverGuards()
 {
     // An insert on a taken key fails on the key there, and ON CONFLICT DO
-    // UPDATE passes the rules of an update.
-    return {
-        QStringLiteral("CREATE OR REPLACE FUNCTION \"ReceiptKept\"() RETURNS trigger LANGUAGE "
-                       "plpgsql AS $body$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = 'QM005'; "
-                       "END $body$")
-            .arg(BookGuards::receiptKeptMark()),
-        QStringLiteral("CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" FOR EACH ROW "
-                       "EXECUTE FUNCTION \"ReceiptKept\"()"),
-        QStringLiteral("ALTER TABLE \"Receipts\" ADD CONSTRAINT \"ReceiptDigestMatches\" CHECK "
-                       "(\"SHA256\" = encode(sha256(\"Bytes\"), 'hex'))"),
-    };
+    // UPDATE passes the rules of an update. TRUNCATE fires no row trigger:
+    // it is refused whole on the tables the closing date guards.
+    QStringList whole;
+    for (const char* table : {"Income", "Closing", "Receipts"})
+        whole << QStringLiteral("CREATE TRIGGER \"%1KeptWhole\" BEFORE TRUNCATE ON \"%1\" FOR "
+                                "EACH STATEMENT EXECUTE FUNCTION \"TrailKept\"()")
+                     .arg(QLatin1String(table));
+    return whole
+        + QStringList{
+            QStringLiteral("CREATE OR REPLACE FUNCTION \"ReceiptKept\"() RETURNS trigger LANGUAGE "
+                           "plpgsql AS $body$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = 'QM005'; "
+                           "END $body$")
+                .arg(BookGuards::receiptKeptMark()),
+            QStringLiteral(
+                "CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" FOR EACH ROW "
+                "EXECUTE FUNCTION \"ReceiptKept\"()"),
+            QStringLiteral("ALTER TABLE \"Receipts\" ADD CONSTRAINT \"ReceiptDigestMatches\" CHECK "
+                           "(\"SHA256\" = encode(sha256(\"Bytes\"), 'hex'))"),
+        };
 }
 
 } // namespace

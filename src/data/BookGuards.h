@@ -12,6 +12,8 @@
 //   REPLACE deletes the row it replaces without firing its delete
 //   triggers): not a transaction, not one of a closed period by its entry
 //   key, not the closing row, not a line of the trail, not a receipt;
+// - on a server, TRUNCATE of the transactions, the closing date or the
+//   receipts is refused (the trail's own was refused before);
 // - a receipt is attached and removed, never changed, and on a server its
 //   bytes always match its SHA-256 (the file cannot compute one: the
 //   program checks it whenever it reads a receipt).

@@ -159,6 +159,10 @@ void BookGuardsTest::nothingGetsRoundTheBooksRules_data()
         {QStringLiteral("INSERT INTO \"Receipts\" (\"TranID\", \"Name\", \"Type\", \"Size\", "
                         "\"SHA256\", \"Bytes\") VALUES (%2, 'x.png', 'image/png', 6, '%1', %4)")
                 .arg(QString(64, QLatin1Char('0')), QStringLiteral("%2"), QStringLiteral("%4"))});
+    row("every transaction truncated", "server", {QStringLiteral("TRUNCATE \"Income\" CASCADE")});
+    row("the closing date truncated", "server", {QStringLiteral("TRUNCATE \"Closing\"")});
+    row("the receipts truncated", "server", {QStringLiteral("TRUNCATE \"Receipts\"")});
+    row("every transaction deleted", "file", {QStringLiteral("DELETE FROM \"Income\"")});
     // A purge's road named by hand is believed only for the rows of its dates.
     row("a row deleted on a purge's road", "file",
         {QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = 'purge'"),
