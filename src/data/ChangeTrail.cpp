@@ -126,7 +126,11 @@ QStringList fileTableTriggers(const QString& table)
                           line("insert", "NEW", QStringLiteral("NULL"), fileJson(table, "NEW")))
                << QStringLiteral(
                       "CREATE TRIGGER \"%1Update\" AFTER UPDATE ON %2 WHEN %3 AND %4 BEGIN %5END")
-                      .arg(name, Schema::quoted(table), notBulk, anyDiffers(watched),
+                      // A copy of a whole book deletes and inserts rows; of
+                      // them it changes only the closing date's.
+                      .arg(name, Schema::quoted(table),
+                          table == QStringLiteral("Closing") ? notBulk : QStringLiteral("1"),
+                          anyDiffers(watched),
                           line("update", "NEW", fileJson(table, "OLD"), fileJson(table, "NEW")))
                << QStringLiteral(
                       "CREATE TRIGGER \"%1Delete\" AFTER DELETE ON %2 WHEN %3 BEGIN %4END")
@@ -232,8 +236,8 @@ QStringList serverTriggers()
             QStringLiteral(
                 "DECLARE before jsonb; after jsonb; id bigint; amount double precision; "),
             QStringLiteral(
-                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
-                "RETURN NULL; END IF; "
+                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) AND "
+                "(TG_OP <> 'UPDATE' OR TG_TABLE_NAME = 'Closing') THEN RETURN NULL; END IF; "
                 "IF TG_OP = 'DELETE' AND TG_TABLE_NAME = 'Income' AND "
                 "current_setting('quillmark.road', true) = %7 THEN "
                 "IF OLD.\"TranDate\" BETWEEN current_setting('quillmark.purge_first', true) "

@@ -163,6 +163,15 @@ void BookGuardsTest::nothingGetsRoundTheBooksRules_data()
     row("the closing date truncated", "server", {QStringLiteral("TRUNCATE \"Closing\"")});
     row("the receipts truncated", "server", {QStringLiteral("TRUNCATE \"Receipts\"")});
     row("every transaction deleted", "file", {QStringLiteral("DELETE FROM \"Income\"")});
+    // A whole book's copy deletes and inserts: a change on its road is trailed.
+    row("a row changed on a restore's road", "file",
+        {QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = 'restore'"),
+            QStringLiteral("UPDATE \"Income\" SET \"Desc\" = 'quietly' WHERE \"ID\" = %2")},
+        true);
+    row("a row changed on a restore's road, on a server", "server",
+        {QStringLiteral("SELECT set_config('quillmark.road', 'restore', false)"),
+            QStringLiteral("UPDATE \"Income\" SET \"Desc\" = 'quietly' WHERE \"ID\" = %2")},
+        true);
     // A purge's road named by hand is believed only for the rows of its dates.
     row("a row deleted on a purge's road", "file",
         {QStringLiteral("UPDATE \"TrailContext\" SET \"Road\" = 'purge'"),
