@@ -3712,6 +3712,10 @@ Mit Speichern unter lässt er sich trotzdem sichern.</translation>
 
 %3</translation>
     </message>
+    <message>
+        <source>The year-end package of %1 is in %2, but transactions dated in %1 were recorded elsewhere while it was written, and it does not hold them. The books are closed up to the end of the year now: make the package again, into another folder, to have them all.</source>
+        <translation>Das Jahresabschlusspaket von %1 liegt in %2, aber Buchungen mit Datum in %1 wurden anderswo erfasst, während es geschrieben wurde, und es enthält sie nicht. Die Bücher sind jetzt bis zum Jahresende abgeschlossen: erstellen Sie das Paket noch einmal, in einen anderen Ordner, um sie alle zu haben.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -9,6 +9,7 @@
 #include "data/BookLocation.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
+#include "data/DaySums.h"
 #include "data/OptionsRecord.h"
 #include "data/ReceiptStore.h"
 #include "entry/ChangeHistory.h"
@@ -265,6 +266,27 @@ QStringList YearEndPackage::contents(int year, const OptionsRecord& options)
           << Texts::tr("%1 (a copy of the book)").arg(bookName()) << QStringLiteral("README.txt")
           << QStringLiteral("MANIFEST.txt");
     return lines;
+}
+
+Result YearEndPackage::agrees(const QString& book, const QString& folder, int year, bool& same)
+{
+    same = false;
+    const QList<std::pair<QDate, QDate>> range{{QDate(year, 1, 1), QDate(year, 12, 31)}};
+    QList<DaySums::RangeSums> sums[2];
+    int side = 0;
+    for (const QString& path : {book, QDir(folder).filePath(bookName())}) {
+        if (const Result read = Book(path).read([&](Database& database) {
+                return DaySums::rangeSums(database, range, sums[side]);
+            });
+            read.isError())
+            return read;
+        ++side;
+    }
+    const DaySums::RangeSums& now = sums[0].constFirst();
+    const DaySums::RangeSums& packed = sums[1].constFirst();
+    same = now.income == packed.income && now.expenses == packed.expenses
+        && now.mileage == packed.mileage;
+    return Result::success();
 }
 
 Result YearEndPackage::make(const Services& services, int year, const QString& parent,

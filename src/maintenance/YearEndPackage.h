@@ -44,4 +44,9 @@ enum class Copy { AsTheBookIs, ClosedThroughYearEnd };
 Result make(const Services& services, int year, const QString& parent, const Progress& progress,
     QString* made = nullptr, Copy copy = Copy::AsTheBookIs);
 
+// Whether the book's figures of the year are still the package's (made
+// into folder): another workstation may have recorded in the year while
+// the package was written.
+Result agrees(const QString& book, const QString& folder, int year, bool& same);
+
 } // namespace YearEndPackage

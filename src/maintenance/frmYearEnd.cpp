@@ -196,6 +196,23 @@ void frmYearEnd::makePackage()
             accept();
             return;
         }
+        // Recorded in the year by another workstation while the package was
+        // written: the package lacks it, and the year is closed now.
+        bool same = true;
+        if (const Result compared
+            = YearEndPackage::agrees(m_services.databasePath(), m_made, chosen, same);
+            !compared.isError() && !same) {
+            m_services.prompts->message(
+                tr("The year-end package of %1 is in %2, but transactions dated in %1 were "
+                   "recorded elsewhere while it was written, and it does not hold them. The books "
+                   "are closed up to the end of the year now: make the package again, into "
+                   "another folder, to have them all.")
+                    .arg(chosen)
+                    .arg(QDir::toNativeSeparators(m_made)),
+                windowTitle(), Prompts::Icon::Warning);
+            accept();
+            return;
+        }
     }
     m_services.prompts->message(tr("The year-end package of %1 is in %2.")
                                     .arg(chosen)

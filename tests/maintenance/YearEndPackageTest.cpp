@@ -138,6 +138,7 @@ private Q_SLOTS:
     void theWindowOffersTheYearAndClosesItFirst();
     void aPackageThatCannotBeMadeLeavesTheYearOpen();
     void foldersOfAKilledPackageGoOnceStill();
+    void aPackageKnowsWhenTheBookMovedOn();
 };
 
 void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
@@ -372,6 +373,28 @@ void YearEndPackageTest::foldersOfAKilledPackageGoOnceStill()
         (QStringList{".Quillmark 2022-g7H8i9", ".Quillmark 2024-d4E5f6", ".Quillmark photos",
             "Quillmark 2023", "Quillmark 2026"}));
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/kept.txt")));
+}
+
+void YearEndPackageTest::aPackageKnowsWhenTheBookMovedOn()
+{
+    TestEnvironment env;
+    fillBook(env);
+    const QString parent = env.folder() + QStringLiteral("/out");
+    QVERIFY(QDir().mkpath(parent));
+    QString made;
+    QVERIFY_DONE(YearEndPackage::make(env.services, 2026, parent, {}, &made));
+    bool same = false;
+    QVERIFY_DONE(YearEndPackage::agrees(env.databasePath(), made, 2026, same));
+    QVERIFY(same);
+    // Another year's row leaves the package's year as it was; one of the year does not.
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) "
+            "VALUES ('Rent', 'next year', -5, '2027-01-02', -1)");
+    QVERIFY_DONE(YearEndPackage::agrees(env.databasePath(), made, 2026, same));
+    QVERIFY(same);
+    env.sql("INSERT INTO Income (\"Transaction\", \"Desc\", TranAmt, TranDate, ExpenseTran) "
+            "VALUES ('Rent', 'late receipt', -5, '2026-12-30', -1)");
+    QVERIFY_DONE(YearEndPackage::agrees(env.databasePath(), made, 2026, same));
+    QVERIFY(!same);
 }
 
 QTEST_MAIN(YearEndPackageTest)
