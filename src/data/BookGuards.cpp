@@ -7,11 +7,6 @@ namespace {
 
 using Kind = Schema::Engine;
 
-QString fileRefusal(const QString& mark)
-{
-    return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
-}
-
 QStringList fileGuards()
 {
     const QString closed = QStringLiteral("(SELECT \"ClosedThrough\" FROM \"Closing\")");
@@ -22,23 +17,23 @@ QStringList fileGuards()
     return {
         QStringLiteral("CREATE TRIGGER \"IncomeNeverReplaced\" BEFORE INSERT ON \"Income\" "
                        "WHEN %1 %2")
-            .arg(taken("Income"), fileRefusal(ChangeTrail::keptMark())),
+            .arg(taken("Income"), ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
         // The program's own entries name their key to be stored once: an
         // entry stored before stays, unless its date is closed.
         QStringLiteral("CREATE TRIGGER \"ClosedNeverReplaced\" BEFORE INSERT ON \"Income\" "
                        "WHEN NEW.\"EntryKey\" IS NOT NULL AND EXISTS (SELECT 1 FROM \"Income\" "
                        "WHERE \"EntryKey\" = NEW.\"EntryKey\" AND \"TranDate\" <= %1) %2")
-            .arg(closed, fileRefusal(ChangeTrail::closedMark())),
+            .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark())),
         QStringLiteral("CREATE TRIGGER \"ClosingNeverReplaced\" BEFORE INSERT ON \"Closing\" %1")
-            .arg(fileRefusal(ChangeTrail::keptMark())),
+            .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
         QStringLiteral("CREATE TRIGGER \"TrailNeverReplaced\" BEFORE INSERT ON \"ChangeTrail\" "
                        "WHEN %1 %2")
-            .arg(taken("ChangeTrail"), fileRefusal(ChangeTrail::keptMark())),
+            .arg(taken("ChangeTrail"), ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptNeverReplaced\" BEFORE INSERT ON \"Receipts\" "
                        "WHEN %1 %2")
-            .arg(taken("Receipts"), fileRefusal(BookGuards::receiptKeptMark())),
+            .arg(taken("Receipts"), ChangeTrail::fileRefusal(BookGuards::receiptKeptMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" %1")
-            .arg(fileRefusal(BookGuards::receiptKeptMark())),
+            .arg(ChangeTrail::fileRefusal(BookGuards::receiptKeptMark())),
     };
 }
 
@@ -55,9 +50,8 @@ QStringList serverGuards()
     return whole
         + QStringList{
             QStringLiteral("CREATE OR REPLACE FUNCTION \"ReceiptKept\"() RETURNS trigger LANGUAGE "
-                           "plpgsql AS $body$ BEGIN RAISE EXCEPTION '%1' USING ERRCODE = 'QM005'; "
-                           "END $body$")
-                .arg(BookGuards::receiptKeptMark()),
+                           "plpgsql AS $body$ BEGIN %1 END $body$")
+                .arg(ChangeTrail::serverRefusal(BookGuards::receiptKeptMark(), "QM005")),
             QStringLiteral(
                 "CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" FOR EACH ROW "
                 "EXECUTE FUNCTION \"ReceiptKept\"()"),

@@ -81,11 +81,6 @@ QString wholeBookRoads()
 
 const QString purgeRoad = QStringLiteral("'purge'");
 
-QString fileRefusal(const QString& mark)
-{
-    return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
-}
-
 // The triggers that write a line for every insert, change and delete of a
 // table's rows, unless a bulk road writes one line for all of them.
 QStringList fileTableTriggers(const QString& table)
@@ -153,36 +148,29 @@ QStringList fileTriggers()
     statements
         << QStringLiteral("CREATE TRIGGER \"ClosedInsert\" BEFORE INSERT ON \"Income\" "
                           "WHEN NEW.\"TranDate\" <= %1 %2")
-               .arg(closed, fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosedUpdate\" BEFORE UPDATE ON \"Income\" "
                           "WHEN (OLD.\"TranDate\" <= %1 OR NEW.\"TranDate\" <= %1) AND %2 %3")
-               .arg(closed, figuresChange, fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, figuresChange, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosedDelete\" BEFORE DELETE ON \"Income\" "
                           "WHEN OLD.\"TranDate\" <= %1 %2")
-               .arg(closed, fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
         << QStringLiteral(
                "CREATE TRIGGER \"ClosingReopened\" BEFORE UPDATE ON \"Closing\" "
                "WHEN OLD.\"ClosedThrough\" IS NOT NULL AND (NEW.\"ClosedThrough\" IS NULL "
                "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
                "AND trim(coalesce(NEW.\"Reason\", '')) = '' %1")
-               .arg(fileRefusal(ChangeTrail::reopenMark()))
+               .arg(ChangeTrail::fileRefusal(ChangeTrail::reopenMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE DELETE ON \"Closing\" %1")
-               .arg(fileRefusal(ChangeTrail::keptMark()))
+               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()))
         << QStringLiteral("CREATE TRIGGER \"TrailKeptUpdate\" BEFORE UPDATE ON \"ChangeTrail\" %1")
-               .arg(fileRefusal(ChangeTrail::keptMark()))
+               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()))
         << QStringLiteral("CREATE TRIGGER \"TrailKeptDelete\" BEFORE DELETE ON \"ChangeTrail\" %1")
-               .arg(fileRefusal(ChangeTrail::keptMark()));
+               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()));
 
     for (const QString& table : trailedTables())
         statements += fileTableTriggers(table);
     return statements;
-}
-
-// The server's refusals carry states of their own, which Engine::translate reads.
-QString serverRefusal(const QString& mark, const char* state)
-{
-    return QStringLiteral("RAISE EXCEPTION '%1' USING ERRCODE = '%2';")
-        .arg(mark, QLatin1String(state));
 }
 
 QString function(const char* name, const QString& declare, const QString& body)
@@ -194,8 +182,8 @@ QString function(const char* name, const QString& declare, const QString& body)
 
 QStringList serverTriggers()
 {
-    const QString closedRefusal = serverRefusal(ChangeTrail::closedMark(), "QM001");
-    const QString keptRefusal = serverRefusal(ChangeTrail::keptMark(), "QM003");
+    const QString closedRefusal = ChangeTrail::serverRefusal(ChangeTrail::closedMark(), "QM001");
+    const QString keptRefusal = ChangeTrail::serverRefusal(ChangeTrail::keptMark(), "QM003");
     QStringList statements{
         function("ClosedPeriod",
             QStringLiteral("DECLARE closed text := (SELECT \"ClosedThrough\" FROM \"Closing\"); "),
@@ -218,7 +206,7 @@ QStringList serverTriggers()
                 "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
                 "AND trim(coalesce(NEW.\"Reason\", '')) = '' THEN %2 END IF; "
                 "RETURN NEW;")
-                .arg(keptRefusal, serverRefusal(ChangeTrail::reopenMark(), "QM002"))),
+                .arg(keptRefusal, ChangeTrail::serverRefusal(ChangeTrail::reopenMark(), "QM002"))),
         QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE UPDATE OR DELETE ON \"Closing\" "
                        "FOR EACH ROW EXECUTE FUNCTION \"ClosingKept\"()"),
         function("TrailKept", QString(), keptRefusal),
@@ -486,6 +474,17 @@ Result ChangeTrail::addLine(Database& database, const Line& line)
         {line.table, line.action, line.amount,
             line.before.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.before,
             line.after.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.after});
+}
+
+QString ChangeTrail::fileRefusal(const QString& mark)
+{
+    return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
+}
+
+QString ChangeTrail::serverRefusal(const QString& mark, const char* state)
+{
+    return QStringLiteral("RAISE EXCEPTION '%1' USING ERRCODE = '%2';")
+        .arg(mark, QLatin1String(state));
 }
 
 QString ChangeTrail::closedMark()

@@ -86,6 +86,11 @@ struct Line {
 };
 Result addLine(Database& database, const Line& line);
 
+// A file trigger's body that refuses with a mark, and a server function's
+// statement that does, with the state Engine::translate reads.
+QString fileRefusal(const QString& mark);
+QString serverRefusal(const QString& mark, const char* state);
+
 // The closing date's refusals (the trail's too), as the engine reports them.
 QString closedMark();
 QString reopenMark();

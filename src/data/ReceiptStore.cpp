@@ -43,9 +43,7 @@ QString table(Kind engine)
 
 QStringList fileRules()
 {
-    const auto refusal = [](const QString& mark) {
-        return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
-    };
+    const auto refusal = &ChangeTrail::fileRefusal;
     return {
         QStringLiteral(
             "CREATE TRIGGER \"ReceiptNeedsTransaction\" BEFORE INSERT ON \"Receipts\" "
