@@ -40,6 +40,57 @@
     </message>
 </context>
 <context>
+    <name>BookOwner</name>
+    <message>
+        <source>%1 is shared as an older version of Quillmark set it up: the workstations&apos; users are members of %2, the role that owns the book, and so could change its rules. Quillmark uses it again once the server keeps them apart. The server&apos;s administrator runs:
+
+sudo -u postgres createuser --no-login %3
+sudo -u postgres createuser --pwprompt --role %3 keeper
+sudo -u postgres psql -d %4 -c &apos;REASSIGN OWNED BY %2 TO %3&apos; -c &apos;ALTER ROLE %2 NOLOGIN&apos; -c &apos;REVOKE ALL ON DATABASE %4 FROM PUBLIC&apos; -c &apos;GRANT CONNECT ON DATABASE %4 TO %2&apos;
+
+and then opens the book once as keeper (Maintenance, Book Location...).</source>
+        <translation>%1 wird so geteilt, wie eine ältere Version von Quillmark es einrichtete: die Benutzer der Arbeitsplätze sind Mitglieder von %2, der Rolle, der das Buch gehört, und könnten so seine Regeln ändern. Quillmark benutzt es wieder, sobald der Server sie trennt. Der Verwalter des Servers führt aus:
+
+sudo -u postgres createuser --no-login %3
+sudo -u postgres createuser --pwprompt --role %3 keeper
+sudo -u postgres psql -d %4 -c &apos;REASSIGN OWNED BY %2 TO %3&apos; -c &apos;ALTER ROLE %2 NOLOGIN&apos; -c &apos;REVOKE ALL ON DATABASE %4 FROM PUBLIC&apos; -c &apos;GRANT CONNECT ON DATABASE %4 TO %2&apos;
+
+und öffnet das Buch danach einmal als keeper (Verwaltung, Ort des Buchs...).</translation>
+    </message>
+    <message>
+        <source>No role of the workstations is granted the database of %1 by itself, so Quillmark cannot tell whom to give the book&apos;s rights. The server&apos;s administrator grants it to the workstations&apos; role (shop here) alone:
+
+sudo -u postgres psql -d %2 -c &apos;REVOKE ALL ON DATABASE %2 FROM PUBLIC&apos; -c &apos;GRANT CONNECT ON DATABASE %2 TO shop&apos;
+
+and then the keeper opens the book once.</source>
+        <translation>Keiner Rolle der Arbeitsplätze ist die Datenbank von %1 eigens gewährt, so dass Quillmark nicht weiß, wem es die Rechte am Buch geben soll. Der Verwalter des Servers gewährt sie allein der Rolle der Arbeitsplätze (hier shop):
+
+sudo -u postgres psql -d %2 -c &apos;REVOKE ALL ON DATABASE %2 FROM PUBLIC&apos; -c &apos;GRANT CONNECT ON DATABASE %2 TO shop&apos;
+
+und danach öffnet der Buchhüter das Buch einmal.</translation>
+    </message>
+    <message>
+        <source>The workstations&apos; role %1 is a member of %2, which owns %3, so its users could change the book&apos;s rules. The server&apos;s administrator runs:
+
+sudo -u postgres psql -c &apos;REVOKE %2 FROM %1&apos;</source>
+        <translation>Die Rolle der Arbeitsplätze %1 ist Mitglied von %2, der %3 gehört, so dass ihre Benutzer die Regeln des Buchs ändern könnten. Der Verwalter des Servers führt aus:
+
+sudo -u postgres psql -c &apos;REVOKE %2 FROM %1&apos;</translation>
+    </message>
+    <message>
+        <source>%1, which owns %2, can log in, and whoever does could change the book&apos;s rules. The server&apos;s administrator runs:
+
+sudo -u postgres psql -c &apos;ALTER ROLE %1 NOLOGIN&apos;</source>
+        <translation>%1, der %2 gehört, kann sich anmelden, und wer es tut, könnte die Regeln des Buchs ändern. Der Verwalter des Servers führt aus:
+
+sudo -u postgres psql -c &apos;ALTER ROLE %1 NOLOGIN&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is made, and brought up to a new version of Quillmark, by a user who may act as the database&apos;s owner, %2; the workstations&apos; users may not. Open it once as that user, the keeper (Maintenance, Book Location...), and the workstations use it from then on.</source>
+        <translation>%1 wird von einem Benutzer angelegt und auf eine neue Version von Quillmark gebracht, der als Eigentümer der Datenbank, %2, handeln darf; die Benutzer der Arbeitsplätze dürfen es nicht. Öffnen Sie es einmal als dieser Benutzer, der Buchhüter (Verwaltung, Ort des Buchs...), dann benutzen es die Arbeitsplätze von da an.</translation>
+    </message>
+</context>
+<context>
     <name>CategoryDelegate</name>
     <message>
         <source>Category</source>

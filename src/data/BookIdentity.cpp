@@ -52,6 +52,13 @@ bool BookIdentity::leaveUnmade(QSqlDatabase& connection)
         .exec(QStringLiteral("UPDATE \"BookIdentity\" SET \"BookID\" = '', \"MadeAt\" = NULL"));
 }
 
+QString BookIdentity::claimStatement(Kind engine)
+{
+    return QStringLiteral(
+        "UPDATE \"BookIdentity\" SET \"BookID\" = %1, \"MadeAt\" = %2 WHERE \"BookID\" = ''")
+        .arg(newId(engine), now(engine));
+}
+
 QSqlError BookIdentity::claim(QSqlDatabase& connection, Kind engine)
 {
     // Read first: nearly every opening finds its id, and writes nothing.
@@ -60,9 +67,7 @@ QSqlError BookIdentity::claim(QSqlDatabase& connection, Kind engine)
         return query.lastError();
     if (!query.next() || !query.value(0).toString().isEmpty())
         return {};
-    if (!query.exec(QStringLiteral("UPDATE \"BookIdentity\" SET \"BookID\" = %1, \"MadeAt\" = "
-                                   "%2 WHERE \"BookID\" = ''")
-                        .arg(newId(engine), now(engine))))
+    if (!query.exec(claimStatement(engine)))
         return query.lastError();
     return {};
 }

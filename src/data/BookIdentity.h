@@ -34,5 +34,7 @@ Result read(Database& database, Identity& identity);
 // for writing. The engine's error when the book could not be told.
 bool leaveUnmade(QSqlDatabase& connection);
 QSqlError claim(QSqlDatabase& connection, Schema::Engine engine);
+// The statement that gives a book without an id its own.
+QString claimStatement(Schema::Engine engine);
 
 } // namespace BookIdentity

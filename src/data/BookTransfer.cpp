@@ -7,7 +7,9 @@
 #include "data/DaySums.h"
 #include "data/IncomeRows.h"
 #include "data/Schema.h"
+#include "data/ServerRoads.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -17,6 +19,7 @@
 #include <QSqlRecord>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,23 +31,11 @@ constexpr qsizetype maxValuesPerStatement = 30000;
 // book that takes a line gives it.
 const QStringList& trailColumns()
 {
-    static const QStringList columns{QStringLiteral("\"ChangedAt\""),
-        QStringLiteral("\"ChangedBy\""), QStringLiteral("\"Road\""),
-        QStringLiteral("\"TableName\""), QStringLiteral("\"RowID\""), QStringLiteral("\"Action\""),
-        QStringLiteral("\"Amount\""), QStringLiteral("\"Before\""), QStringLiteral("\"After\""),
-        QStringLiteral("\"LineKey\"")};
+    static const QStringList columns{QStringLiteral("ChangedAt"), QStringLiteral("ChangedBy"),
+        QStringLiteral("Road"), QStringLiteral("TableName"), QStringLiteral("RowID"),
+        QStringLiteral("Action"), QStringLiteral("Amount"), QStringLiteral("Before"),
+        QStringLiteral("After"), QStringLiteral("LineKey")};
     return columns;
-}
-
-// The tables a book's rows live in; DaySums follows from Income, the
-// closing date and the trail are carried apart.
-const QStringList& copiedTables()
-{
-    // Receipts after the transactions they belong to.
-    static const QStringList tables = Schema::tableNames()
-        + QStringList{QStringLiteral("Receipts"), QStringLiteral("ImportRules"),
-            QStringLiteral("ImportedIds"), QStringLiteral("BookIdentity")};
-    return tables;
 }
 
 // "INSERT INTO table (columns) VALUES (?, ...), (?, ...)" for rows rows.
@@ -58,49 +49,91 @@ QString insertStatement(const QString& quoted, const QStringList& columns, int r
             QStringList(rows, row).join(QStringLiteral(", ")));
 }
 
-// The rows read gives that wanted lets through, inserted into the table
-// quoted of to under columns, many to a statement: a server is a round trip
-// away for each.
-Result insertRows(QSqlQuery& read, Database& from, Database& to, const QString& quoted,
-    const QStringList& columns, const std::function<bool(const QSqlQuery&)>& wanted)
+// Where a copy's rows go, a batch at a time: the file takes them as they
+// are; a server's workstation hands them to the owner's function for a copy.
+using Store = std::function<Result(
+    const QString& table, const QStringList& columns, const QVariantList& values, int rows)>;
+
+Store fileStore(Database& to)
+{
+    // The statement of a whole batch is prepared once per table.
+    struct Prepared {
+        explicit Prepared(const QSqlDatabase& connection) : insert(connection) {}
+        QSqlQuery insert;
+        QString table;
+        int rows = 0;
+    };
+    const auto prepared = std::make_shared<Prepared>(to.connection());
+    return [&to, prepared](const QString& table, const QStringList& columns,
+               const QVariantList& values, int rows) {
+        if (prepared->table != table || prepared->rows != rows) {
+            QStringList quoted;
+            for (const QString& column : columns)
+                quoted << Schema::quoted(column);
+            prepared->table.clear();
+            if (!prepared->insert.prepare(insertStatement(Schema::quoted(table), quoted, rows)))
+                return to.failure(prepared->insert.lastError());
+            prepared->table = table;
+            prepared->rows = rows;
+        }
+        for (const QVariant& value : values)
+            prepared->insert.addBindValue(value);
+        return prepared->insert.exec() ? Result::success()
+                                       : to.failure(prepared->insert.lastError());
+    };
+}
+
+Store serverStore(Database& to)
+{
+    return [&to](const QString& table, const QStringList& columns, const QVariantList& values,
+               int rows) {
+        QJsonArray batch;
+        for (int row = 0; row < rows; ++row) {
+            QJsonObject object;
+            for (int i = 0; i < columns.size(); ++i) {
+                // A null of any type is JSON's null, never an empty text.
+                const QVariant& value = values.at(row * columns.size() + i);
+                object.insert(columns.at(i),
+                    value.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue::fromVariant(value));
+            }
+            batch.append(object);
+        }
+        return to.select(ServerRoads::copyRows(),
+            {table, QString::fromUtf8(QJsonDocument(batch).toJson(QJsonDocument::Compact))},
+            [](const Database::Row&) {});
+    };
+}
+
+// The rows read gives that wanted lets through, stored under columns into
+// table, many at a time: a server is a round trip away for each batch.
+Result copyRows(QSqlQuery& read, Database& from, const QString& table, const QStringList& columns,
+    const std::function<bool(const QSqlQuery&)>& wanted, const Store& store)
 {
     const int batchRows = std::clamp(int(maxValuesPerStatement / columns.size()), 1, 500);
     QVariantList values;
-    const auto store = [&](QSqlQuery& insert) {
-        for (const QVariant& value : std::as_const(values))
-            insert.addBindValue(value);
+    const auto flush = [&] {
+        const Result stored = store(table, columns, values, int(values.size() / columns.size()));
         values.clear();
-        return insert.exec();
+        return stored;
     };
-    QSqlQuery batch(to.connection());
-    if (!batch.prepare(insertStatement(quoted, columns, batchRows)))
-        return to.failure(batch.lastError());
     while (read.next()) {
         if (!wanted(read))
             continue;
         for (int i = 0; i < columns.size(); ++i)
             values << read.value(i);
-        if (values.size() == batchRows * columns.size() && !store(batch))
-            return to.failure(batch.lastError());
+        if (values.size() == batchRows * columns.size()) {
+            if (const Result stored = flush(); stored.isError())
+                return stored;
+        }
     }
     if (read.lastError().isValid())
         return from.failure(read.lastError());
-    QSqlQuery rest(to.connection());
-    if (!values.isEmpty()
-        && !(rest.prepare(insertStatement(quoted, columns, int(values.size() / columns.size())))
-            && store(rest)))
-        return to.failure(rest.lastError());
-    return Result::success();
+    return values.isEmpty() ? Result::success() : flush();
 }
 
-Result followCopiedIds(Database& to, const QString& table)
+bool onServer(const Database& book)
 {
-    QSqlQuery follow(to.connection());
-    for (const QString& statement : to.engine().idsFollowCopiedRows(table)) {
-        if (!follow.exec(statement))
-            return to.failure(follow.lastError());
-    }
-    return Result::success();
+    return book.engine().kind() == Schema::Engine::PostgreSQL;
 }
 
 // Receipts one at a time: each may be megabytes, and a book may hold
@@ -120,7 +153,8 @@ Result copyReceipts(Database& from, Database& to)
     if (!read.prepare(QStringLiteral("SELECT %1 FROM \"Receipts\" WHERE \"ID\" = ?")
                           .arg(columns.join(QStringLiteral(", ")))))
         return from.failure(read.lastError());
-    if (!insert.prepare(insertStatement(QStringLiteral("\"Receipts\""), columns, 1)))
+    if (!insert.prepare(onServer(to) ? ServerRoads::copyReceipt()
+                                     : insertStatement(QStringLiteral("\"Receipts\""), columns, 1)))
         return to.failure(insert.lastError());
     for (const qint64 id : std::as_const(ids)) {
         read.addBindValue(id);
@@ -134,27 +168,107 @@ Result copyReceipts(Database& from, Database& to)
         if (!insert.exec())
             return to.failure(insert.lastError());
     }
-    return followCopiedIds(to, QStringLiteral("Receipts"));
+    return Result::success();
 }
 
-Result copyTable(Database& from, Database& to, const QString& table)
+Result copyTable(Database& from, Database& to, const QString& table, const Store& store)
 {
     if (table == QStringLiteral("Receipts"))
         return copyReceipts(from, to);
-    const QString quoted = Schema::quoted(table);
     QSqlQuery read(from.connection());
     read.setForwardOnly(true);
-    if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(quoted)))
+    if (!read.exec(QStringLiteral("SELECT * FROM %1").arg(Schema::quoted(table))))
         return from.failure(read.lastError());
     const QSqlRecord record = read.record();
     QStringList columns;
     for (int i = 0; i < record.count(); ++i)
-        columns << Schema::quoted(record.fieldName(i));
-    if (const Result copied
-        = insertRows(read, from, to, quoted, columns, [](const QSqlQuery&) { return true; });
-        copied.isError())
-        return copied;
-    return followCopiedIds(to, table);
+        columns << record.fieldName(i);
+    return copyRows(
+        read, from, table, columns, [](const QSqlQuery&) { return true; }, store);
+}
+
+// The lines of from's trail that to's lacks, stored into to's.
+Result copyTrail(Database& from, Database& to, const Store& store)
+{
+    // A line is known by its key, so the same history met in both books
+    // (a restored backup of this very book) is kept once.
+    QSet<QString> known;
+    if (const Result read = to.select(QStringLiteral("SELECT \"LineKey\" FROM \"ChangeTrail\""),
+            [&known](const Database::Row& row) { known.insert(row.value(0).toString()); });
+        read.isError())
+        return read;
+    QStringList quoted;
+    for (const QString& column : trailColumns())
+        quoted << Schema::quoted(column);
+    QSqlQuery read(from.connection());
+    read.setForwardOnly(true);
+    if (!read.exec(QStringLiteral("SELECT %1 FROM \"ChangeTrail\" ORDER BY \"ID\"")
+                       .arg(quoted.join(QStringLiteral(", ")))))
+        return from.failure(read.lastError());
+    const int keyColumn = int(trailColumns().size()) - 1;
+    return copyRows(
+        read, from, QStringLiteral("ChangeTrail"), trailColumns(),
+        [&](const QSqlQuery& line) { return !known.contains(line.value(keyColumn).toString()); },
+        store);
+}
+
+// A server book takes the copy through its owner's functions, which lift
+// and set the closing date, make the day sums afresh and write the line.
+Result replaceOnServer(Database& from, Database& to, const QVariant& closedThrough,
+    const QVariant& closingReason, std::optional<ChangeTrail::Road> noted, const QString& reason)
+{
+    const ChangeTrail::Road road = noted.value_or(ChangeTrail::Road::Restore);
+    if (const Result begun = to.select(
+            ServerRoads::beginCopy(), {ChangeTrail::roadName(road)}, [](const Database::Row&) {});
+        begun.isError())
+        return begun;
+    const Store store = serverStore(to);
+    for (const QString& table : Schema::copiedTables()) {
+        if (const Result copied = copyTable(from, to, table, store); copied.isError())
+            return copied;
+    }
+    if (const Result kept = copyTrail(from, to, store); kept.isError())
+        return kept;
+    return to.select(ServerRoads::endCopy(),
+        {closedThrough, closingReason, noted.has_value(),
+            reason.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(reason)},
+        [](const Database::Row&) {});
+}
+
+// The file takes the copy itself: its road, told to the book, spares the
+// lines per row.
+Result replaceOnFile(Database& from, Database& to, const QVariant& closedThrough,
+    const QVariant& closingReason, std::optional<ChangeTrail::Road> noted, const QString& reason)
+{
+    // The book's closed rows may go once its closing date is lifted; the
+    // copy's comes in with its rows.
+    if (const Result lifted = to.execute(QStringLiteral(
+            "UPDATE \"Closing\" SET \"ClosedThrough\" = NULL, \"Reason\" = 'replaced by a copy'"));
+        lifted.isError())
+        return lifted;
+    const Store store = fileStore(to);
+    for (const QString& table : Schema::copiedTables()) {
+        if (const Result emptied
+            = to.execute(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table)));
+            emptied.isError())
+            return emptied;
+        if (const Result copied = copyTable(from, to, table, store); copied.isError())
+            return copied;
+    }
+    if (const Result closed
+        = to.execute(QStringLiteral("UPDATE \"Closing\" SET \"ClosedThrough\" = ?, \"Reason\" = ?"),
+            {closedThrough, closingReason});
+        closed.isError())
+        return closed;
+    if (const Result kept = copyTrail(from, to, store); kept.isError())
+        return kept;
+    for (const QString& statement : DaySums::rebuildStatements()) {
+        if (const Result made = to.execute(statement); made.isError())
+            return made;
+    }
+    if (!noted)
+        return Result::success();
+    return BookTransfer::noteReplacement(to, *noted, reason);
 }
 
 } // namespace
@@ -167,12 +281,13 @@ Result BookTransfer::replace(
     if (const Result begun = from.beginSnapshot(); begun.isError())
         return begun;
     const auto endRead = qScopeGuard([&] { from.rollback(); });
-    QString closedThrough;
-    QVariant closingReason;
+    QVariant closedThrough(QMetaType(QMetaType::QString));
+    QVariant closingReason(QMetaType(QMetaType::QString));
     if (const Result read
         = from.select(QStringLiteral("SELECT \"ClosedThrough\", \"Reason\" FROM \"Closing\""),
             [&](const Database::Row& row) {
-                closedThrough = row.value(0).toString();
+                if (!row.value(0).toString().isEmpty())
+                    closedThrough = row.value(0).toString();
                 closingReason = row.value(1);
             });
         read.isError())
@@ -182,50 +297,12 @@ Result BookTransfer::replace(
         return told;
     if (const Result begun = to.beginWrite(); begun.isError())
         return begun;
-    QSqlQuery query(to.connection());
-    const auto failed = [&](const Result& cause) {
+    const Result copied = onServer(to)
+        ? replaceOnServer(from, to, closedThrough, closingReason, noted, reason)
+        : replaceOnFile(from, to, closedThrough, closingReason, noted, reason);
+    if (copied.isError()) {
         to.rollback();
-        return cause;
-    };
-    // On a server the day sums are made afresh at the end rather than row by
-    // row as well: a user who may change the table turns its triggers off
-    // for the copy (undone with the rest if the copy fails).
-    bool quiet = false;
-    if (to.engine().kind() == Schema::Engine::PostgreSQL
-        && query.exec(QStringLiteral("SAVEPOINT quiet"))) {
-        quiet = query.exec(QStringLiteral("ALTER TABLE \"Income\" DISABLE TRIGGER USER"));
-        if (!quiet && !query.exec(QStringLiteral("ROLLBACK TO SAVEPOINT quiet")))
-            return failed(to.failure(query.lastError()));
-    }
-    // The book's closed rows may go once its closing date is lifted; the
-    // copy's comes in with its rows.
-    if (!query.exec(QStringLiteral("UPDATE \"Closing\" SET \"ClosedThrough\" = NULL, "
-                                   "\"Reason\" = 'replaced by a copy'")))
-        return failed(to.failure(query.lastError()));
-    for (const QString& table : copiedTables()) {
-        if (!query.exec(QStringLiteral("DELETE FROM %1").arg(Schema::quoted(table))))
-            return failed(to.failure(query.lastError()));
-        if (const Result copied = copyTable(from, to, table); copied.isError())
-            return failed(copied);
-    }
-    if (const Result closed
-        = to.execute(QStringLiteral("UPDATE \"Closing\" SET \"ClosedThrough\" = ?, \"Reason\" = ?"),
-            {closedThrough.isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                     : QVariant(closedThrough),
-                closingReason});
-        closed.isError())
-        return failed(closed);
-    if (const Result kept = keepTrail(from, to); kept.isError())
-        return failed(kept);
-    for (const QString& statement : DaySums::rebuildStatements()) {
-        if (!query.exec(statement))
-            return failed(to.failure(query.lastError()));
-    }
-    if (quiet && !query.exec(QStringLiteral("ALTER TABLE \"Income\" ENABLE TRIGGER USER")))
-        return failed(to.failure(query.lastError()));
-    if (noted) {
-        if (const Result line = noteReplacement(to, *noted, reason); line.isError())
-            return failed(line);
+        return copied;
     }
     return to.commit();
 }
@@ -241,21 +318,7 @@ Result BookTransfer::replace(const QString& from, const QString& to,
 
 Result BookTransfer::keepTrail(Database& from, Database& to)
 {
-    // A line is known by its key, so the same history met in both books
-    // (a restored backup of this very book) is kept once.
-    QSet<QString> known;
-    if (const Result read = to.select(QStringLiteral("SELECT \"LineKey\" FROM \"ChangeTrail\""),
-            [&known](const Database::Row& row) { known.insert(row.value(0).toString()); });
-        read.isError())
-        return read;
-    QSqlQuery read(from.connection());
-    read.setForwardOnly(true);
-    if (!read.exec(QStringLiteral("SELECT %1 FROM \"ChangeTrail\" ORDER BY \"ID\"")
-                       .arg(trailColumns().join(QStringLiteral(", ")))))
-        return from.failure(read.lastError());
-    const int keyColumn = int(trailColumns().size()) - 1;
-    return insertRows(read, from, to, QStringLiteral("\"ChangeTrail\""), trailColumns(),
-        [&](const QSqlQuery& line) { return !known.contains(line.value(keyColumn).toString()); });
+    return copyTrail(from, to, onServer(to) ? serverStore(to) : fileStore(to));
 }
 
 Result BookTransfer::noteReplacement(Database& to, ChangeTrail::Road road, const QString& reason)

@@ -81,6 +81,14 @@ QString wholeBookRoads()
 
 const QString purgeRoad = QStringLiteral("'purge'");
 
+// On a server, the bulk road under way in this transaction, as only the
+// owner's functions for those roads write it (ServerRoads): a road the
+// session names itself is a label and never spares a line.
+const QString bulkDeclared = QStringLiteral("bulk_road text; bulk_first text; bulk_last text; ");
+const QString bulkRead = QStringLiteral(
+    "SELECT \"Road\", \"First\", \"Last\" INTO bulk_road, bulk_first, bulk_last FROM "
+    "\"BulkRoad\" WHERE \"Txid\" = txid_current(); ");
+
 // The triggers that write a line for every insert, change and delete of a
 // table's rows, unless a bulk road writes one line for all of them.
 QStringList fileTableTriggers(const QString& table)
@@ -214,22 +222,22 @@ QStringList serverTriggers()
                        "FOR EACH ROW EXECUTE FUNCTION \"TrailKept\"()"),
         QStringLiteral("CREATE TRIGGER \"TrailKeptWhole\" BEFORE TRUNCATE ON \"ChangeTrail\" "
                        "FOR EACH STATEMENT EXECUTE FUNCTION \"TrailKept\"()"),
-        // A workstation's user, in the role that owns the book, may add to
-        // the trail but never change or remove a line of it.
+        // Nobody changes or removes a line, the book's owner neither; the
+        // workstations only read it (BookOwner).
         QStringLiteral("REVOKE UPDATE, DELETE, TRUNCATE ON \"ChangeTrail\" FROM PUBLIC, "
                        "CURRENT_USER"),
         // One function for every trailed table: each row as JSON, without
         // its id and key.
         function("TrailChange",
+            QStringLiteral("DECLARE before jsonb; after jsonb; id bigint; amount double precision; "
+                           "%1")
+                .arg(bulkDeclared),
             QStringLiteral(
-                "DECLARE before jsonb; after jsonb; id bigint; amount double precision; "),
-            QStringLiteral(
-                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) AND "
-                "(TG_OP <> 'UPDATE' OR TG_TABLE_NAME = 'Closing') THEN RETURN NULL; END IF; "
-                "IF TG_OP = 'DELETE' AND TG_TABLE_NAME = 'Income' AND "
-                "current_setting('quillmark.road', true) = %7 THEN "
-                "IF OLD.\"TranDate\" BETWEEN current_setting('quillmark.purge_first', true) "
-                "AND current_setting('quillmark.purge_last', true) THEN RETURN NULL; END IF; "
+                "%1"
+                "IF bulk_road IN (%2) AND (TG_OP <> 'UPDATE' OR TG_TABLE_NAME = 'Closing') THEN "
+                "RETURN NULL; END IF; "
+                "IF TG_OP = 'DELETE' AND TG_TABLE_NAME = 'Income' AND bulk_road = %3 THEN "
+                "IF OLD.\"TranDate\" BETWEEN bulk_first AND bulk_last THEN RETURN NULL; END IF; "
                 "END IF; "
                 "IF TG_OP <> 'INSERT' THEN before := to_jsonb(OLD) - 'ID' - 'EntryKey'; "
                 "id := OLD.\"ID\"; END IF; "
@@ -241,10 +249,12 @@ QStringList serverTriggers()
                 "IF TG_TABLE_NAME = 'Income' THEN "
                 "amount := coalesce(after ->> 'TranAmt', before ->> 'TranAmt')::double precision; "
                 "END IF; "
-                "INSERT INTO \"ChangeTrail\" (%2) VALUES (%3, %4, %5, TG_TABLE_NAME, id, "
-                "lower(TG_OP), amount, before::text, after::text, %6); RETURN NULL;")
-                .arg(wholeBookRoads(), trailColumns, serverNow, serverWho, serverRoad, serverKey,
-                    purgeRoad)),
+                "%4 RETURN NULL;")
+                .arg(bulkRead, wholeBookRoads(), purgeRoad,
+                    ChangeTrail::serverLine(serverRoad, QStringLiteral("TG_TABLE_NAME"),
+                        QStringLiteral("id"), QStringLiteral("lower(TG_OP)"),
+                        QStringLiteral("amount"), QStringLiteral("before::text"),
+                        QStringLiteral("after::text")))),
     };
     for (const QString& table : trailedTables())
         statements << QStringLiteral("CREATE TRIGGER \"Trail%1\" AFTER INSERT OR UPDATE OR DELETE "
@@ -261,20 +271,22 @@ QStringList serverReceiptTriggers()
     for (const QString& field : ChangeTrail::trailedFields(QStringLiteral("Receipts")))
         pairs << QStringLiteral("'%1', receipt.%2").arg(field, Schema::quoted(field));
     return {
-        function("TrailReceipt", QStringLiteral("DECLARE receipt \"Receipts\"; line text; "),
-            QStringLiteral(
-                "IF coalesce(current_setting('quillmark.road', true), '') IN (%1) THEN "
-                "RETURN NULL; END IF; "
-                "IF TG_OP = 'DELETE' AND current_setting('quillmark.road', true) = %8 AND NOT "
-                "EXISTS (SELECT 1 FROM \"Income\" WHERE \"ID\" = OLD.\"TranID\") THEN "
-                "RETURN NULL; END IF; "
-                "IF TG_OP = 'DELETE' THEN receipt := OLD; ELSE receipt := NEW; END IF; "
-                "line := jsonb_build_object(%2)::text; "
-                "INSERT INTO \"ChangeTrail\" (%3) VALUES (%4, %5, %6, TG_TABLE_NAME, "
-                "receipt.\"ID\", lower(TG_OP), NULL, CASE WHEN TG_OP = 'DELETE' THEN line END, "
-                "CASE WHEN TG_OP = 'INSERT' THEN line END, %7); RETURN NULL;")
-                .arg(wholeBookRoads(), joined(pairs, ", "), trailColumns, serverNow, serverWho,
-                    serverRoad, serverKey, purgeRoad)),
+        function("TrailReceipt",
+            QStringLiteral("DECLARE receipt \"Receipts\"; line text; %1").arg(bulkDeclared),
+            QStringLiteral("%1"
+                           "IF bulk_road IN (%2) THEN RETURN NULL; END IF; "
+                           "IF TG_OP = 'DELETE' AND bulk_road = %3 AND NOT "
+                           "EXISTS (SELECT 1 FROM \"Income\" WHERE \"ID\" = OLD.\"TranID\") THEN "
+                           "RETURN NULL; END IF; "
+                           "IF TG_OP = 'DELETE' THEN receipt := OLD; ELSE receipt := NEW; END IF; "
+                           "line := jsonb_build_object(%4)::text; "
+                           "%5 RETURN NULL;")
+                .arg(bulkRead, wholeBookRoads(), purgeRoad, joined(pairs, ", "),
+                    ChangeTrail::serverLine(serverRoad, QStringLiteral("TG_TABLE_NAME"),
+                        QStringLiteral("receipt.\"ID\""), QStringLiteral("lower(TG_OP)"),
+                        QStringLiteral("NULL"),
+                        QStringLiteral("CASE WHEN TG_OP = 'DELETE' THEN line END"),
+                        QStringLiteral("CASE WHEN TG_OP = 'INSERT' THEN line END")))),
         QStringLiteral("CREATE TRIGGER \"TrailReceipts\" AFTER INSERT OR DELETE ON \"Receipts\" "
                        "FOR EACH ROW EXECUTE FUNCTION \"TrailReceipt\"()"),
     };
@@ -425,10 +437,6 @@ QString ChangeTrail::fileForgetRoadStatement()
 
 Result ChangeTrail::namePurgedDates(Database& database, const QString& first, const QString& last)
 {
-    if (database.engine().kind() == Kind::PostgreSQL)
-        return database.select(QStringLiteral("SELECT set_config('quillmark.purge_first', ?, "
-                                              "true), set_config('quillmark.purge_last', ?, true)"),
-            {first, last}, [](const Database::Row&) {});
     return database.execute(
         QStringLiteral("UPDATE \"TrailContext\" SET \"First\" = ?, \"Last\" = ?"), {first, last});
 }
@@ -465,15 +473,21 @@ QStringList ChangeTrail::purgeRuleStatements(Kind engine)
 
 Result ChangeTrail::addLine(Database& database, const Line& line)
 {
-    const bool server = database.engine().kind() == Kind::PostgreSQL;
-    return database.execute(
-        QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, "
-                       "?, NULL, ?, ?, ?, ?, %5)")
-            .arg(trailColumns, server ? serverNow : fileNow, server ? serverWho : fileWho,
-                server ? serverRoad : fileRoad, server ? serverKey : fileKey),
+    return database.execute(QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, "
+                                           "?, NULL, ?, ?, ?, ?, %5)")
+                                .arg(trailColumns, fileNow, fileWho, fileRoad, fileKey),
         {line.table, line.action, line.amount,
             line.before.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.before,
             line.after.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : line.after});
+}
+
+QString ChangeTrail::serverLine(const QString& road, const QString& table, const QString& row,
+    const QString& action, const QString& amount, const QString& before, const QString& after)
+{
+    return QStringLiteral("INSERT INTO \"ChangeTrail\" (%1) VALUES (%2, %3, %4, %5, %6, %7, %8, "
+                          "%9, %10, %11);")
+        .arg(trailColumns, serverNow, serverWho, road, table, row, action, amount, before)
+        .arg(after, serverKey);
 }
 
 QString ChangeTrail::fileRefusal(const QString& mark)

@@ -62,9 +62,10 @@ QString who();
 QString fileRoadStatement();
 QString fileForgetRoadStatement();
 
-// Tells the book the dates a purge deletes, after its road: the purge's
+// Tells the file the dates a purge deletes, after its road: the purge's
 // one line stands for those rows (and their receipts) only; any other row
-// deleted on its road still writes its own line.
+// deleted on its road still writes its own line. A server's purge names
+// them to its own function (ServerRoads).
 Result namePurgedDates(Database& database, const QString& first, const QString& last);
 // Where the file keeps those dates, after the tables; and the trail's
 // triggers with that rule, for a book made before it.
@@ -74,9 +75,10 @@ QStringList purgeRuleStatements(Schema::Engine engine);
 // The fields of a table the trail keeps, in the order a reader expects.
 QStringList trailedFields(const QString& table);
 
-// A line written by the program itself, for a road that changes many rows
-// at once; with the road already told (Database::setRoad). Amount: the
-// figure the line is about (a purged year's total), or null.
+// A line written by the program itself on the file, for a road that changes
+// many rows at once; with the road already told (Database::setRoad). Amount:
+// the figure the line is about (a purged year's total), or null. A server's
+// roads write their own lines (ServerRoads).
 struct Line {
     QString table;
     QString action; // "purge", "archive", "unarchive", "restore"
@@ -85,6 +87,10 @@ struct Line {
     QString after;
 };
 Result addLine(Database& database, const Line& line);
+// A server function's statement that writes a line: when and who as the
+// server knows them, the other fields as the SQL expressions given.
+QString serverLine(const QString& road, const QString& table, const QString& row,
+    const QString& action, const QString& amount, const QString& before, const QString& after);
 
 // A file trigger's body that refuses with a mark, and a server function's
 // statement that does, with the state Engine::translate reads.

@@ -66,9 +66,6 @@ public:
     virtual QString beginSnapshot() const = 0;
     // The LIKE that ignores letter case.
     virtual QString caseBlindLike() const = 0;
-    // Statements that, after a copy of rows with their ids, make the next
-    // new row of table take an id after them; none where the engine does.
-    virtual QStringList idsFollowCopiedRows(const QString& table) const = 0;
 
     // Tells the book's triggers by which road (ChangeTrail::roadName) the
     // changes that follow on the connection name are made, for its trail;

@@ -140,7 +140,6 @@ public:
     QString beginSnapshot() const override { return QStringLiteral("BEGIN"); }
     QString caseBlindLike() const override { return QStringLiteral("LIKE"); }
     // A table's new rows take ids after its largest.
-    QStringList idsFollowCopiedRows(const QString&) const override { return {}; }
 
     bool tellRoad(const QString& name, const QString& road, bool, QSqlError& error) const override
     {

@@ -2,7 +2,9 @@
 #include "IncomeRows.h"
 
 #include "data/Database.h"
+#include "data/Engine.h"
 #include "data/Schema.h"
+#include "data/ServerRoads.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -164,6 +166,9 @@ Result IncomeRows::setArchived(
     return database.change(
         ChangeTrail::Road::Archive,
         [&] {
+            if (database.engine().kind() == Schema::Engine::PostgreSQL)
+                return database.select(ServerRoads::archiveYear(), {first, last, archived},
+                    [](const Database::Row&) {});
             int rows = 0;
             if (const Result done = database.execute(
                     QStringLiteral("UPDATE \"Income\" SET \"Archive\" = ? WHERE \"TranDate\" >= ? "
@@ -182,6 +187,9 @@ Result IncomeRows::setArchived(
 Result IncomeRows::removeDated(Database& database, const QString& first, const QString& last)
 {
     return database.change(ChangeTrail::Road::Purge, [&] {
+        if (database.engine().kind() == Schema::Engine::PostgreSQL)
+            return database.select(
+                ServerRoads::purgeYear(), {first, last}, [](const Database::Row&) {});
         qint64 rows = 0;
         QVariant total;
         if (const Result read

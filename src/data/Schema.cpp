@@ -143,6 +143,13 @@ QStringList Schema::tableNames()
         QStringLiteral("Type")};
 }
 
+QStringList Schema::copiedTables()
+{
+    return tableNames()
+        + QStringList{QStringLiteral("Receipts"), QStringLiteral("ImportRules"),
+            QStringLiteral("ImportedIds"), QStringLiteral("BookIdentity")};
+}
+
 QString Schema::quoted(const QString& identifier)
 {
     QString escaped = identifier;

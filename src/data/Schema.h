@@ -28,7 +28,11 @@ constexpr int applicationId = 0x514D524B;
 //   6: a recording's key, kept once
 //   7: the closing date and the trail of changes (ChangeTrail)
 //   8: receipts kept with their transactions (ReceiptStore)
-constexpr int version = 10;
+//   9: no insert replaces a row; receipts never change (BookGuards)
+//  10: the book's own id (BookIdentity)
+//  11: on a server, the owner apart from the workstations (BookOwner,
+//      ServerRoads)
+constexpr int version = 11;
 
 // Longest texts the fields hold; a longer value is refused whole.
 constexpr int descriptionSize = 50;
@@ -37,6 +41,10 @@ constexpr int reasonSize = 100;
 
 // The four tables, in their canonical spelling.
 QStringList tableNames();
+// The tables a copy of a whole book carries, receipts after the
+// transactions they belong to; the day sums follow from the rows, the
+// closing date and the trail are carried apart.
+QStringList copiedTables();
 
 // Creates the tables, the index and the file marks on an empty database;
 // the trail's triggers come after the starting rows (createTrail).

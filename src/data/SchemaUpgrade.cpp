@@ -5,11 +5,13 @@
 #include "data/BookGuards.h"
 #include "data/BookIdentity.h"
 #include "data/BookLocation.h"
+#include "data/BookOwner.h"
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
 #include "data/Engine.h"
 #include "data/ReceiptStore.h"
 #include "data/Schema.h"
+#include "data/ServerRoads.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -98,17 +100,6 @@ QStringList writeLock(Schema::Engine engine)
 
 } // namespace
 
-bool SchemaUpgrade::actAsBookOwner(QSqlQuery& query)
-{
-    if (!query.exec(QStringLiteral(
-            "SELECT quote_ident(pg_get_userbyid(datdba)) FROM pg_database "
-            "WHERE datname = current_database() AND pg_get_userbyid(datdba) <> current_user "
-            "AND pg_has_role(datdba, 'MEMBER')")))
-        return false;
-    return !query.next()
-        || query.exec(QStringLiteral("SET LOCAL ROLE %1").arg(query.value(0).toString()));
-}
-
 QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
 {
     const bool file = engine == Schema::Engine::SQLite;
@@ -136,6 +127,14 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
     case 10:
         // Which book it is, so that a copy of another is never restored unasked.
         return BookIdentity::tableStatements(engine);
+    case 11:
+        // On a server the owner and the workstations apart: the bulk roads
+        // in the owner's functions, the trail's functions believing them
+        // alone, and the workstations' rights. The file has nothing to add.
+        if (file)
+            return {};
+        return ChangeTrail::purgeRuleStatements(engine) + ServerRoads::statements()
+            + BookOwner::rightsStatements();
     default:
         return {};
     }
@@ -161,18 +160,33 @@ Result SchemaUpgrade::bringUpToDate(
         }
     }
     const int from = bookVersion(query, kind);
-    if (from < 0 || (kind == Schema::Engine::PostgreSQL && !actAsBookOwner(query))) {
+    if (from < 0) {
         const Result cause = engine.translate(query.lastError(), location);
         query.exec(QStringLiteral("ROLLBACK"));
+        // A workstation has no right to a book its keeper has not yet set
+        // apart from the owner: the words say who must open it first.
+        if (kind == Schema::Engine::PostgreSQL && cause.number == Result::ReadOnly) {
+            if (const Result owner = BookOwner::actAsOwner(query, engine, location, true);
+                owner.isError())
+                return owner;
+        }
         return cause;
     }
-    QStringList steps;
-    if (kind == Schema::Engine::PostgreSQL && from < firstServerVersion) {
-        query.exec(QStringLiteral("ROLLBACK"));
-        return {Result::NotQuillmarkDatabase,
-            Texts::tr("The book %1 has a version no Quillmark server book ever had.")
-                .arg(BookLocation::describe(location))};
+    if (kind == Schema::Engine::PostgreSQL) {
+        if (from < firstServerVersion) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return {Result::NotQuillmarkDatabase,
+                Texts::tr("The book %1 has a version no Quillmark server book ever had.")
+                    .arg(BookLocation::describe(location))};
+        }
+        if (const Result owner
+            = BookOwner::actAsOwner(query, engine, location, from < workstationsApartVersion);
+            owner.isError()) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return owner;
+        }
     }
+    QStringList steps;
     for (int version = from + 1; version <= Schema::version; ++version)
         steps += step(version, kind);
     if (from < Schema::version)

@@ -6,7 +6,6 @@
 
 class Engine;
 class QSqlDatabase;
-class QSqlQuery;
 
 // Brings a book written by an older version of the program up to the tables
 // of this one, on either engine, in one transaction under the book's write
@@ -19,11 +18,10 @@ namespace SchemaUpgrade {
 // The oldest version a server book can have: books came to servers with it.
 constexpr int firstServerVersion = 4;
 
-// On a server, what the transaction of query makes from now on belongs to
-// the database's owner: a user who is a member of that role (the shop's, one
-// user per workstation in it) makes and upgrades the book as the role, so
-// that every other member may use it as well. False when it failed.
-bool actAsBookOwner(QSqlQuery& query);
+// The version from which a server book's owner and workstations are apart
+// (BookOwner): a book made before is brought to it only where the server
+// is set up so.
+constexpr int workstationsApartVersion = 11;
 
 // The statements of the step up to version, for the engine.
 QStringList step(int version, Schema::Engine engine);

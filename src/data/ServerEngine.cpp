@@ -6,11 +6,13 @@
 #include "common/Logging.h"
 #include "data/BookIdentity.h"
 #include "data/BookLocation.h"
+#include "data/BookOwner.h"
 #include "data/ChangeTrail.h"
 #include "data/DeliveredDatabase.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/ServerConnections.h"
+#include "data/ServerRoads.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -59,8 +61,12 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
                 "Database", "The database %1 holds other tables than a Quillmark book's.")
                 .arg(BookLocation::describe(location))};
     }
-    if (!SchemaUpgrade::actAsBookOwner(query))
-        return failed();
+    // Made as its owner, the workstations apart.
+    if (const Result owner = BookOwner::actAsOwner(query, engine, location, true);
+        owner.isError()) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return owner;
+    }
     QStringList statements = Schema::serverStatements();
     statements << QStringLiteral("CREATE TABLE \"%1\" (\"Version\" INTEGER NOT NULL)")
                       .arg(Schema::serverVersionTable())
@@ -79,7 +85,8 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
     if (!query.exec(BookIdentity::madeNowStatement(Schema::Engine::PostgreSQL)))
         return failed();
     // A new book's trail starts empty: the starting rows are no change.
-    for (const QString& statement : ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
+    for (const QString& statement : ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)
+            + ServerRoads::statements() + BookOwner::rightsStatements()) {
         if (!query.exec(statement))
             return failed();
     }
@@ -184,15 +191,6 @@ public:
         return QStringLiteral("BEGIN TRANSACTION ISOLATION LEVEL REPEATABLE READ READ ONLY");
     }
     QString caseBlindLike() const override { return QStringLiteral("ILIKE"); }
-    QStringList idsFollowCopiedRows(const QString& table) const override
-    {
-        if (table == QStringLiteral("ImportedIds"))
-            return {};
-        return {QStringLiteral("SELECT setval(pg_get_serial_sequence('%1', 'ID'), "
-                               "coalesce(max(\"ID\"), 0) + 1, false) FROM %1")
-                    .arg(Schema::quoted(table))};
-    }
-
     bool tellRoad(
         const QString& name, const QString& road, bool bulk, QSqlError& error) const override
     {
@@ -239,8 +237,10 @@ Result ServerEngine::translate(const QSqlError& error, const QString& location) 
     if (state == QLatin1String("42501"))
         return {Result::ReadOnly,
             tr("The server's user has no right to do this in %1: %2").arg(book, detail.trimmed())};
-    if (state.startsWith(QLatin1String("QM")))
-        return ChangeTrail::refusal(detail);
+    if (state.startsWith(QLatin1String("QM"))) {
+        if (const Result refused = ChangeTrail::refusal(detail); refused.isError())
+            return refused;
+    }
     if (state.startsWith(QLatin1String("40")) || state == QLatin1String("55P03"))
         return {Result::FileInUse,
             tr("'%1' is in use by another program. Please try again.").arg(book)};

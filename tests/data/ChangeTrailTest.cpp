@@ -393,29 +393,22 @@ void ChangeTrailTest::theTrailIsNeverChanged()
     if (!testsOnServer())
         return;
     QVERIFY(db.execute(QStringLiteral("TRUNCATE \"ChangeTrail\"")).isError());
-    // A workstation's user, in the role that owns the book, adds to the trail
-    // by every change, and by the grant may never change or delete a line.
-    Database owner;
-    QVERIFY_DONE(owner.open(emptyServerBook()));
-    QVERIFY_DONE(owner.execute(
-        QStringLiteral("DO $$ BEGIN CREATE ROLE shop NOLOGIN; CREATE ROLE anna LOGIN IN ROLE shop; "
-                       "EXCEPTION WHEN duplicate_object THEN NULL; END $$")));
-    ServerBook shop = *BookLocation::server(emptyServerBook(QStringLiteral("shop")));
-    shop.user = QStringLiteral("anna");
+    // A workstation's user adds to the trail by every change and may never
+    // change, delete or turn off a line of it.
+    const QString keeper = shopServerBook();
+    QVERIFY(!keeper.isEmpty());
+    QVERIFY_DONE(Database().open(keeper));
     Database anna;
-    QVERIFY_DONE(anna.open(BookLocation::location(shop)));
+    QVERIFY_DONE(anna.open(asUser(keeper, QStringLiteral("anna"))));
     QVERIFY_DONE(addExpense(anna, {2026, 5, 2}, -7, "Stamps"));
     QCOMPARE(trail(anna).constLast().value("ChangedBy").toString(), QStringLiteral("anna"));
     for (const char* statement : {"ALTER TABLE \"ChangeTrail\" DISABLE TRIGGER \"TrailKept\"",
              "UPDATE \"ChangeTrail\" SET \"Road\" = 'nobody'", "DELETE FROM \"ChangeTrail\"",
              "TRUNCATE \"ChangeTrail\""}) {
-        if (QByteArray(statement).startsWith("ALTER")) {
-            QVERIFY_DONE(anna.execute(QLatin1String(statement)));
-            continue;
-        }
         const Result refused = anna.execute(QLatin1String(statement));
         QVERIFY2(refused.isError(), statement);
-        QVERIFY2(refused.description.contains(QStringLiteral("permission denied")),
+        QVERIFY2(refused.description.contains(QStringLiteral("permission denied"))
+                || refused.description.contains(QStringLiteral("must be owner")),
             qPrintable(refused.description));
     }
     QCOMPARE(trail(anna).size(), 1);
@@ -461,10 +454,16 @@ void ChangeTrailTest::theTrailSurvivesBackupAndRestore()
         QCOMPARE(json(trail(copied).at(0).value("After")).value("Desc").toString(),
             QStringLiteral("before the backup"));
     }
-    QVERIFY_DONE(BookCopy::restore(copy, m_book));
+    // The copy reopens April: a server book asks why, as the window does.
+    if (testsOnServer()) {
+        const Result refused = BookCopy::restore(copy, m_book);
+        QCOMPARE(refused.number, int(Result::ValidationRule));
+    }
+    QVERIFY_DONE(
+        BookCopy::restore(copy, m_book, ChangeTrail::Road::Restore, "the backup is right"));
     QVERIFY_DONE(db.open(m_book));
     // The rows and the closing date are the copy's; the trail is whole, and
-    // says the restore.
+    // says the restore with its reason.
     QCOMPARE(single(db, QStringLiteral("SELECT count(*) FROM \"Income\"")).toInt(), 1);
     std::optional<QDate> through;
     QVERIFY_DONE(ClosingStore::closedThrough(db, through));
@@ -476,6 +475,8 @@ void ChangeTrailTest::theTrailSurvivesBackupAndRestore()
     said.sort();
     QCOMPARE(
         said, (QStringList{"Book restore", "Closing update", "Income insert", "Income insert"}));
+    QCOMPARE(json(trail(db).constLast().value("After")).value("Reason").toString(),
+        QStringLiteral("the backup is right"));
     // A second restore of the same copy keeps each line once.
     db.close();
     QVERIFY_DONE(BookCopy::restore(copy, m_book));

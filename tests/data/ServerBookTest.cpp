@@ -222,39 +222,42 @@ void ServerBookTest::fourWritersLoseNoRow()
 
 void ServerBookTest::everyWorkstationOfTheShopUsesTheBook()
 {
-    // The shop's role owns the database; each workstation logs in as a
-    // user of its own who is a member of it.
-    // Each role on its own: another test on the same server may have made
-    // some of them already.
-    QStringList roles;
-    for (const char* role : {"shop NOLOGIN", "anna LOGIN IN ROLE shop", "bob LOGIN IN ROLE shop"})
-        roles << QStringLiteral("DO $$ BEGIN CREATE ROLE %1; EXCEPTION WHEN duplicate_object "
-                                "THEN NULL; END $$")
-                     .arg(QLatin1String(role));
-    QVERIFY(runOutsideTheProgram(emptyServerBook(), roles));
-    const QString location = emptyServerBook(QStringLiteral("shop"));
-    const auto workstation = [&](const char* user) {
-        ServerBook book = *BookLocation::server(location);
-        book.user = QLatin1String(user);
-        return BookLocation::location(book);
-    };
+    // The keeper makes the book as its owner; each workstation logs in as a
+    // user of its own in the shop's role.
+    const QString keeper = shopServerBook();
+    QVERIFY(!keeper.isEmpty());
+    {
+        Database db;
+        QVERIFY_DONE(db.open(keeper));
+    }
     for (const char* user : {"anna", "bob"}) {
         Database db;
-        QVERIFY_DONE(db.open(workstation(user)));
+        QVERIFY_DONE(db.open(asUser(keeper, QLatin1String(user))));
         QVERIFY_DONE(db.execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", "
                                                "\"TranAmt\", \"TranDate\", \"ExpenseTran\") "
                                                "VALUES (?, ?, ?, ?)"),
             {QStringLiteral("Rent"), -10.0, QStringLiteral("2026-03-01"), -1}));
     }
     Database db;
-    QVERIFY(!db.open(workstation("bob")).isError());
+    QVERIFY_DONE(db.open(asUser(keeper, QStringLiteral("bob"))));
     const QSqlRecord year = firstRow(
         db, DaySums::rangeSumsSql(), {QStringLiteral("2026-01-01"), QStringLiteral("2026-12-31")});
     QCOMPARE(year.value(QStringLiteral("Expenses")).toDouble(), -20.0);
     QCOMPARE(
         single(db, QStringLiteral("SELECT tableowner FROM pg_tables WHERE tablename = 'Income'"))
             .toString(),
-        QStringLiteral("shop"));
+        QStringLiteral("shop_books"));
+    const QList<QSqlRecord> lines
+        = rowsOf(db, QStringLiteral("SELECT \"ChangedBy\" FROM \"ChangeTrail\" ORDER BY \"ID\""));
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines.at(0).value(0).toString(), QStringLiteral("anna"));
+    QCOMPARE(lines.at(1).value(0).toString(), QStringLiteral("bob"));
+    // A workstation's user cannot make the book nor bring it to a version.
+    const QString another = shopServerBook();
+    Database refused;
+    const Result made = refused.open(asUser(another, QStringLiteral("anna")));
+    QCOMPARE(made.number, int(Result::ReadOnly));
+    QVERIFY2(made.description.contains(QStringLiteral("shop_books")), qPrintable(made.description));
 }
 
 void ServerBookTest::keptConnectionsAndStatementsServeEachUseApart()
@@ -456,7 +459,7 @@ void ServerBookTest::failuresAreToldInWords()
         QVERIFY2(
             refused.description.contains(QLatin1String(words)), qPrintable(refused.description));
     }
-    // A user without the right to make tables in an empty database.
+    // A user who may not act as the database's owner, making a book.
     ServerBook reader = *BookLocation::server(emptyServerBook());
     QVERIFY(runOutsideTheProgram(BookLocation::location(reader),
         {QStringLiteral("DO $$ BEGIN CREATE ROLE reader LOGIN; "
@@ -466,8 +469,8 @@ void ServerBookTest::failuresAreToldInWords()
     Database db;
     const Result refused = db.open(BookLocation::location(reader));
     QCOMPARE(refused.number, int(Result::ReadOnly));
-    QVERIFY2(
-        refused.description.contains(QStringLiteral("no right")), qPrintable(refused.description));
+    QVERIFY2(refused.description.contains(QStringLiteral("may act as the database's owner")),
+        qPrintable(refused.description));
 }
 
 // A backup reads the server book at one moment: taken while another

@@ -32,22 +32,67 @@ QString emptyServerBook(const QString& owner)
     ServerBook book = *admin;
     book.database
         = QStringLiteral("book_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
-    {
-        QSqlDatabase db
-            = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("admin"));
-        db.setHostName(admin->host);
-        db.setPort(admin->port);
-        db.setDatabaseName(admin->database);
-        db.setUserName(admin->user);
-        if (!db.open())
-            qFatal("the test server cannot be reached: %s", qPrintable(db.lastError().text()));
-        QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(book.database, owner)))
-            qFatal("no test database: %s", qPrintable(query.lastError().text()));
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("admin"));
+    if (!asAdministrator(BookLocation::location(*admin),
+            {QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(book.database, owner)}))
+        qFatal("no test database %s", qPrintable(book.database));
     book.user = owner;
     return BookLocation::location(book);
+}
+
+bool asAdministrator(const QString& location, const QStringList& statements)
+{
+    const std::optional<ServerBook> admin
+        = BookLocation::server(qEnvironmentVariable("QUILLMARK_TEST_SERVER"));
+    const std::optional<ServerBook> book = BookLocation::server(location);
+    if (!admin || !book)
+        return false;
+    bool done = true;
+    {
+        QSqlDatabase db
+            = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("administrator"));
+        db.setHostName(admin->host);
+        db.setPort(admin->port);
+        db.setDatabaseName(book->database);
+        db.setUserName(admin->user);
+        done = db.open();
+        QSqlQuery query(db);
+        for (const QString& statement : statements) {
+            if (done && !query.exec(statement)) {
+                qWarning("%s: %s", qPrintable(statement), qPrintable(query.lastError().text()));
+                done = false;
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("administrator"));
+    return done;
+}
+
+QString asUser(const QString& location, const QString& user)
+{
+    ServerBook book = *BookLocation::server(location);
+    book.user = user;
+    return BookLocation::location(book);
+}
+
+QString shopServerBook()
+{
+    // Roles belong to the whole server: another test may have made them.
+    QStringList statements;
+    for (const char* role :
+        {"shop_books NOLOGIN", "shop NOLOGIN", "bookkeeper LOGIN IN ROLE shop_books",
+            "anna LOGIN IN ROLE shop", "bob LOGIN IN ROLE shop"})
+        statements << QStringLiteral("DO $$ BEGIN CREATE ROLE %1; EXCEPTION WHEN duplicate_object "
+                                     "OR unique_violation THEN NULL; END $$")
+                          .arg(QLatin1String(role));
+    if (!asAdministrator(qEnvironmentVariable("QUILLMARK_TEST_SERVER"), statements))
+        return {};
+    const QString location = emptyServerBook(QStringLiteral("shop_books"));
+    const QString database = BookLocation::server(location)->database;
+    if (!asAdministrator(location,
+            {QStringLiteral("REVOKE ALL ON DATABASE %1 FROM PUBLIC").arg(database),
+                QStringLiteral("GRANT CONNECT ON DATABASE %1 TO shop").arg(database)}))
+        return {};
+    return asUser(location, QStringLiteral("bookkeeper"));
 }
 
 QString freshBook(const QString& path)

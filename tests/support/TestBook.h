@@ -41,6 +41,16 @@ QSqlDatabase straightConnection(const QString& book, const QString& name);
 // test server: "quillmark", or "keeper", whose password is "letmein"); its
 // location, for that role.
 QString emptyServerBook(const QString& owner = QStringLiteral("quillmark"));
+// Statements run as the test server's administrator in the database of
+// location, each in a transaction of its own; false when one fails.
+bool asAdministrator(const QString& location, const QStringList& statements);
+// The same location for another user.
+QString asUser(const QString& location, const QString& user);
+// A new, empty database set up for a shop as the README says: owned by
+// "shop_books", whom nobody logs in as; granted to the workstations' role
+// "shop" alone, whose users are "anna" and "bob"; and "bookkeeper", who may
+// act as the owner. Its location, for the keeper.
+QString shopServerBook();
 
 // The services of a program whose book is book: a file named Quillmark.mdb
 // (its folder the books folder), or a server book. Clock, prompts and the
