@@ -413,7 +413,12 @@ void DatabaseTest::aMissingTableIsReportedWhenUsed()
 {
     Database db;
     QVERIFY_DONE(db.open(m_path));
-    QVERIFY_DONE(db.execute(forTestBook(QStringLiteral("DROP TABLE ExpenseTran"))));
+    // Dropped behind the program (on a server by its administrator: no
+    // workstation may).
+    if (testsOnServer())
+        QVERIFY(asAdministrator(m_path, {forTestBook(QStringLiteral("DROP TABLE ExpenseTran"))}));
+    else
+        QVERIFY_DONE(db.execute(QStringLiteral("DROP TABLE ExpenseTran")));
     int rows = 0;
     const Result read = db.select(forTestBook(QStringLiteral("SELECT * FROM ExpenseTran")),
         [&rows](const Database::Row&) { ++rows; });

@@ -151,15 +151,21 @@ void DaySumsTest::disagreementsAreFoundAndRebuilt()
                           "('2008-01-10', 1000, -1, 0), ('2008-02-01', -300.1, 0, -1), "
                           "('2008-02-01', 0.3, -1, 0)"))
              .isError());
+    // A server's day sums are the owner's alone to write: the test spoils
+    // and mends them as the server's administrator.
+    const auto staged = [this](const QString& statement) {
+        return testsOnServer() ? asAdministrator(m_path, {statement})
+                               : !m_db.execute(statement).isError();
+    };
     if (!spoil.isEmpty())
-        QVERIFY(!m_db.execute(forTestBook(spoil)).isError());
+        QVERIFY(staged(forTestBook(spoil)));
     const auto disagreeing = [this] {
         const QSqlRecord check = firstRow(m_db, DaySums::disagreementsSql());
         return check.value("days").toInt();
     };
     QCOMPARE(disagreeing(), days);
     for (const QString& statement : DaySums::rebuildStatements())
-        QVERIFY(!m_db.execute(statement).isError());
+        QVERIFY(staged(statement));
     QCOMPARE(disagreeing(), 0);
     compareWithTheRows("2008-01-01", "2009-12-31");
 }

@@ -101,7 +101,12 @@ QString freshBook(const QString& path)
         return {};
     if (!testsOnServer())
         return path;
-    const QString location = emptyServerBook();
+    // The program works as a workstation of a shop does: its keeper makes
+    // the book, the workstation fills it.
+    const QString keeper = shopServerBook();
+    if (keeper.isEmpty() || Database().open(keeper).isError())
+        return {};
+    const QString location = asUser(keeper, QStringLiteral("anna"));
     Database delivered;
     Database server;
     if (delivered.open(path, Database::Access::ReadOnly).isError()
@@ -114,10 +119,8 @@ QString freshBook(const QString& path)
                        "trunc($1)::bigint::text || '.0' ELSE $1::text END $$"),
         QStringLiteral("CREATE FUNCTION date(text, text) RETURNS text LANGUAGE sql IMMUTABLE AS "
                        "$$ SELECT to_char($1::date + $2::interval, 'YYYY-MM-DD') $$")};
-    for (const QString& function : fileFunctions) {
-        if (server.execute(function).isError())
-            return {};
-    }
+    if (!asAdministrator(location, fileFunctions))
+        return {};
     return BookTransfer::replace(delivered, server).isError() ? QString() : location;
 }
 
@@ -194,7 +197,9 @@ QSqlDatabase straightConnection(const QString& book, const QString& name)
         db.setHostName(server->host);
         db.setPort(server->port);
         db.setDatabaseName(server->database);
-        db.setUserName(server->user);
+        // What a test stages behind the program (a dropped table, a rule of
+        // its own) no workstation may do: the server's administrator does.
+        db.setUserName(BookLocation::server(qEnvironmentVariable("QUILLMARK_TEST_SERVER"))->user);
     } else {
         db.setDatabaseName(book);
     }

@@ -34,7 +34,8 @@ QString forServer(const QString& sql);
 QString forTestBook(const QString& sql);
 
 // A connection straight to a book, outside the program's data layer, added
-// under name: the file through SQLite, a server book through QPSQL.
+// under name: the file through SQLite, a server book through QPSQL as the
+// test server's administrator.
 QSqlDatabase straightConnection(const QString& book, const QString& name);
 
 // A new, empty database on the test server, owned by owner (a role of the
