@@ -59,7 +59,7 @@ namespace {
 class SilentPrompts final : public Prompts {
 public:
     void message(const QString&, const QString&, Icon) override { }
-    bool askYesNo(const QString&, const QString&) override { return true; }
+    bool askYesNo(const QString&, const QString&, Answer) override { return true; }
     QString askText(const QString&, const QString&) override { return answer; }
     QString askSecret(const QString&, const QString&) override { return answer; }
     QString answer;

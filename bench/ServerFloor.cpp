@@ -145,8 +145,11 @@ bool BenchServer::copyRows(PGconn* connection, const QString& file)
         db, QByteArray("SELECT ") + incomeColumns + " FROM Income ORDER BY ID", -1, &rows, nullptr);
     // The options window stays closed at start-up.
     bool done = succeeded(PQexec(connection,
-        "BEGIN; TRUNCATE \"Income\"; ALTER TABLE \"Income\" DISABLE TRIGGER USER; "
-        "UPDATE \"Type\" SET \"Show\" = -1"));
+        // The book refuses to be emptied whole: its rules are off while the
+        // floor, the server's administrator, fills it.
+        "BEGIN; ALTER TABLE \"Income\" DISABLE TRIGGER USER; "
+        "ALTER TABLE \"Receipts\" DISABLE TRIGGER USER; TRUNCATE \"Income\" CASCADE; "
+        "ALTER TABLE \"Receipts\" ENABLE TRIGGER USER; UPDATE \"Type\" SET \"Show\" = -1"));
     if (done) {
         PGresult* copy
             = PQexec(connection, QByteArray("COPY \"Income\" (") + incomeColumns + ") FROM STDIN");
