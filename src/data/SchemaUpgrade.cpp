@@ -131,6 +131,9 @@ QStringList SchemaUpgrade::step(int version, Schema::Engine engine)
         // On a server the owner and the workstations apart: the bulk roads
         // in the owner's functions, the trail's functions believing them
         // alone, and the workstations' rights. The file has nothing to add.
+        // A later step that makes or replaces a function ends with the
+        // rights again: a function made anew runs as its caller, its search
+        // path unset.
         if (file)
             return {};
         return ChangeTrail::purgeRuleStatements(engine) + ServerRoads::statements()
