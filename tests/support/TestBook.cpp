@@ -76,16 +76,7 @@ QString asUser(const QString& location, const QString& user)
 
 QString shopServerBook()
 {
-    // Roles belong to the whole server: another test may have made them.
-    QStringList statements;
-    for (const char* role :
-        {"shop_books NOLOGIN", "shop NOLOGIN", "bookkeeper LOGIN IN ROLE shop_books",
-            "anna LOGIN IN ROLE shop", "bob LOGIN IN ROLE shop"})
-        statements << QStringLiteral("DO $$ BEGIN CREATE ROLE %1; EXCEPTION WHEN duplicate_object "
-                                     "OR unique_violation THEN NULL; END $$")
-                          .arg(QLatin1String(role));
-    if (!asAdministrator(qEnvironmentVariable("QUILLMARK_TEST_SERVER"), statements))
-        return {};
+    // The roles come with the test server (scripts/pg-test-server).
     const QString location = emptyServerBook(QStringLiteral("shop_books"));
     const QString database = BookLocation::server(location)->database;
     if (!asAdministrator(location,

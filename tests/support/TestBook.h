@@ -50,7 +50,7 @@ QString asUser(const QString& location, const QString& user);
 // A new, empty database set up for a shop as the README says: owned by
 // "shop_books", whom nobody logs in as; granted to the workstations' role
 // "shop" alone, whose users are "anna" and "bob"; and "bookkeeper", who may
-// act as the owner. Its location, for the keeper.
+// act as the owner (the test server's roles). Its location, for the keeper.
 QString shopServerBook();
 
 // The services of a program whose book is book: a file named Quillmark.mdb
