@@ -120,7 +120,7 @@ Result BookOwner::actAsOwner(
 
 QStringList BookOwner::rightsStatements()
 {
-    const QString quotedList = ServerRoads::workstationFunctions().join(QStringLiteral(", "));
+    const QString workstationCalls = ServerRoads::workstationFunctions().join(QStringLiteral(", "));
     QStringList owners;
     for (const QString& function : ServerRoads::ownerFunctions())
         owners << QLatin1Char('\'') + function + QLatin1Char('\'');
@@ -154,5 +154,5 @@ QStringList BookOwner::rightsStatements()
         "EXECUTE format('GRANT INSERT, DELETE ON \"Receipts\" TO %s', w); "
         "EXECUTE format('GRANT EXECUTE ON FUNCTION %2 TO %s', w); "
         "END LOOP; END $rights$")
-                .arg(owners.join(QStringLiteral(", ")), quotedList)};
+                .arg(owners.join(QStringLiteral(", ")), workstationCalls)};
 }
