@@ -4,6 +4,7 @@
 #include "data/BookLocation.h"
 #include "data/BookTransfer.h"
 #include "data/Database.h"
+#include "data/ServerConnections.h"
 #include "support/FreshDatabase.h"
 
 #include <QCoreApplication>
@@ -97,6 +98,12 @@ QString freshBook(const QString& path)
     const QString keeper = shopServerBook();
     if (keeper.isEmpty() || Database().open(keeper).isError())
         return {};
+    // The tests run side by side, each keeping a connection to every book it
+    // uses: the keeper's is not kept.
+    if (const QString kept = ServerConnections::take(keeper); !kept.isEmpty()) {
+        QSqlDatabase::database(kept, false).close();
+        QSqlDatabase::removeDatabase(kept);
+    }
     const QString location = asUser(keeper, QStringLiteral("anna"));
     Database delivered;
     Database server;
