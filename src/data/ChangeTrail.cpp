@@ -68,16 +68,8 @@ const QString trailColumns = QStringLiteral(
     "\"ChangedAt\", \"ChangedBy\", \"Road\", \"TableName\", \"RowID\", \"Action\", \"Amount\", "
     "\"Before\", \"After\", \"LineKey\"");
 
-// The roads that replace the whole book, whose one line stands for every
-// row they write; a purge's line stands only for the rows of the dates it
-// names, and their receipts.
-QString wholeBookRoads()
-{
-    QStringList names;
-    for (const auto road : {ChangeTrail::Road::Restore, ChangeTrail::Road::Move})
-        names << QLatin1Char('\'') + ChangeTrail::roadName(road) + QLatin1Char('\'');
-    return joined(names, ", ");
-}
+// A purge's line stands only for the rows of the dates it names, and their
+// receipts.
 
 const QString purgeRoad = QStringLiteral("'purge'");
 
@@ -95,7 +87,8 @@ QStringList fileTableTriggers(const QString& table)
 {
     QStringList statements;
     const QString road = QStringLiteral("coalesce((SELECT \"Road\" FROM \"TrailContext\"), '')");
-    const QString notBulk = QStringLiteral("%1 NOT IN (%2)").arg(road, wholeBookRoads());
+    const QString notBulk
+        = QStringLiteral("%1 NOT IN (%2)").arg(road, ChangeTrail::wholeBookRoads());
     const bool income = table == QStringLiteral("Income");
     // Deleted by the purge the book was told of: a row of its dates, or a
     // receipt whose transaction went with them.
@@ -250,7 +243,7 @@ QStringList serverTriggers()
                 "amount := coalesce(after ->> 'TranAmt', before ->> 'TranAmt')::double precision; "
                 "END IF; "
                 "%4 RETURN NULL;")
-                .arg(bulkRead, wholeBookRoads(), purgeRoad,
+                .arg(bulkRead, ChangeTrail::wholeBookRoads(), purgeRoad,
                     ChangeTrail::serverLine(serverRoad, QStringLiteral("TG_TABLE_NAME"),
                         QStringLiteral("id"), QStringLiteral("lower(TG_OP)"),
                         QStringLiteral("amount"), QStringLiteral("before::text"),
@@ -281,7 +274,7 @@ QStringList serverReceiptTriggers()
                            "IF TG_OP = 'DELETE' THEN receipt := OLD; ELSE receipt := NEW; END IF; "
                            "line := jsonb_build_object(%4)::text; "
                            "%5 RETURN NULL;")
-                .arg(bulkRead, wholeBookRoads(), purgeRoad, joined(pairs, ", "),
+                .arg(bulkRead, ChangeTrail::wholeBookRoads(), purgeRoad, joined(pairs, ", "),
                     ChangeTrail::serverLine(serverRoad, QStringLiteral("TG_TABLE_NAME"),
                         QStringLiteral("receipt.\"ID\""), QStringLiteral("lower(TG_OP)"),
                         QStringLiteral("NULL"),
@@ -319,6 +312,14 @@ QString ChangeTrail::roadName(Road road)
         break;
     }
     return QStringLiteral("closing");
+}
+
+QString ChangeTrail::wholeBookRoads()
+{
+    QStringList names;
+    for (const auto road : {Road::Restore, Road::Move})
+        names << QLatin1Char('\'') + roadName(road) + QLatin1Char('\'');
+    return joined(names, ", ");
 }
 
 bool ChangeTrail::isBulk(Road road)

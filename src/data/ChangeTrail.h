@@ -39,6 +39,9 @@ enum class Road {
 };
 // The road's word in the book ("recording", "grid", ...).
 QString roadName(Road road);
+// The roads that replace the whole book, whose one line stands for every
+// row they write, as a list of SQL texts: 'restore', 'move'.
+QString wholeBookRoads();
 // Roads that change many rows at once write one line for all of them (a
 // purged year, a restored book) instead of a line per row.
 bool isBulk(Road road);

@@ -15,11 +15,6 @@ QString word(Road road)
     return QLatin1Char('\'') + ChangeTrail::roadName(road) + QLatin1Char('\'');
 }
 
-QString copyRoads()
-{
-    return word(Road::Restore) + QStringLiteral(", ") + word(Road::Move);
-}
-
 // The road under way in this transaction: one row, written and removed by
 // the functions below alone.
 const QString thisTransaction = QStringLiteral("\"Txid\" = txid_current()");
@@ -27,7 +22,7 @@ const QString thisTransaction = QStringLiteral("\"Txid\" = txid_current()");
 QString copyUnderway()
 {
     return QStringLiteral("EXISTS (SELECT 1 FROM \"BulkRoad\" WHERE %1 AND \"Road\" IN (%2))")
-        .arg(thisTransaction, copyRoads());
+        .arg(thisTransaction, ChangeTrail::wholeBookRoads());
 }
 
 // Refusals that only a hand-made tool meets: the program calls the functions
@@ -93,7 +88,7 @@ QString beginCopyFunction()
                        // is lifted; the copy's comes in with its rows.
                        "UPDATE \"Closing\" SET \"ClosedThrough\" = NULL, "
                        "\"Reason\" = 'replaced by a copy'; %3 %4")
-            .arg(copyRoads(), refuse("Not a road that copies a whole book."),
+            .arg(ChangeTrail::wholeBookRoads(), refuse("Not a road that copies a whole book."),
                 daySumTriggers("DISABLE"), deletes.join(QLatin1Char(' '))));
 }
 
@@ -148,7 +143,8 @@ QString endCopyFunction()
             "%6; %7; %8 "
             "IF $3 THEN SELECT count(*) INTO transactions FROM \"Income\"; %9 END IF; "
             "DELETE FROM \"BulkRoad\" WHERE %1;")
-            .arg(thisTransaction, copyRoads(), refuse("No copy of a whole book is under way."),
+            .arg(thisTransaction, ChangeTrail::wholeBookRoads(),
+                refuse("No copy of a whole book is under way."),
                 ChangeTrail::serverRefusal(ChangeTrail::reopenMark(), "QM002"),
                 follow.join(QLatin1Char(' ')),
                 // A copy of the delivered book takes an id of its own.

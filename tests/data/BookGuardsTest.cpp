@@ -4,7 +4,6 @@
 #include "data/Database.h"
 #include "data/IncomeRows.h"
 #include "data/ReceiptStore.h"
-#include "data/TransactionStore.h"
 #include "support/TestBook.h"
 
 #include <QCryptographicHash>
@@ -13,21 +12,6 @@
 #include <QTest>
 
 namespace {
-
-qint64 addExpense(Database& database, const QDate& date, double amount, const QString& what)
-{
-    TransactionStore::NewRow row;
-    row.kind = TransactionStore::NewRow::Kind::Expense;
-    row.category = QStringLiteral("Postage");
-    row.amount = amount;
-    row.date = date;
-    row.description = what;
-    row.key = what; // the program's entry key: the description is unique here
-    IncomeRows::StoredRow stored;
-    if (TransactionStore::add(database, row, &stored).isError())
-        return 0;
-    return stored.value(QStringLiteral("ID")).toLongLong();
-}
 
 QString sha256(const QByteArray& bytes)
 {
@@ -74,8 +58,11 @@ void BookGuardsTest::init()
     QVERIFY(!m_book.isEmpty());
     Database db;
     QVERIFY_DONE(db.open(m_book));
-    m_march = addExpense(db, {2026, 3, 15}, -10, QStringLiteral("March paper"));
-    m_april = addExpense(db, {2026, 4, 15}, -20, QStringLiteral("April paper"));
+    // Each under the program's entry key: its description, unique here.
+    m_march = addExpenseId(
+        db, {2026, 3, 15}, -10, QStringLiteral("March paper"), QStringLiteral("March paper"));
+    m_april = addExpenseId(
+        db, {2026, 4, 15}, -20, QStringLiteral("April paper"), QStringLiteral("April paper"));
     QVERIFY(m_march > 0 && m_april > 0);
     QVERIFY_DONE(
         ReceiptStore::attach(db, m_march, QStringLiteral("march.png"), QStringLiteral("image/png"),

@@ -8,7 +8,6 @@
 #include "data/ImportStore.h"
 #include "data/IncomeRows.h"
 #include "data/OptionsStore.h"
-#include "data/TransactionStore.h"
 #include "maintenance/BookCopy.h"
 #include "support/OtherProgram.h"
 #include "support/TestBook.h"
@@ -33,18 +32,6 @@ struct Rows {
     IncomeRows::StoredRow march;
     IncomeRows::StoredRow april;
 };
-
-Result addExpense(Database& database, const QDate& date, double amount, const QString& what,
-    IncomeRows::StoredRow* stored = nullptr)
-{
-    TransactionStore::NewRow row;
-    row.kind = TransactionStore::NewRow::Kind::Expense;
-    row.category = QStringLiteral("Postage");
-    row.amount = amount;
-    row.date = date;
-    row.description = what;
-    return TransactionStore::add(database, row, stored);
-}
 
 // The row as a grid shows it: its id and the one field it changes.
 GridStore::Shown shown(const IncomeRows::StoredRow& row, const char* field)

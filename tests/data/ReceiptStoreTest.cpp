@@ -6,7 +6,6 @@
 #include "data/Database.h"
 #include "data/GridStore.h"
 #include "data/IncomeRows.h"
-#include "data/TransactionStore.h"
 #include "entry/ReceiptFile.h"
 #include "maintenance/BookCopy.h"
 #include "maintenance/YearMaintenance.h"
@@ -25,16 +24,7 @@ namespace {
 
 qint64 addExpense(Database& database, const QDate& date, const QString& what)
 {
-    TransactionStore::NewRow row;
-    row.kind = TransactionStore::NewRow::Kind::Expense;
-    row.category = QStringLiteral("Postage");
-    row.amount = 12.5;
-    row.date = date;
-    row.description = what;
-    IncomeRows::StoredRow stored;
-    if (TransactionStore::add(database, row, &stored).isError())
-        return 0;
-    return stored.value(QStringLiteral("ID")).toLongLong();
+    return addExpenseId(database, date, 12.5, what);
 }
 
 Result attach(Database& database, qint64 transaction, const QString& name, const QByteArray& bytes,

@@ -19,13 +19,6 @@ namespace {
 const QString closedDay = QStringLiteral("2026-01-10");
 const QString openDay = QStringLiteral("2026-03-01");
 
-Result addRow(Database& db, const QString& day, double amount)
-{
-    return db.execute(QStringLiteral("INSERT INTO \"Income\" (\"Transaction\", \"TranAmt\", "
-                                     "\"TranDate\", \"ExpenseTran\") VALUES ('Rent', ?, ?, -1)"),
-        {amount, day});
-}
-
 int trailLines(Database& db)
 {
     return single(db, QStringLiteral("SELECT count(*) FROM \"ChangeTrail\"")).toInt();
@@ -55,8 +48,8 @@ void WorkstationRightsTest::initTestCase()
     QVERIFY_DONE(Database().open(m_keeper));
     Database anna;
     QVERIFY_DONE(anna.open(asUser(m_keeper, QStringLiteral("anna"))));
-    QVERIFY_DONE(addRow(anna, closedDay, -10));
-    QVERIFY_DONE(addRow(anna, openDay, -20));
+    QVERIFY_DONE(addExpense(anna, QDate::fromString(closedDay, Qt::ISODate), -10, "January"));
+    QVERIFY_DONE(addExpense(anna, QDate::fromString(openDay, Qt::ISODate), -20, "March"));
     QVERIFY_DONE(ClosingStore::close(anna, QDate(2026, 1, 31), QString()));
 }
 
@@ -224,7 +217,7 @@ void WorkstationRightsTest::anOldSharedBookIsSetApartByItsKeeper()
     QCOMPARE(single(db, QStringLiteral("SELECT \"Version\" FROM \"QuillmarkSchema\"")).toInt(),
         Schema::version);
     QVERIFY_DONE(ClosingStore::close(db, QDate(2026, 1, 31), QString()));
-    QVERIFY_DONE(addRow(db, QStringLiteral("2026-02-01"), -5));
+    QVERIFY_DONE(addExpense(db, {2026, 2, 1}, -5, "February"));
     QCOMPARE(single(db,
                  QStringLiteral(
                      "SELECT \"ChangedBy\" FROM \"ChangeTrail\" ORDER BY \"ID\" DESC LIMIT 1"))

@@ -29,6 +29,17 @@
 
 namespace {
 
+// A receipt of transaction attached as the grid attaches one.
+Result attach(
+    TestEnvironment& env, qint64 transaction, const QString& name, const QByteArray& bytes)
+{
+    return Book(env.databasePath()).use([&](Database& database) {
+        qint64 id = 0;
+        return ReceiptStore::attach(database, transaction, name, ReceiptFile::typeOfName(name),
+            bytes, ChangeTrail::Road::Grid, id);
+    });
+}
+
 // Two transactions; the older has a receipt already.
 void addTransactions(TestEnvironment& env)
 {
@@ -36,11 +47,7 @@ void addTransactions(TestEnvironment& env)
             "VALUES ('Sales', 100, '2008-01-05', 'older sale', -1)");
     env.sql("INSERT INTO Income (\"Transaction\", TranAmt, TranDate, \"Desc\", ExpenseTran) "
             "VALUES ('Rent', -12.5, '2008-02-01', 'February rent', -1)");
-    qint64 id = 0;
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        return ReceiptStore::attach(database, 1, QStringLiteral("sale.png"),
-            QStringLiteral("image/png"), samplePicture(), ChangeTrail::Road::Grid, id);
-    }));
+    QVERIFY_DONE(attach(env, 1, QStringLiteral("sale.png"), samplePicture()));
 }
 
 QStringList receiptColumn(const frmEdit& window)
@@ -185,11 +192,7 @@ void ReceiptWindowsTest::theWindowShowsSavesAndRemoves()
     TestEnvironment env;
     addTransactions(env);
     const QByteArray pdf = samplePdf();
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        qint64 id = 0;
-        return ReceiptStore::attach(database, 1, QStringLiteral("invoice.pdf"),
-            QStringLiteral("application/pdf"), pdf, ChangeTrail::Road::Grid, id);
-    }));
+    QVERIFY_DONE(attach(env, 1, QStringLiteral("invoice.pdf"), pdf));
     frmReceipts window(env.services, 1, QStringLiteral("older sale"));
     window.show();
     QCOMPARE(window.lstReceipts->count(), 2);
@@ -249,15 +252,8 @@ void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
     // Files that begin right and break off.
     const QByteArray brokenPicture = samplePicture().left(40);
     QByteArray brokenPdf = samplePdf().left(60);
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        qint64 id = 0;
-        if (const Result done = ReceiptStore::attach(database, 2, QStringLiteral("torn.png"),
-                QStringLiteral("image/png"), brokenPicture, ChangeTrail::Road::Grid, id);
-            done.isError())
-            return done;
-        return ReceiptStore::attach(database, 2, QStringLiteral("torn.pdf"),
-            QStringLiteral("application/pdf"), brokenPdf, ChangeTrail::Road::Grid, id);
-    }));
+    QVERIFY_DONE(attach(env, 2, QStringLiteral("torn.png"), brokenPicture));
+    QVERIFY_DONE(attach(env, 2, QStringLiteral("torn.pdf"), brokenPdf));
     frmReceipts window(env.services, 2, QStringLiteral("February rent"));
     window.show();
     for (int row = 0; row < 2; ++row) {
@@ -307,11 +303,7 @@ void ReceiptWindowsTest::hostileReceiptsSayWhyAndTheWindowAnswers()
 #endif
     TestEnvironment env;
     addTransactions(env);
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        qint64 id = 0;
-        return ReceiptStore::attach(
-            database, 2, name, ReceiptFile::typeOfName(name), bytes, ChangeTrail::Road::Grid, id);
-    }));
+    QVERIFY_DONE(attach(env, 2, name, bytes));
     frmReceipts window(env.services, 2, QStringLiteral("February rent"));
     window.pages->pageMilliseconds = 2000;
     window.readList(); // drawn again under the shorter limit
@@ -333,14 +325,7 @@ void ReceiptWindowsTest::drawingCanBeCancelled()
 #endif
     TestEnvironment env;
     addTransactions(env);
-    const QByteArray loop = pdfOf(
-        {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [2 0 R 3 0 R] /Count 2 >>",
-            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 400] >>"});
-    QVERIFY_DONE(Book(env.databasePath()).use([&](Database& database) {
-        qint64 id = 0;
-        return ReceiptStore::attach(database, 2, QStringLiteral("loop.pdf"),
-            QStringLiteral("application/pdf"), loop, ChangeTrail::Road::Grid, id);
-    }));
+    QVERIFY_DONE(attach(env, 2, QStringLiteral("loop.pdf"), loopingPdf()));
     frmReceipts window(env.services, 2, QStringLiteral("February rent"));
     window.show();
     QVERIFY(window.cmdCancelDrawing->isVisible());

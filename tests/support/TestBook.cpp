@@ -5,6 +5,7 @@
 #include "data/BookTransfer.h"
 #include "data/Database.h"
 #include "data/ServerConnections.h"
+#include "data/TransactionStore.h"
 #include "support/FreshDatabase.h"
 
 #include <QCoreApplication>
@@ -120,6 +121,28 @@ QString freshBook(const QString& path)
     if (!asAdministrator(location, fileFunctions))
         return {};
     return BookTransfer::replace(delivered, server).isError() ? QString() : location;
+}
+
+Result addExpense(Database& database, const QDate& date, double amount, const QString& what,
+    IncomeRows::StoredRow* stored, const QString& key)
+{
+    TransactionStore::NewRow row;
+    row.kind = TransactionStore::NewRow::Kind::Expense;
+    row.category = QStringLiteral("Postage");
+    row.amount = amount;
+    row.date = date;
+    row.description = what;
+    row.key = key;
+    return TransactionStore::add(database, row, stored);
+}
+
+qint64 addExpenseId(
+    Database& database, const QDate& date, double amount, const QString& what, const QString& key)
+{
+    IncomeRows::StoredRow stored;
+    if (addExpense(database, date, amount, what, &stored, key).isError())
+        return 0;
+    return stored.value(QStringLiteral("ID")).toLongLong();
 }
 
 QString forServer(const QString& written)

@@ -3,6 +3,7 @@
 
 #include "common/Result.h"
 #include "common/Services.h"
+#include "data/IncomeRows.h"
 
 class Clock;
 class Prompts;
@@ -60,6 +61,14 @@ Services servicesOf(const QString& book);
 // The same with what a report run needs.
 Services servicesOf(const QString& book, Clock& clock, const Regional& regional, Prompts& prompts,
     ReportViewer& viewer);
+
+// An expense of Postage stored as the main window stores it, under the
+// entry key key (none when empty); stored, when given, takes the row.
+Result addExpense(Database& database, const QDate& date, double amount, const QString& what,
+    IncomeRows::StoredRow* stored = nullptr, const QString& key = QString());
+// The same, its id; 0 when it could not be stored.
+qint64 addExpenseId(Database& database, const QDate& date, double amount, const QString& what,
+    const QString& key = QString());
 
 // The first field of the first row a select gives on database; an invalid
 // QVariant when it gives none or fails.
