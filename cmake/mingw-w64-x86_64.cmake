@@ -18,3 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 if(DEFINED ENV{QUILLMARK_WINDOWS_PREFIX})
   list(APPEND CMAKE_FIND_ROOT_PATH "$ENV{QUILLMARK_WINDOWS_PREFIX}")
 endif()
+# pkg-config reads the prefix's .pc files alone, never the build machine's.
+if(DEFINED ENV{QUILLMARK_WINDOWS_PREFIX})
+  set(ENV{PKG_CONFIG_LIBDIR} "$ENV{QUILLMARK_WINDOWS_PREFIX}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_PATH} "")
+endif()
