@@ -952,15 +952,34 @@ Die Zeile behält ihren alten Wert.</translation>
     </message>
 </context>
 <context>
+    <name>HelpCollection</name>
+    <message>
+        <source>The file %1 is missing.</source>
+        <translation>Die Datei %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2.</source>
+        <translation>%1 kann nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1 names no help pages.</source>
+        <translation>%1 nennt keine Hilfeseiten.</translation>
+    </message>
+    <message>
+        <source>%1 has no first page.</source>
+        <translation>%1 hat keine erste Seite.</translation>
+    </message>
+    <message>
+        <source>The contents of %1 are damaged.</source>
+        <translation>Das Inhaltsverzeichnis von %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
-    <message>
-        <source>The file is missing.</source>
-        <translation>Die Datei fehlt.</translation>
-    </message>
-    <message>
-        <source>Its pages cannot be read: the help files are damaged or missing.</source>
-        <translation>Ihre Seiten können nicht gelesen werden: Die Hilfedateien sind beschädigt oder fehlen.</translation>
-    </message>
     <message>
         <source>Help topic</source>
         <translation>Hilfethema</translation>
@@ -972,22 +991,6 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Index</source>
         <translation>Index</translation>
-    </message>
-    <message>
-        <source>First page of results</source>
-        <translation>Erste Seite der Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Previous page of results</source>
-        <translation>Vorige Seite der Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Next page of results</source>
-        <translation>Nächste Seite der Ergebnisse</translation>
-    </message>
-    <message>
-        <source>Last page of results</source>
-        <translation>Letzte Seite der Ergebnisse</translation>
     </message>
     <message>
         <source>Search results</source>
@@ -1008,6 +1011,18 @@ Die Zeile behält ihren alten Wert.</translation>
     <message>
         <source>Type a keyword</source>
         <translation>Ein Stichwort eingeben</translation>
+    </message>
+    <message>
+        <source>Search for:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <source>No topic holds these words.</source>
+        <translation>Kein Thema enthält diese Wörter.</translation>
+    </message>
+    <message>
+        <source>Topics found: %1</source>
+        <translation>Gefundene Themen: %1</translation>
     </message>
 </context>
 <context>
@@ -1410,14 +1425,6 @@ Die Zeile behält ihren alten Wert.</translation>
 </context>
 <context>
     <name>ProgramHomes</name>
-    <message>
-        <source>The folder %1 cannot be created.</source>
-        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>The help cannot be copied to %1.</source>
-        <translation>Die Hilfe kann nicht nach %1 kopiert werden.</translation>
-    </message>
     <message>
         <source>The folder for your books, %1, cannot be created.</source>
         <translation>Der Ordner für Ihre Bücher, %1, kann nicht angelegt werden.</translation>

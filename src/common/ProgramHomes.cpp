@@ -26,49 +26,22 @@ bool ProgramHomes::canWrite(const QString& folder)
     return written;
 }
 
-namespace {
-
-// The help's files, copied when they are not there or differ from the
-// program's, so that its search index can be written beside them.
-Result copyHelp(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(to));
-    // Every language's collection: Quillmark.qhc, Quillmark_de.qhc, ...
-    const QStringList names = QDir(from).entryList(
-        {QStringLiteral("Quillmark*.qhc"), QStringLiteral("Quillmark*.qch")}, QDir::Files);
-    for (const QString& name : names) {
-        const QFileInfo source(from + QLatin1Char('/') + name);
-        const QFileInfo target(to + QLatin1Char('/') + name);
-        if (!source.isFile()
-            || (target.isFile() && target.size() == source.size()
-                && target.lastModified() >= source.lastModified()))
-            continue;
-        QFile::remove(target.filePath());
-        if (!QFile::copy(source.filePath(), target.filePath()))
-            return Result::failure(
-                Texts::tr("The help cannot be copied to %1.").arg(target.filePath()));
-        QFile::setPermissions(target.filePath(), QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return Result::success();
-}
-
-} // namespace
-
 ProgramHomes ProgramHomes::decide(const QString& executableFolder, bool executableFolderWritable,
     const QString& userDataFolder, const QString& booksOverride)
 {
     // An installed program's own files sit in <prefix>/share/quillmark
-    // beside <prefix>/bin; a portable one keeps them beside itself.
+    // beside <prefix>/bin; a portable one keeps them beside itself. That
+    // decides, not whether the program's folder can be written: an
+    // administrator can write to Program Files or /usr, and the books of an
+    // installed program belong to the user all the same.
     const QString shared
         = QDir(executableFolder + QStringLiteral("/../share/quillmark")).absolutePath();
-    const bool installed = !executableFolderWritable
-        && QFileInfo::exists(shared + QStringLiteral("/TotalIncome.rpt"));
+    const bool installed = QFileInfo::exists(shared + QStringLiteral("/TotalIncome.rpt"));
     ProgramHomes homes;
     homes.programFolder = installed ? QDir::cleanPath(shared) : executableFolder;
     if (!booksOverride.isEmpty())
         homes.dataFolder = QDir(booksOverride).absolutePath();
-    else if (!executableFolderWritable)
+    else if (installed || !executableFolderWritable)
         homes.dataFolder = userDataFolder;
     return homes;
 }
@@ -96,5 +69,5 @@ Result ProgramHomes::prepare() const
             return Result::failure(Texts::tr("%1 cannot be written.").arg(mark));
         marker.write("The delivered book was put here once; a missing book is not replaced.\n");
     }
-    return copyHelp(programFolder, dataFolder + QStringLiteral("/help"));
+    return Result::success();
 }

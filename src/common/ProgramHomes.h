@@ -26,7 +26,7 @@ struct ProgramHomes {
     // Makes the books' folder ready: created if need be, the delivered book
     // copied in on the first start there (never over a book, and never again
     // once it was done, so a lost book is reported, not replaced by an empty
-    // one), and the help copied where its search index can be written.
+    // one).
     Result prepare() const;
 
     // True when a file can be created in the folder (file permissions, a

@@ -8,5 +8,5 @@ QString Services::helpCollectionPath() const
 {
     const QString name
         = Translations::helpCollection(regional ? regional->locale() : QLocale(), programFolder);
-    return dataFolder.isEmpty() ? programFile(name) : dataFolder + QStringLiteral("/help/") + name;
+    return programFile(name);
 }

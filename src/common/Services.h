@@ -28,8 +28,8 @@ struct Services {
     ProgramEnd* programEnd = nullptr;
     HelpViewer* helpViewer = nullptr;
     ReportViewer* reportViewer = nullptr;
-    // Where the books, the default rate and the help's search index are
-    // written. Empty: beside the program (a portable copy).
+    // Where the books and the default rate are written. Empty: beside the program (a portable
+    // copy).
     QString dataFolder;
     // The book's location on a PostgreSQL server (see BookLocation); empty
     // when the book is the file in the books folder.
@@ -47,9 +47,8 @@ struct Services {
     {
         return serverBook.isEmpty() ? booksFolder() + QStringLiteral("/Quillmark.mdb") : serverBook;
     }
-    // The help in the user's language when there is one, else in English. It
-    // is read from the program's files; where those cannot be written, from a
-    // copy among the user's, which keeps its search index.
+    // The help in the user's language when there is one, else in English,
+    // among the program's files.
     QString helpCollectionPath() const;
     QString programFile(const QString& name) const
     {

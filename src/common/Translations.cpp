@@ -13,8 +13,7 @@ int Translations::install(
 {
     int installed = 0;
     const std::pair<QString, QString> wanted[] = {{QStringLiteral("quillmark"), folder},
-        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-        {QStringLiteral("qt_help"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
+        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)}};
     for (const auto& [name, where] : wanted) {
         auto* translator = new QTranslator(&application);
         // quillmark_de_DE, then quillmark_de: the closest that is there.

@@ -5,42 +5,49 @@
 #include "common/Logging.h"
 
 #include <QAction>
-#include <QFileInfo>
-#include <QHelpContentModel>
-#include <QHelpContentWidget>
-#include <QHelpEngine>
-#include <QHelpIndexWidget>
-#include <QHelpLink>
-#include <QHelpSearchEngine>
-#include <QHelpSearchQueryWidget>
-#include <QHelpSearchResultWidget>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
-#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString helpScheme = QStringLiteral("qthelp");
 
 QUrl topicUrl(const QString& page)
 {
     return QUrl(QStringLiteral("qthelp://org.quillmark.help/doc/") + page);
 }
 
+// The page a help address shows: "mileage.html" of
+// qthelp://org.quillmark.help/doc/mileage.html#top.
+QString pageOf(const QUrl& url)
+{
+    return url.path().section(QLatin1Char('/'), 2);
+}
+
+const int pageRole = Qt::UserRole;
+
 } // namespace
 
-HelpBrowser::HelpBrowser(QHelpEngine* engine, QWidget* parent)
+HelpBrowser::HelpBrowser(const HelpCollection& collection, QWidget* parent)
     : QTextBrowser(parent)
-    , m_engine(engine)
+    , m_collection(collection)
 {
     setOpenExternalLinks(true);
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 {
-    if (m_engine && name.scheme() == QStringLiteral("qthelp"))
-        return m_engine->fileData(name);
+    if (name.scheme() == helpScheme)
+        return m_collection.fileData(pageOf(name));
     return QTextBrowser::loadResource(type, name);
 }
 
@@ -64,117 +71,195 @@ HelpWindow::HelpWindow(const QString& collectionFile)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
 
-    QString problem;
-    if (!QFileInfo(collectionFile).isFile()) {
-        problem = tr("The file is missing.");
-    } else {
-        m_engine = new QHelpEngine(collectionFile, this);
-        if (!m_engine->setupData())
-            problem = m_engine->error();
-        else if (m_engine->fileData(topicUrl(QStringLiteral("index.html"))).isEmpty())
-            problem = tr("Its pages cannot be read: the help files are damaged or missing.");
-    }
-    m_ready = problem.isEmpty();
+    const Result loaded = m_collection.load(collectionFile);
+    m_ready = !loaded.isError();
     if (!m_ready)
-        qCWarning(logMain).noquote()
-            << "help is not available from" << collectionFile << ":" << problem;
-    browser = new HelpBrowser(m_engine, splitter);
+        qCWarning(logMain).noquote() << "help is not available:" << loaded.description;
+    browser = new HelpBrowser(m_collection, splitter);
     browser->setObjectName(QStringLiteral("browser"));
     browser->setAccessibleName(tr("Help topic"));
     splitter->setStretchFactor(1, 1);
     splitter->setSizes({280, 620});
 
     if (!m_ready) {
-        browser->setHtml(tr("<h2>Help is not available.</h2><p>The help file <b>%1</b> "
-                            "could not be opened.</p><p>%2</p><p>Please re-install "
-                            "the program to restore it.</p>")
-                             .arg(collectionFile.toHtmlEscaped(), problem.toHtmlEscaped()));
+        browser->setHtml(
+            tr("<h2>Help is not available.</h2><p>The help file <b>%1</b> "
+               "could not be opened.</p><p>%2</p><p>Please re-install "
+               "the program to restore it.</p>")
+                .arg(collectionFile.toHtmlEscaped(), loaded.description.toHtmlEscaped()));
         for (const char* name : {QT_TR_NOOP("Contents"), QT_TR_NOOP("Index"), QT_TR_NOOP("Search")})
             tabs->addTab(new QWidget, tr(name));
         return;
     }
-
-    QHelpContentWidget* contents = m_engine->contentWidget();
-    contents->setAccessibleName(tr("Contents"));
-    tabs->addTab(contents, tr("Contents"));
-    connect(contents, &QHelpContentWidget::linkActivated, this, &HelpWindow::showPage);
-    // The contents mark the topic shown, also once they are read in.
-    const auto markTopic = [this, contents] {
-        const QModelIndex topic = contents->indexOf(browser->source());
-        if (topic.isValid())
-            contents->setCurrentIndex(topic);
-    };
-    connect(browser, &QTextBrowser::sourceChanged, contents, markTopic);
-    connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, contents,
-        [contents, markTopic] {
-            contents->expandAll();
-            markTopic();
-        });
-
-    auto* indexPage = new QWidget;
-    auto* indexLayout = new QVBoxLayout(indexPage);
-    auto* indexFilter = new QLineEdit(indexPage);
-    indexFilter->setObjectName(QStringLiteral("indexFilter"));
-    indexFilter->setPlaceholderText(tr("Type a keyword"));
-    indexFilter->setAccessibleName(indexFilter->placeholderText());
-    QHelpIndexWidget* index = m_engine->indexWidget();
-    index->setAccessibleName(tr("Index"));
-    indexLayout->addWidget(indexFilter);
-    indexLayout->addWidget(index);
-    tabs->addTab(indexPage, tr("Index"));
-    connect(indexFilter, &QLineEdit::textChanged, index,
-        [index](const QString& text) { index->filterIndices(text); });
-    connect(indexFilter, &QLineEdit::returnPressed, index, &QHelpIndexWidget::activateCurrentItem);
-    connect(index, &QHelpIndexWidget::documentActivated, this,
-        [this](const QHelpLink& document) { showPage(document.url); });
-    connect(index, &QHelpIndexWidget::documentsActivated, this,
-        [this](const QList<QHelpLink>& documents) {
-            if (!documents.isEmpty())
-                showPage(documents.constFirst().url);
-        });
-
-    QHelpSearchEngine* search = m_engine->searchEngine();
-    nameSearchControls(search);
-    auto* searchPage = new QWidget;
-    auto* searchLayout = new QVBoxLayout(searchPage);
-    searchLayout->addWidget(search->queryWidget());
-    searchLayout->addWidget(search->resultWidget());
-    tabs->addTab(searchPage, tr("Search"));
-    connect(search->queryWidget(), &QHelpSearchQueryWidget::search, search,
-        [search] { search->search(search->queryWidget()->searchInput()); });
-    connect(search->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this,
-        &HelpWindow::showPage);
-    // The full-text index is built in the background the first time.
-    search->scheduleIndexDocumentation();
-
-    showPage(topicUrl(QStringLiteral("index.html")));
+    tabs->addTab(contentsPage(), tr("Contents"));
+    tabs->addTab(indexPage(), tr("Index"));
+    tabs->addTab(searchPage(), tr("Search"));
+    connect(browser, &QTextBrowser::sourceChanged, this, &HelpWindow::markTopic);
+    showPage(QStringLiteral("index.html"));
 }
 
 HelpWindow::~HelpWindow() = default;
 
-void HelpWindow::nameSearchControls(QHelpSearchEngine* search)
+QWidget* HelpWindow::contentsPage()
 {
-    // Qt's search widgets leave their text field and paging buttons unnamed
-    // for a screen reader.
-    QWidget* query = search->queryWidget();
-    const auto caption = query->findChild<QLabel*>();
-    const auto input = query->findChild<QLineEdit*>();
-    if (caption && input)
-        nameAfterCaption(input, caption);
-    const QStringList pages{tr("First page of results"), tr("Previous page of results"),
-        tr("Next page of results"), tr("Last page of results")};
-    const QList<QToolButton*> buttons = search->resultWidget()->findChildren<QToolButton*>();
-    for (qsizetype i = 0; i < std::min(buttons.size(), pages.size()); ++i) {
-        buttons.at(i)->setAccessibleName(pages.at(i));
-        buttons.at(i)->setToolTip(pages.at(i));
+    contents = new QTreeWidget;
+    contents->setObjectName(QStringLiteral("contents"));
+    contents->setAccessibleName(tr("Contents"));
+    contents->setHeaderHidden(true);
+    QList<QTreeWidgetItem*> parents;
+    for (const HelpCollection::Topic& topic : m_collection.contents()) {
+        parents.resize(std::min<qsizetype>(topic.depth, parents.size()));
+        auto* item = parents.isEmpty() ? new QTreeWidgetItem(contents)
+                                       : new QTreeWidgetItem(parents.constLast());
+        item->setText(0, topic.title);
+        item->setData(0, pageRole, topic.page);
+        parents.append(item);
     }
-    if (auto* results = search->resultWidget()->findChild<QTextBrowser*>())
-        results->setAccessibleName(tr("Search results"));
+    contents->expandAll();
+    connect(contents, &QTreeWidget::itemActivated, this,
+        [this](QTreeWidgetItem* item) { showPage(item->data(0, pageRole).toString()); });
+    connect(contents, &QTreeWidget::itemClicked, this,
+        [this](QTreeWidgetItem* item) { showPage(item->data(0, pageRole).toString()); });
+    return contents;
 }
 
-void HelpWindow::showPage(const QUrl& url)
+QWidget* HelpWindow::indexPage()
 {
-    browser->setSource(url);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    indexFilter = new QLineEdit(page);
+    indexFilter->setObjectName(QStringLiteral("indexFilter"));
+    indexFilter->setPlaceholderText(tr("Type a keyword"));
+    indexFilter->setAccessibleName(indexFilter->placeholderText());
+    index = new QListWidget(page);
+    index->setObjectName(QStringLiteral("index"));
+    index->setAccessibleName(tr("Index"));
+    for (const HelpCollection::Keyword& keyword : m_collection.keywords()) {
+        auto* item = new QListWidgetItem(keyword.name, index);
+        item->setData(pageRole, keyword.page);
+    }
+    layout->addWidget(indexFilter);
+    layout->addWidget(index);
+    connect(indexFilter, &QLineEdit::textChanged, this, &HelpWindow::filterIndex);
+    // Enter in the filter opens the keyword marked; the arrows move the mark.
+    connect(indexFilter, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem* item = index->currentItem(); item && !item->isHidden())
+            showPage(item->data(pageRole).toString());
+    });
+    indexFilter->installEventFilter(this);
+    connect(index, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    connect(index, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    return page;
+}
+
+QWidget* HelpWindow::searchPage()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    auto* caption = new QLabel(tr("Search for:"), page);
+    searchInput = new QLineEdit(page);
+    searchInput->setObjectName(QStringLiteral("searchInput"));
+    caption->setBuddy(searchInput);
+    nameAfterCaption(searchInput, caption);
+    auto* searchButton = new QPushButton(tr("Search"), page);
+    searchButton->setObjectName(QStringLiteral("searchButton"));
+    auto* row = new QHBoxLayout;
+    row->addWidget(searchInput, 1);
+    row->addWidget(searchButton);
+    searchCount = new QLabel(page);
+    searchCount->setObjectName(QStringLiteral("searchCount"));
+    searchCount->setWordWrap(true);
+    searchResults = new QListWidget(page);
+    searchResults->setObjectName(QStringLiteral("searchResults"));
+    searchResults->setAccessibleName(tr("Search results"));
+    searchResults->setWordWrap(true);
+    layout->addWidget(caption);
+    layout->addLayout(row);
+    layout->addWidget(searchCount);
+    layout->addWidget(searchResults, 1);
+    connect(searchInput, &QLineEdit::returnPressed, this, &HelpWindow::search);
+    connect(searchButton, &QPushButton::clicked, this, &HelpWindow::search);
+    connect(searchResults, &QListWidget::itemActivated, this,
+        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    connect(searchResults, &QListWidget::itemClicked, this,
+        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    return page;
+}
+
+void HelpWindow::filterIndex(const QString& text)
+{
+    // The keywords that begin with the text first, as a book's index reads.
+    QListWidgetItem* first = nullptr;
+    QListWidgetItem* containing = nullptr;
+    for (int row = 0; row < index->count(); ++row) {
+        QListWidgetItem* item = index->item(row);
+        const bool shown = item->text().contains(text, Qt::CaseInsensitive);
+        item->setHidden(!shown);
+        if (shown && !first && item->text().startsWith(text, Qt::CaseInsensitive))
+            first = item;
+        if (shown && !containing)
+            containing = item;
+    }
+    index->setCurrentItem(first ? first : containing);
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Up and Down in the index's filter move the mark through the keywords
+    // shown, so that the hands stay on the keyboard.
+    if (watched != indexFilter || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int step = key == Qt::Key_Down ? 1 : -1;
+    for (int row = index->currentRow() + step; row >= 0 && row < index->count(); row += step) {
+        if (!index->item(row)->isHidden()) {
+            index->setCurrentRow(row);
+            break;
+        }
+    }
+    return true;
+}
+
+void HelpWindow::search()
+{
+    searchResults->clear();
+    const QString query = searchInput->text().trimmed();
+    if (query.isEmpty()) {
+        searchCount->clear();
+        return;
+    }
+    const QList<HelpCollection::Hit> hits = m_collection.search(query);
+    for (const HelpCollection::Hit& hit : hits) {
+        auto* item
+            = new QListWidgetItem(hit.title + QLatin1Char('\n') + hit.excerpt, searchResults);
+        item->setData(pageRole, hit.page);
+        item->setToolTip(hit.excerpt);
+    }
+    searchCount->setText(hits.isEmpty() ? tr("No topic holds these words.")
+                                        : tr("Topics found: %1").arg(hits.size()));
+    if (!hits.isEmpty())
+        searchResults->setCurrentRow(0);
+}
+
+void HelpWindow::markTopic(const QUrl& shown)
+{
+    // The browser tells the new address before source() has it.
+    const QString page = pageOf(shown);
+    for (QTreeWidgetItemIterator it(contents); *it; ++it) {
+        if ((*it)->data(0, pageRole).toString() == page) {
+            contents->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+void HelpWindow::showPage(const QString& page)
+{
+    browser->setSource(topicUrl(page));
 }
 
 void HelpWindow::showTab(HelpViewer::Tab tab)
@@ -186,7 +271,7 @@ void HelpWindow::showTab(HelpViewer::Tab tab)
 void HelpWindow::showTopic(const QString& page)
 {
     if (m_ready)
-        showPage(topicUrl(page));
+        showPage(page);
     tabs->setCurrentIndex(static_cast<int>(HelpViewer::Tab::Contents));
     bringToFront();
 }

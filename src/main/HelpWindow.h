@@ -2,24 +2,27 @@
 #pragma once
 
 #include "common/HelpViewer.h"
+#include "data/HelpCollection.h"
 
 #include <QPointer>
 #include <QTextBrowser>
 #include <QWidget>
 
-class QHelpEngine;
-class QHelpSearchEngine;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QTabWidget;
+class QTreeWidget;
 
 // Shows the pages of a help collection, loading them from the collection.
 class HelpBrowser final : public QTextBrowser {
     Q_OBJECT
 public:
-    explicit HelpBrowser(QHelpEngine* engine, QWidget* parent = nullptr);
+    explicit HelpBrowser(const HelpCollection& collection, QWidget* parent = nullptr);
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
-    QHelpEngine* m_engine;
+    const HelpCollection& m_collection;
 };
 
 // The help window: Contents, Index and Search beside the page shown.
@@ -37,16 +40,29 @@ public:
     // True when the collection could be opened; otherwise the window says why.
     bool isReady() const { return m_ready; }
 
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QTabWidget* tabs = nullptr;
     HelpBrowser* browser = nullptr;
+    QTreeWidget* contents = nullptr;
+    QLineEdit* indexFilter = nullptr;
+    QListWidget* index = nullptr;
+    QLineEdit* searchInput = nullptr;
+    QLabel* searchCount = nullptr;
+    QListWidget* searchResults = nullptr;
 
 private:
-    void showPage(const QUrl& url);
+    QWidget* contentsPage();
+    QWidget* indexPage();
+    QWidget* searchPage();
+    void filterIndex(const QString& text);
+    void search();
+    void markTopic(const QUrl& shown);
+    void showPage(const QString& page);
     void bringToFront();
-    void nameSearchControls(QHelpSearchEngine* search);
 
     QString m_collectionFile;
-    QHelpEngine* m_engine = nullptr;
+    HelpCollection m_collection;
     bool m_ready = false;
 };
 

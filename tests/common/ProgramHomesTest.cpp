@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,7 @@ class ProgramHomesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aWritableFolderKeepsEverythingBesideTheProgram();
+    void anInstalledProgramKeepsTheBooksInTheUsersFolder_data();
     void anInstalledProgramKeepsTheBooksInTheUsersFolder();
     void theVariableNamesAnotherFolderForTheBooks();
     void theFirstStartBringsTheDeliveredBookOnce();
@@ -56,12 +58,21 @@ void ProgramHomesTest::aWritableFolderKeepsEverythingBesideTheProgram()
     QVERIFY(!homes.prepare().isError()); // nothing to do
 }
 
+void ProgramHomesTest::anInstalledProgramKeepsTheBooksInTheUsersFolder_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("a user's") << false;
+    // An administrator can write to Program Files or /usr: still installed.
+    QTest::newRow("an administrator's") << true;
+}
+
 void ProgramHomesTest::anInstalledProgramKeepsTheBooksInTheUsersFolder()
 {
+    QFETCH(bool, writable);
     QTemporaryDir prefix;
     const QString bin = install(prefix);
     const ProgramHomes homes
-        = ProgramHomes::decide(bin, false, "/home/u/.local/share/Quillmark", {});
+        = ProgramHomes::decide(bin, writable, "/home/u/.local/share/Quillmark", {});
     QCOMPARE(homes.programFolder, prefix.filePath("share/quillmark"));
     QCOMPARE(homes.dataFolder, QStringLiteral("/home/u/.local/share/Quillmark"));
 }
@@ -84,9 +95,8 @@ void ProgramHomesTest::theFirstStartBringsTheDeliveredBookOnce()
 
     QCOMPARE(homes.prepare().description, QString());
     QCOMPARE(contents(book), contents(prefix.filePath("share/quillmark/Quillmark.mdb")));
-    // The help of every language, which keeps its search index there.
-    QCOMPARE(contents(data + "/help/Quillmark.qch"), QByteArray("Quillmark.qch"));
-    QCOMPARE(contents(data + "/help/Quillmark_de.qhc"), QByteArray("Quillmark_de.qhc"));
+    // The help is read where it was installed, never copied.
+    QVERIFY(!QFileInfo::exists(data + "/help"));
 
     // A book with the user's work is never replaced...
     QFile file(book);

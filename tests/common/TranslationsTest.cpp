@@ -42,7 +42,7 @@ void TranslationsTest::germanIsLoadedForTheProgramAndQt()
 {
     QCOMPARE(Translations::install(*qApp, QLocale(QLocale::German, QLocale::Germany),
                  QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
-        3);
+        2);
     QCOMPARE(cancelText(), QStringLiteral("Abbrechen"));
 }
 

@@ -345,7 +345,7 @@ void GridRegionTest::inGermanTheGridsAndTheRestoreSpeakGerman()
     const QLocale german(QLocale::German, QLocale::Germany);
     QCOMPARE(
         Translations::install(*qApp, german, QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
-        3);
+        2);
     const auto english = qScopeGuard([] {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
             QCoreApplication::removeTranslator(translator);

@@ -3,18 +3,20 @@
 #include "common/WindowOpener.h"
 #include "support/Accessibility.h"
 
+#include <QDateTime>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
-#include <QHelpContentWidget>
-#include <QHelpSearchEngine>
-#include <QHelpSearchResult>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
-#include <QSignalSpy>
+#include <QListWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <memory>
@@ -26,6 +28,11 @@ private Q_SLOTS:
     void init();
     void opensAtEachTab();
     void searchFindsAWordOfOneTopic();
+    void searchWantsEveryWord_data();
+    void searchWantsEveryWord();
+    void theIndexLeadsToItsTopic();
+    void theContentsLeadToTheirTopic();
+    void aCollectionThatCannotBeWrittenIsRead();
     void aMissingHelpFileIsExplainedInTheWindow();
     void aDamagedHelpFileIsExplainedInTheWindow_data();
     void aDamagedHelpFileIsExplainedInTheWindow();
@@ -43,8 +50,7 @@ private:
 
 void HelpWindowTest::init()
 {
-    // A fresh copy for each test, so that the search index is written beside
-    // it and not in the build.
+    // A fresh copy for each test, which a test may damage.
     m_folder = std::make_unique<QTemporaryDir>();
     m_collection = m_folder->filePath("Quillmark.qhc");
     for (const char* name : {"Quillmark.qhc", "Quillmark.qch"}) {
@@ -73,21 +79,131 @@ void HelpWindowTest::searchFindsAWordOfOneTopic()
 {
     HelpWindow window(m_collection);
     window.showTab(HelpViewer::Tab::Search);
-    auto* engine = window.findChild<QHelpSearchEngine*>();
-    QVERIFY(engine);
     // Nothing is searched for until the user asks.
-    QCOMPARE(engine->searchResultCount(), 0);
+    QCOMPARE(window.searchResults->count(), 0);
+    QTest::keyClicks(window.searchInput, "Deduction");
+    QCOMPARE(window.searchResults->count(), 0);
+    QTest::keyClick(window.searchInput, Qt::Key_Return);
+    QCOMPARE(window.searchResults->count(), 1);
+    QCOMPARE(window.searchCount->text(), QStringLiteral("Topics found: 1"));
+    QListWidgetItem* found = window.searchResults->item(0);
+    QVERIFY2(found->text().startsWith("Total Mileage\n"), qPrintable(found->text()));
+    QVERIFY(found->text().contains("deduction"));
+    QTest::keyClick(window.searchResults, Qt::Key_Return);
+    QVERIFY(window.browser->source().path().endsWith("/report-mileage.html"));
 
-    // The window has the full-text index built in the background.
-    QSignalSpy started(engine, &QHelpSearchEngine::indexingStarted);
-    QSignalSpy finished(engine, &QHelpSearchEngine::indexingFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(started.count() > 0 && finished.count() == started.count(), 30000);
-    QSignalSpy searched(engine, &QHelpSearchEngine::searchingFinished);
-    engine->search("deduction");
-    QVERIFY(searched.wait(30000));
-    const QList<QHelpSearchResult> results = engine->searchResults(0, 10);
-    QCOMPARE(results.size(), 1);
-    QVERIFY(results.constFirst().url().path().endsWith("report-mileage.html"));
+    window.searchInput->setText("zebra crossing");
+    QTest::keyClick(window.searchInput, Qt::Key_Return);
+    QCOMPARE(window.searchResults->count(), 0);
+    QCOMPARE(window.searchCount->text(), QStringLiteral("No topic holds these words."));
+}
+
+void HelpWindowTest::searchWantsEveryWord_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("first"); // the best page; empty: none found
+    QTest::addColumn<bool>("alone"); // the only page found
+    // A word finds the words it begins; the page named by it comes first.
+    QTest::newRow("beginning") << "receipt"
+                               << "receipts.html" << false;
+    QTest::newRow("two words, one page") << "vehicle deduction"
+                                         << "report-mileage.html" << true;
+    QTest::newRow("one word nowhere") << "deduction zebra"
+                                      << "" << false;
+    QTest::newRow("case and marks") << "  MILEAGE, "
+                                    << "mileage.html" << false;
+    QTest::newRow("no word") << " ,.- "
+                             << "" << false;
+}
+
+void HelpWindowTest::searchWantsEveryWord()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, first);
+    QFETCH(bool, alone);
+    HelpCollection help;
+    QCOMPARE(help.load(m_collection).description, QString());
+    const QList<HelpCollection::Hit> hits = help.search(query);
+    if (first.isEmpty()) {
+        QCOMPARE(hits.size(), 0);
+        return;
+    }
+    QVERIFY(!hits.isEmpty());
+    QCOMPARE(hits.constFirst().page, first);
+    QCOMPARE(hits.size() == 1, alone);
+}
+
+void HelpWindowTest::theIndexLeadsToItsTopic()
+{
+    HelpWindow window(m_collection);
+    window.showTab(HelpViewer::Tab::Index);
+    QVERIFY(window.index->count() > 20);
+    // The keywords that begin with what is typed are marked first.
+    QTest::keyClicks(window.indexFilter, "close");
+    QCOMPARE(window.index->currentItem()->text(), QStringLiteral("Close Period"));
+    for (int row = 0; row < window.index->count(); ++row) {
+        const QListWidgetItem* item = window.index->item(row);
+        QCOMPARE(item->isHidden(), !item->text().contains("close", Qt::CaseInsensitive));
+    }
+    QTest::keyClick(window.indexFilter, Qt::Key_Return);
+    QVERIFY(window.browser->source().path().endsWith("/closing.html"));
+    QCOMPARE(window.contents->currentItem()->text(0),
+        QStringLiteral("Closing a period and the change history"));
+
+    // Down moves the mark to the next keyword shown.
+    window.indexFilter->setText("re");
+    const QListWidgetItem* marked = window.index->currentItem();
+    QTest::keyClick(window.indexFilter, Qt::Key_Down);
+    QVERIFY(window.index->currentItem() != marked);
+    QVERIFY(!window.index->currentItem()->isHidden());
+    window.indexFilter->setText("no such keyword");
+    QVERIFY(!window.index->currentItem());
+    QTest::keyClick(window.indexFilter, Qt::Key_Return); // nothing to open
+    QVERIFY(window.browser->source().path().endsWith("/closing.html"));
+}
+
+void HelpWindowTest::theContentsLeadToTheirTopic()
+{
+    HelpWindow window(m_collection);
+    window.showTab(HelpViewer::Tab::Contents);
+    QTreeWidgetItem* top = window.contents->topLevelItem(0);
+    QCOMPARE(window.contents->topLevelItemCount(), 1);
+    QCOMPARE(top->text(0), QStringLiteral("Quillmark Help"));
+    QVERIFY(top->childCount() > 15);
+    // The year reports hold their four reports.
+    const QList<QTreeWidgetItem*> reports
+        = window.contents->findItems("Year reports", Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(reports.size(), 1);
+    QCOMPARE(reports.constFirst()->childCount(), 4);
+    QTreeWidgetItem* mileage = reports.constFirst()->child(2);
+    QCOMPARE(mileage->text(0), QStringLiteral("Total Mileage"));
+    window.contents->setCurrentItem(mileage);
+    QTest::keyClick(window.contents, Qt::Key_Return);
+    QVERIFY(window.browser->source().path().endsWith("/report-mileage.html"));
+    QVERIFY(window.browser->toPlainText().contains("deduction"));
+    // Its style sheet comes from the collection too.
+    QVERIFY(!window.browser
+                 ->loadResource(QTextDocument::StyleSheetResource,
+                     QUrl("qthelp://org.quillmark.help/doc/style.css"))
+                 .toByteArray()
+                 .isEmpty());
+}
+
+void HelpWindowTest::aCollectionThatCannotBeWrittenIsRead()
+{
+    // As installed in Program Files or /usr: the help only reads.
+    for (const char* name : {"Quillmark.qhc", "Quillmark.qch"})
+        QFile::setPermissions(m_folder->filePath(QLatin1String(name)), QFile::ReadOwner);
+    const QDateTime before = QFileInfo(m_collection).lastModified();
+    {
+        HelpWindow window(m_collection);
+        QVERIFY(window.isReady());
+        window.searchInput->setText("backup");
+        QTest::keyClick(window.searchInput, Qt::Key_Return);
+        QVERIFY(window.searchResults->count() > 0);
+    }
+    QCOMPARE(QFileInfo(m_collection).lastModified(), before);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 void HelpWindowTest::aMissingHelpFileIsExplainedInTheWindow()
@@ -148,8 +264,8 @@ void HelpWindowTest::aWindowsTopicIsShown()
     QVERIFY(viewer.window()->browser->source().path().endsWith("mileage.html"));
     QVERIFY(viewer.window()->browser->toPlainText().contains("Change To Default"));
     // The contents mark where the reader is.
-    auto* contents = viewer.window()->findChild<QHelpContentWidget*>();
-    QTRY_COMPARE(contents->currentIndex().data().toString(), QStringLiteral("Recording mileage"));
+    QCOMPARE(
+        viewer.window()->contents->currentItem()->text(0), QStringLiteral("Recording mileage"));
 }
 
 void HelpWindowTest::escAndCtrlWClose_data()
@@ -166,7 +282,7 @@ void HelpWindowTest::escAndCtrlWClose()
     viewer.show(m_collection, HelpViewer::Tab::Index);
     QVERIFY(QTest::qWaitForWindowActive(viewer.window()));
     // Also while a text box of the window has the focus.
-    auto* filter = viewer.window()->findChild<QLineEdit*>("indexFilter");
+    QLineEdit* filter = viewer.window()->indexFilter;
     filter->setFocus();
     QTest::keyClick(filter, key.key(), key.keyboardModifiers());
     QTRY_VERIFY(!viewer.window());

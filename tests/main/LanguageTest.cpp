@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QHelpEngineCore>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -121,16 +120,10 @@ QList<ShownText> shownTexts(const QString& windowName, QWidget* window)
 
 // A copy of a help collection, so that its search index is written there
 // and not in the build.
-QString helpCopy(const QString& folder, const char* name)
+// The build's help collection of that name, which the help only reads.
+QString helpCollection(const char* name)
 {
-    for (const char* extension : {".qhc", ".qch"}) {
-        const QString file = QLatin1String(name) + QLatin1String(extension);
-        QFile::copy(
-            QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + file, folder + QLatin1Char('/') + file);
-        QFile::setPermissions(
-            folder + QLatin1Char('/') + file, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    return folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".qhc");
+    return QStringLiteral(QUILLMARK_PROGRAM_DIR "/") + QLatin1String(name) + QStringLiteral(".qhc");
 }
 
 // The labels and buttons of a window whose caption is wider (or, wrapped,
@@ -296,7 +289,7 @@ void forEveryWindow(const QLocale& locale,
         MainWindowFixture f(true, locale);
         std::unique_ptr<QWidget> opened;
         if (name == QStringLiteral("HelpWindow"))
-            opened = std::make_unique<HelpWindow>(helpCopy(f.env.folder(), "Quillmark"));
+            opened = std::make_unique<HelpWindow>(helpCollection("Quillmark"));
         else if (name != QStringLiteral("frmMain"))
             opened = openWindow(name, f);
         if (opened)
@@ -378,7 +371,7 @@ void LanguageTest::installGerman()
 {
     QCOMPARE(
         Translations::install(*qApp, german, QStringLiteral(QUILLMARK_PROGRAM_DIR "/translations")),
-        3);
+        2);
 }
 
 void LanguageTest::removeTranslations()
@@ -458,22 +451,21 @@ void LanguageTest::germanCaptionsFitTheirControls()
 
 void LanguageTest::theGermanHelpHasEveryTopicAndItsOwnMainOnes()
 {
-    QTemporaryDir folder;
-    QHelpEngineCore englishHelp(helpCopy(folder.path(), "Quillmark"));
-    QHelpEngineCore germanHelp(helpCopy(folder.path(), "Quillmark_de"));
-    QVERIFY(englishHelp.setupData());
-    QVERIFY(germanHelp.setupData());
-    const QString space = QStringLiteral("org.quillmark.help");
-    const QList<QUrl> topics = englishHelp.files(space, QString(), QStringLiteral("html"));
+    HelpCollection englishHelp;
+    HelpCollection germanHelp;
+    QCOMPARE(englishHelp.load(helpCollection("Quillmark")).description, QString());
+    QCOMPARE(germanHelp.load(helpCollection("Quillmark_de")).description, QString());
+    const QList<HelpCollection::Topic>& topics = englishHelp.contents();
     QVERIFY(topics.size() > 10);
     // What is not translated yet is there in English.
-    for (const QUrl& topic : topics)
-        QVERIFY2(!germanHelp.fileData(topic).isEmpty(), qPrintable(topic.toString()));
+    for (const HelpCollection::Topic& topic : topics)
+        QVERIFY2(!germanHelp.fileData(topic.page).isEmpty(), qPrintable(topic.page));
+    QCOMPARE(germanHelp.contents().size(), topics.size());
     // The main window, recording and the reports in German.
     for (const char* page : {"index.html", "recording.html", "totals.html", "reports.html"}) {
-        const QUrl url(QStringLiteral("qthelp://org.quillmark.help/doc/") + QLatin1String(page));
-        QVERIFY2(germanHelp.fileData(url).contains("<html lang=\"de\">"), page);
-        QVERIFY(!englishHelp.fileData(url).contains("lang=\"de\""));
+        const QString name = QLatin1String(page);
+        QVERIFY2(germanHelp.fileData(name).contains("<html lang=\"de\">"), page);
+        QVERIFY(!englishHelp.fileData(name).contains("lang=\"de\""));
     }
 }
 
