@@ -4,6 +4,7 @@
 # make bench - build optimised and print the timings against plain SQLite
 # make reliability - the long power-cut run (over 1000 cuts), the server crashes, the bad files, and a fuzzing run
 # make package - build a Debian package (build-package/*.deb)
+# make windows - cross-build the Windows installer and portable zip (build-windows/)
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
@@ -13,7 +14,7 @@ FUZZ_SECONDS ?= 120
 
 PACKAGE_BUILD_DIR ?= build-package
 
-.PHONY: run test bench reliability deps build build-test format clean package
+.PHONY: run test bench reliability deps build build-test format clean package windows
 
 deps:
 	@scripts/install-deps
@@ -55,9 +56,12 @@ package: deps
 	cd $(PACKAGE_BUILD_DIR) && cpack -G DEB
 	@ls $(PACKAGE_BUILD_DIR)/*.deb
 
+windows:
+	@scripts/windows-build
+
 format:
 	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF >/dev/null
 	cmake --build $(BUILD_DIR) --target format
 
 clean:
-	@scripts/safe-clean $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) build-fuzz
+	@scripts/safe-clean $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) build-fuzz build-windows
