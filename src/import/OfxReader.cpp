@@ -2,6 +2,7 @@
 #include "OfxReader.h"
 
 #include "common/Regional.h"
+#include "common/TextDecoding.h"
 #include "import/OfxScan.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ int transaction(const OfxTransactionData data, void* context)
         || (data.account_ptr && data.account_ptr->account_type == OfxAccountData::OFX_INVESTMENT);
     if (investment || reading->refused.isError())
         return 0;
-    const QString fitId = data.fi_id_valid ? QString::fromUtf8(data.fi_id) : QString();
+    const QString fitId = data.fi_id_valid ? OfxReader::text(data.fi_id) : QString();
     const OfxScan::Transaction* found = scanned(*reading, fitId);
     StatementLine line;
     line.lineNumber = found ? found->lineNumber : 0;
@@ -76,12 +77,12 @@ int transaction(const OfxTransactionData data, void* context)
         line.problem = Texts::tr("the amount is larger than any Quillmark keeps");
     else
         line.amount = data.amount;
-    const QString name = data.name_valid ? QString::fromUtf8(data.name).simplified() : QString();
-    const QString memo = data.memo_valid ? QString::fromUtf8(data.memo).simplified() : QString();
+    const QString name = data.name_valid ? OfxReader::text(data.name).simplified() : QString();
+    const QString memo = data.memo_valid ? OfxReader::text(data.memo).simplified() : QString();
     line.description = name.isEmpty() ? memo : name;
-    const QString account = QString::fromUtf8(data.account_id);
+    const QString account = OfxReader::text(data.account_id);
     line.account = data.account_ptr && data.account_ptr->account_number_valid
-        ? QString::fromUtf8(data.account_ptr->account_number)
+        ? OfxReader::text(data.account_ptr->account_number)
         : account;
     if (!fitId.isEmpty())
         line.bankId = account + QLatin1Char(':') + fitId;
@@ -90,6 +91,15 @@ int transaction(const OfxTransactionData data, void* context)
 }
 
 } // namespace
+
+QString OfxReader::text(const char* value)
+{
+    const QByteArray bytes(value);
+    QString text;
+    return TextDecoding::decode(bytes, TextDecoding::Encoding::Utf8, text)
+        ? text
+        : TextDecoding::windows1252(bytes);
+}
 
 Result OfxReader::read(const QString& path, QList<StatementLine>& lines)
 {

@@ -127,6 +127,8 @@ private Q_SLOTS:
     void anOfxDayIsTheBanksWhateverTheZone_data();
     void anOfxDayIsTheBanksWhateverTheZone();
     void anOfxAmountBeyondTheLargestIsNamedNotDropped();
+    void ofxTextIsReadInTheFilesCodePage_data();
+    void ofxTextIsReadInTheFilesCodePage();
     void refusesOfxThatIsNoBankStatement_data();
     void refusesOfxThatIsNoBankStatement();
     void readsQifBankSections();
@@ -204,6 +206,25 @@ void StatementReadersTest::anOfxAmountBeyondTheLargestIsNamedNotDropped()
     QVERIFY(lines.at(0).problem.isEmpty());
     QVERIFY(lines.at(1).problem.contains("larger than any"));
     QCOMPARE(lines.at(1).amount, 0.0);
+}
+
+void StatementReadersTest::ofxTextIsReadInTheFilesCodePage_data()
+{
+    QTest::addColumn<QByteArray>("given"); // by libofx
+    QTest::addColumn<QString>("read");
+    // libofx with iconv gives UTF-8; without (on Windows) the file's bytes.
+    QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9 \xe2\x82\xac")
+                           << QStringLiteral("Caf\u00e9 \u20ac");
+    QTest::newRow("Windows-1252") << QByteArray("Interac \xe0: \x80 \x8a")
+                                  << QStringLiteral("Interac \u00e0: \u20ac \u0160");
+    QTest::newRow("ASCII") << QByteArray("ACME 42") << QStringLiteral("ACME 42");
+}
+
+void StatementReadersTest::ofxTextIsReadInTheFilesCodePage()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(QString, read);
+    QCOMPARE(OfxReader::text(given.constData()), read);
 }
 
 void StatementReadersTest::refusesOfxThatIsNoBankStatement_data()
