@@ -5,6 +5,7 @@
 # make reliability - the long power-cut run (over 1000 cuts), the server crashes, the bad files, and a fuzzing run
 # make package - build a Debian package (build-package/*.deb)
 # make windows - cross-build the Windows installer and portable zip (build-windows/)
+# make windows-check - make windows, then install it under Wine as a user would and check it
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
@@ -14,7 +15,7 @@ FUZZ_SECONDS ?= 120
 
 PACKAGE_BUILD_DIR ?= build-package
 
-.PHONY: run test bench reliability deps build build-test format clean package windows
+.PHONY: run test bench reliability deps build build-test format clean package windows windows-check
 
 deps:
 	@scripts/install-deps
@@ -58,6 +59,9 @@ package: deps
 
 windows:
 	@scripts/windows-build
+
+windows-check: windows
+	tests/install/windows-install-check
 
 format:
 	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF >/dev/null

@@ -7,7 +7,8 @@
 ; chooses. The books are in the user's folder (%APPDATA%\Quillmark) and are
 ; never touched: the uninstaller removes the files it installed, nothing
 ; else.
-Unicode true
+; A 64-bit installer: Quillmark is a 64-bit program (and Wine runs it alone).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Quillmark"

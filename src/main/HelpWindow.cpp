@@ -266,6 +266,11 @@ void HelpWindow::showTab(HelpViewer::Tab tab)
 {
     tabs->setCurrentIndex(static_cast<int>(tab));
     bringToFront();
+    // The index and the search are ready for typing at once.
+    if (tab == HelpViewer::Tab::Index && indexFilter)
+        indexFilter->setFocus();
+    else if (tab == HelpViewer::Tab::Search && searchInput)
+        searchInput->setFocus();
 }
 
 void HelpWindow::showTopic(const QString& page)

@@ -3,6 +3,7 @@
 #include "common/WindowOpener.h"
 #include "support/Accessibility.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
@@ -79,6 +80,8 @@ void HelpWindowTest::searchFindsAWordOfOneTopic()
 {
     HelpWindow window(m_collection);
     window.showTab(HelpViewer::Tab::Search);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.searchInput);
     // Nothing is searched for until the user asks.
     QCOMPARE(window.searchResults->count(), 0);
     QTest::keyClicks(window.searchInput, "Deduction");
@@ -137,9 +140,12 @@ void HelpWindowTest::theIndexLeadsToItsTopic()
 {
     HelpWindow window(m_collection);
     window.showTab(HelpViewer::Tab::Index);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(window.index->count() > 20);
-    // The keywords that begin with what is typed are marked first.
-    QTest::keyClicks(window.indexFilter, "close");
+    // The keywords that begin with what is typed are marked first; the
+    // filter takes the typing at once.
+    QCOMPARE(QApplication::focusWidget(), window.indexFilter);
+    QTest::keyClicks(QApplication::focusWidget(), "close");
     QCOMPARE(window.index->currentItem()->text(), QStringLiteral("Close Period"));
     for (int row = 0; row < window.index->count(); ++row) {
         const QListWidgetItem* item = window.index->item(row);
