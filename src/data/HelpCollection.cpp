@@ -70,24 +70,43 @@ QStringList wordsOf(const QString& text)
     return words;
 }
 
-// The words around the first place the word is found, on its line.
-QString excerpt(const QString& text, const QString& word)
+// The words around the first wanted word of the paragraph that holds the
+// most of them, the page's own heading passed over: what the reader sees
+// of a page found.
+QString excerpt(const QString& text, const QStringList& wanted)
 {
-    const int width = 160;
-    const qsizetype at = text.indexOf(word, 0, Qt::CaseInsensitive);
-    if (at < 0)
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype best = -1;
+    qsizetype bestCount = 0;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList words = wordsOf(lines.at(i));
+        const qsizetype count
+            = std::count_if(wanted.cbegin(), wanted.cend(), [&](const QString& each) {
+                  return std::any_of(words.cbegin(), words.cend(),
+                      [&](const QString& word) { return word.startsWith(each); });
+              });
+        if (count > bestCount) {
+            best = i;
+            bestCount = count;
+        }
+    }
+    if (best < 0)
         return {};
-    const qsizetype lineStart = text.lastIndexOf(QLatin1Char('\n'), at) + 1;
-    qsizetype lineEnd = text.indexOf(QLatin1Char('\n'), at);
-    if (lineEnd < 0)
-        lineEnd = text.size();
-    qsizetype start = std::max(lineStart, at - width / 3);
-    while (start > lineStart && !text.at(start - 1).isSpace())
+    const QString line = lines.at(best).simplified();
+    const int width = 160;
+    qsizetype at = 0;
+    for (const QString& each : wanted) {
+        if (const qsizetype found = line.indexOf(each, 0, Qt::CaseInsensitive); found >= 0) {
+            at = found;
+            break;
+        }
+    }
+    qsizetype start = std::max<qsizetype>(0, at - width / 3);
+    while (start > 0 && !line.at(start - 1).isSpace())
         --start; // a whole first word
-    const qsizetype end = std::min(lineEnd, start + width);
-    return (start > lineStart ? QStringLiteral("...") : QString())
-        + text.mid(start, end - start).simplified()
-        + (end < lineEnd ? QStringLiteral("...") : QString());
+    const qsizetype end = std::min(line.size(), start + width);
+    return (start > 0 ? QStringLiteral("...") : QString()) + line.mid(start, end - start)
+        + (end < line.size() ? QStringLiteral("...") : QString());
 }
 
 } // namespace
@@ -210,8 +229,7 @@ QList<HelpCollection::Hit> HelpCollection::search(const QString& query) const
         }
         if (!everyWord)
             continue;
-        found.append(
-            {{page.key(), title(page.key()), excerpt(page.value(), wanted.constFirst())}, score});
+        found.append({{page.key(), title(page.key()), excerpt(page.value(), wanted)}, score});
     }
     std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
         return a.score != b.score ? a.score > b.score

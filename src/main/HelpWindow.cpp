@@ -175,6 +175,7 @@ QWidget* HelpWindow::searchPage()
     searchResults->setObjectName(QStringLiteral("searchResults"));
     searchResults->setAccessibleName(tr("Search results"));
     searchResults->setWordWrap(true);
+    searchResults->setSpacing(3); // each page found apart from the next
     layout->addWidget(caption);
     layout->addLayout(row);
     layout->addWidget(searchCount);

@@ -106,17 +106,15 @@ void HelpWindowTest::searchWantsEveryWord_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("first"); // the best page; empty: none found
     QTest::addColumn<bool>("alone"); // the only page found
-    // A word finds the words it begins; the page named by it comes first.
-    QTest::newRow("beginning") << "receipt"
-                               << "receipts.html" << false;
-    QTest::newRow("two words, one page") << "vehicle deduction"
-                                         << "report-mileage.html" << true;
-    QTest::newRow("one word nowhere") << "deduction zebra"
-                                      << "" << false;
-    QTest::newRow("case and marks") << "  MILEAGE, "
-                                    << "mileage.html" << false;
-    QTest::newRow("no word") << " ,.- "
-                             << "" << false;
+    QTest::addColumn<QString>("shown"); // in the first page's excerpt
+    // A word finds the words it begins; the page named by it comes first;
+    // the excerpt is of the paragraph with the most words, not the heading.
+    QTest::newRow("beginning") << "receipt pdf" << "receipts.html" << false << "PDF";
+    QTest::newRow("two words, one page")
+        << "vehicle deduction" << "report-mileage.html" << true << "vehicle deduction";
+    QTest::newRow("one word nowhere") << "deduction zebra" << "" << false << "";
+    QTest::newRow("case and marks") << "  MILEAGE, " << "mileage.html" << false << "ileage";
+    QTest::newRow("no word") << " ,.- " << "" << false << "";
 }
 
 void HelpWindowTest::searchWantsEveryWord()
@@ -124,6 +122,7 @@ void HelpWindowTest::searchWantsEveryWord()
     QFETCH(QString, query);
     QFETCH(QString, first);
     QFETCH(bool, alone);
+    QFETCH(QString, shown);
     HelpCollection help;
     QCOMPARE(help.load(m_collection).description, QString());
     const QList<HelpCollection::Hit> hits = help.search(query);
@@ -134,6 +133,8 @@ void HelpWindowTest::searchWantsEveryWord()
     QVERIFY(!hits.isEmpty());
     QCOMPARE(hits.constFirst().page, first);
     QCOMPARE(hits.size() == 1, alone);
+    QVERIFY2(hits.constFirst().excerpt.contains(shown), qPrintable(hits.constFirst().excerpt));
+    QVERIFY(hits.constFirst().excerpt != hits.constFirst().title);
 }
 
 void HelpWindowTest::theIndexLeadsToItsTopic()
