@@ -147,10 +147,7 @@ QWidget* HelpWindow::indexPage()
             showPage(item->data(pageRole).toString());
     });
     indexFilter->installEventFilter(this);
-    connect(index, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
-    connect(index, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    showPagesOf(index);
     return page;
 }
 
@@ -182,11 +179,16 @@ QWidget* HelpWindow::searchPage()
     layout->addWidget(searchResults, 1);
     connect(searchInput, &QLineEdit::returnPressed, this, &HelpWindow::search);
     connect(searchButton, &QPushButton::clicked, this, &HelpWindow::search);
-    connect(searchResults, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
-    connect(searchResults, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); });
+    showPagesOf(searchResults);
     return page;
+}
+
+void HelpWindow::showPagesOf(QListWidget* list)
+{
+    // A click, or Enter on the item marked, shows its page.
+    const auto show = [this](QListWidgetItem* item) { showPage(item->data(pageRole).toString()); };
+    connect(list, &QListWidget::itemActivated, this, show);
+    connect(list, &QListWidget::itemClicked, this, show);
 }
 
 void HelpWindow::filterIndex(const QString& text)

@@ -55,6 +55,7 @@ private:
     QWidget* contentsPage();
     QWidget* indexPage();
     QWidget* searchPage();
+    void showPagesOf(QListWidget* list);
     void filterIndex(const QString& text);
     void search();
     void markTopic(const QUrl& shown);
