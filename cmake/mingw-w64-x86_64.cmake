@@ -9,6 +9,9 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 # Programs built for Windows run under Wine where the build needs them, with
 # the prefix's DLLs.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)
+if(DEFINED ENV{QUILLMARK_WINDOWS_PREFIX})
+  list(APPEND CMAKE_CROSSCOMPILING_EMULATOR --prefix=$ENV{QUILLMARK_WINDOWS_PREFIX})
+endif()
 # Libraries and headers come from the prefix the toolchain was built into
 # (CMAKE_PREFIX_PATH) and from MinGW's own root, never from the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

@@ -18,6 +18,16 @@ Result CopyGuard::hold(const QString& path, Mode mode)
     return held;
 }
 
+void CopyGuard::letGoBeforeReplacing()
+{
+#ifdef Q_OS_WIN
+    if (m_held)
+        m_database.rollback();
+    m_held = false;
+    m_database.close();
+#endif
+}
+
 CopyGuard::~CopyGuard()
 {
     if (m_held)

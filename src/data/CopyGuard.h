@@ -18,6 +18,10 @@ public:
     ~CopyGuard();
     // The held file, to be read under the lock; none when nothing is held.
     Database* held() { return m_held ? &m_database : nullptr; }
+    // Right before a copy takes the held file's name. Windows renames no
+    // file that is open, so there the lock is let go; a program that holds
+    // the book then makes the replace fail, as the lock would have.
+    void letGoBeforeReplacing();
 
 private:
     Database m_database;

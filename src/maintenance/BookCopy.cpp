@@ -272,6 +272,8 @@ Result BookCopy::restore(
     return SafeCopy::copy(copy, book, [&](const QString& path) {
         if (const Result prepared = prepareRestored(path); prepared.isError())
             return prepared;
-        return keepHistory(path, guard.held(), road, reason);
+        const Result kept = keepHistory(path, guard.held(), road, reason);
+        guard.letGoBeforeReplacing();
+        return kept;
     });
 }

@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Drives.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QStorageInfo>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -19,7 +24,7 @@ QStringList Drives::places(const QList<Volume>& volumes, const QString& home)
     QStringList removable;
     QStringList others;
     for (const Volume& volume : volumes) {
-        const QString root = QDir::toNativeSeparators(volume.root);
+        const QString& root = volume.root;
         // Pseudo file systems (proc, tmpfs, overlays) have no device, and the
         // system's own volume is no place for a copy of its books.
         const bool real = volume.device.startsWith(QStringLiteral("/dev/"))
@@ -30,19 +35,33 @@ QStringList Drives::places(const QList<Volume>& volumes, const QString& home)
     }
     removable.sort(Qt::CaseInsensitive);
     others.sort(Qt::CaseInsensitive);
-    QStringList found{QDir::toNativeSeparators(home)};
+    QStringList found{home};
     found += removable;
     found += others;
     found.removeDuplicates();
-#ifdef Q_OS_WIN
-    // The first drive holds the system.
-    found.removeAll(QStringLiteral("C:\\"));
-#endif
     return found;
+}
+
+QStringList Drives::driveLetters(const QByteArray& buffer)
+{
+    QStringList drives;
+    for (const QByteArray& drive : buffer.split('\0')) {
+        if (!drive.isEmpty())
+            drives << QString::fromLatin1(drive);
+    }
+    if (!drives.isEmpty())
+        drives.removeFirst();
+    return drives;
 }
 
 QStringList Drives::list()
 {
+#ifdef Q_OS_WIN
+    char buffer[512];
+    const DWORD length = GetLogicalDriveStringsA(sizeof buffer, buffer);
+    return length > 0 && length < sizeof buffer ? driveLetters(QByteArray(buffer, length))
+                                                : QStringList();
+#endif
     QList<Volume> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         volumes.append({volume.rootPath(), QString::fromLocal8Bit(volume.device()),

@@ -18,11 +18,18 @@ struct Volume {
     bool ready = true;
 };
 
-// The places among these volumes, home first, then removable media, then the rest.
+// The places among these volumes (of a system that mounts them, not
+// Windows), home first, then removable media, then the rest.
 QStringList places(const QList<Volume>& volumes, const QString& home);
 
-// The places on this machine.
+// The places on this machine: on Windows its drives as
+// GetLogicalDriveStringsA lists them, the first (the system's) left out;
+// elsewhere the places among the mounted volumes.
 QStringList list();
+
+// The drives of a buffer GetLogicalDriveStringsA filled ("A:\\", "C:\\"
+// and "D:\\", each ended by a zero), in its order, the first left out.
+QStringList driveLetters(const QByteArray& buffer);
 
 // A typed place with a leading "~" as the home folder.
 QString expandHome(const QString& typed);

@@ -8,10 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 #ifdef Q_OS_WIN
 #include <io.h>
@@ -67,6 +65,34 @@ void removeLeftovers(const QFileInfo& target)
     }
 }
 
+// Writes the whole of in to a new file named after the target, on the
+// disk before this returns, and closed: Windows renames no file that is
+// still open, and a QTemporaryFile keeps its file open until it goes.
+Result writeCopy(QFile& in, const QString& target, QString& written)
+{
+    QTemporaryFile out(target + copyingMark + QStringLiteral("XXXXXX"));
+    if (!out.open())
+        return Result::failure(Texts::tr("The folder %1 cannot be written to: %2.")
+                                   .arg(QFileInfo(target).absolutePath(), out.errorString()));
+    char buffer[1 << 16];
+    qint64 copied = 0;
+    while (!in.atEnd()) {
+        const qint64 read = in.read(buffer, sizeof buffer);
+        if (read < 0)
+            return Result::failure(Texts::tr("The copy failed: %1.").arg(in.errorString()));
+        if (out.write(buffer, read) != read)
+            return Result::failure(
+                Texts::tr("The copy could not be written to the disk; the disk may be full."));
+        copied += read;
+    }
+    if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))
+        return Result::failure(
+            Texts::tr("The copy could not be written to the disk; the disk may be full."));
+    written = out.fileName();
+    out.setAutoRemove(false);
+    return Result::success();
+}
+
 } // namespace
 
 Result SafeCopy::copy(const QString& source, const QString& target, const Check& check)
@@ -85,40 +111,29 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
         return Result::failure(Texts::tr("%1 is not a file.").arg(target));
 
     removeLeftovers(targetInfo);
-    QTemporaryFile out(
-        folder + QLatin1Char('/') + targetInfo.fileName() + copyingMark + QStringLiteral("XXXXXX"));
-    if (!out.open())
-        return Result::failure(
-            Texts::tr("The folder %1 cannot be written to: %2.").arg(folder, out.errorString()));
-    char buffer[1 << 16];
-    qint64 copied = 0;
-    while (!in.atEnd()) {
-        const qint64 read = in.read(buffer, sizeof buffer);
-        if (read < 0)
-            return Result::failure(Texts::tr("The copy failed: %1.").arg(in.errorString()));
-        if (out.write(buffer, read) != read)
-            return Result::failure(
-                Texts::tr("The copy could not be written to the disk; the disk may be full."));
-        copied += read;
-    }
-    if (copied != in.size() || !out.flush() || !syncToDisk(out.handle()))
-        return Result::failure(
-            Texts::tr("The copy could not be written to the disk; the disk may be full."));
-    out.close();
+    QString written;
+    if (Result done = writeCopy(in, folder + QLatin1Char('/') + targetInfo.fileName(), written);
+        done.isError())
+        return done;
+    // From here the copy is removed again unless it took the target's name.
+    auto leftOver = qScopeGuard([&written] { QFile::remove(written); });
     if (check) {
-        if (Result checked = check(out.fileName()); checked.isError())
+        if (Result checked = check(written); checked.isError())
             return checked;
     }
     if (Result removed = removeCompanions(target); removed.isError())
         return removed;
-    // The rename replaces the name itself in one step.
-    std::error_code failure;
-    std::filesystem::rename(std::filesystem::path(out.fileName().toStdU16String()),
-        std::filesystem::path(target.toStdU16String()), failure);
-    if (failure)
-        return Result::failure(Texts::tr("%1 cannot be replaced: %2.")
-                                   .arg(target, QString::fromLocal8Bit(failure.message())));
-    out.setAutoRemove(false);
+    // The new copy takes the name in one step: never half replaced.
+    if (const Result replaced = replaceFile(written, target); replaced.isError())
+        return Result::failure(replaced.number == Result::FileInUse
+                ? Texts::tr("%1 is open in another program (an antivirus or a preview may be "
+                            "reading it), so it was left as it was. Close that program and try "
+                            "again.")
+                      .arg(QDir::toNativeSeparators(target))
+                : Texts::tr("%1 cannot be replaced: %2.")
+                      .arg(QDir::toNativeSeparators(target), replaced.description),
+            replaced.number);
+    leftOver.dismiss();
     syncFolder(folder);
     return Result::success();
 }

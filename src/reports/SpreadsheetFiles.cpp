@@ -14,9 +14,6 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <list>
 #include <utility>
 
@@ -288,9 +285,11 @@ Result XlsxWorkbook::close()
     // be on the disk before it takes the name, and the name after.
     if (!m->failed.isError() && !syncFile(QFile::decodeName(m->writtenName)))
         m->failed = notWritten(m->path, Texts::tr("the disk may be full"));
-    if (!m->failed.isError()
-        && std::rename(m->writtenName.constData(), QFile::encodeName(m->path).constData()) != 0)
-        m->failed = notWritten(m->path, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!m->failed.isError()) {
+        if (const Result replaced = replaceFile(QFile::decodeName(m->writtenName), m->path);
+            replaced.isError())
+            m->failed = notWritten(m->path, replaced.description);
+    }
     if (!m->failed.isError())
         syncFolder(QFileInfo(m->path).absolutePath());
     if (m->failed.isError())

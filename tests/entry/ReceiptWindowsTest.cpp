@@ -256,12 +256,16 @@ void ReceiptWindowsTest::aDamagedReceiptCanStillBeSaved()
     QVERIFY_DONE(attach(env, 2, QStringLiteral("torn.pdf"), brokenPdf));
     frmReceipts window(env.services, 2, QStringLiteral("February rent"));
     window.show();
+    // Without the PDF helper (Windows has no Qt PDF) a PDF is left to the
+    // desktop's viewer, whole or not.
+    const bool pdfsDrawn = !ReceiptPages::viewer().isEmpty();
     for (int row = 0; row < 2; ++row) {
         window.lstReceipts->setCurrentRow(row);
         QTRY_VERIFY_WITH_TIMEOUT(!window.cmdCancelDrawing->isVisible(), 30000);
         QVERIFY(!window.isShown());
-        QVERIFY2(window.lblProblem->text().startsWith(
-                     QStringLiteral("This receipt cannot be shown: the ")),
+        QVERIFY2(window.lblProblem->text().startsWith(row == 1 && !pdfsDrawn
+                         ? QStringLiteral("PDF receipts are shown by the desktop's own viewer")
+                         : QStringLiteral("This receipt cannot be shown: the ")),
             qPrintable(window.lblProblem->text()));
         QVERIFY(window.cmdSave->isEnabled());
     }

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void aPurgeRecomputesBothHalvesOfTheTotals();
     void restoreListsTheCopiesAndTakesTheChosenOne();
     void placesAreHomeRemovableMediaAndRealFileSystems();
+    void windowsDrivesAreListedInOrderWithoutTheFirst_data();
+    void windowsDrivesAreListedInOrderWithoutTheFirst();
 };
 
 void BookHistoryTest::threeBackupsKeepTwoDatedCopies()
@@ -192,6 +194,25 @@ void BookHistoryTest::placesAreHomeRemovableMediaAndRealFileSystems()
             "/home/ann", "/media/ann/STICK", "/run/media/ann/CARD", "/data", "/srv/share"}));
     QCOMPARE(Drives::expandHome("~/Backups"), QDir::homePath() + "/Backups");
     QCOMPARE(Drives::expandHome("/x/~y"), QStringLiteral("/x/~y"));
+}
+
+void BookHistoryTest::windowsDrivesAreListedInOrderWithoutTheFirst_data()
+{
+    QTest::addColumn<QByteArray>("buffer"); // as GetLogicalDriveStringsA fills it
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("a stick and a card")
+        << QByteArray("C:\\\0E:\\\0F:\\\0", 12) << QStringList{"E:\\", "F:\\"};
+    QTest::newRow("a floppy first")
+        << QByteArray("A:\\\0C:\\\0D:\\\0", 12) << QStringList{"C:\\", "D:\\"};
+    QTest::newRow("the system's alone") << QByteArray("C:\\\0", 4) << QStringList{};
+    QTest::newRow("none") << QByteArray() << QStringList{};
+}
+
+void BookHistoryTest::windowsDrivesAreListedInOrderWithoutTheFirst()
+{
+    QFETCH(QByteArray, buffer);
+    QFETCH(QStringList, listed);
+    QCOMPARE(Drives::driveLetters(buffer), listed);
 }
 
 QTEST_MAIN(BookHistoryTest)

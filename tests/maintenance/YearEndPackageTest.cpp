@@ -297,8 +297,9 @@ void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
     window.txtFolder->setText(parent);
     window.cmdMake->click();
     QCOMPARE(env.prompts.messages(),
-        QStringList{QStringLiteral("The year-end package of 2026 is in %1/Quillmark 2026.")
-                        .arg(QDir::toNativeSeparators(parent))});
+        QStringList{
+            QStringLiteral("The year-end package of 2026 is in %1.")
+                .arg(QDir::toNativeSeparators(parent + QStringLiteral("/Quillmark 2026")))});
     QCOMPARE(env.column("SELECT ClosedThrough FROM Closing"), QVariantList{"2026-12-31"});
     // The package's copy and its README say the year is closed.
     std::optional<QDate> copyClosed;
@@ -355,8 +356,9 @@ void YearEndPackageTest::foldersOfAKilledPackageGoOnceStill()
         book.close();
         const auto then
             = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo);
-        std::filesystem::last_write_time(book.fileName().toStdString(), then);
-        std::filesystem::last_write_time(folder.toStdString(), then);
+        std::filesystem::last_write_time(
+            std::filesystem::path(book.fileName().toStdU16String()), then);
+        std::filesystem::last_write_time(std::filesystem::path(folder.toStdU16String()), then);
     };
     make(QStringLiteral(".Quillmark 2025-a1B2c3"), 11); // killed long ago
     make(QStringLiteral(".Quillmark 2024-d4E5f6"), 2); // perhaps still under way

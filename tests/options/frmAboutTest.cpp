@@ -101,7 +101,8 @@ void frmAboutTest::namesTheRealBook()
                      .arg(server->user)
                : QStringLiteral("Your books are kept in %1")
                      .arg(QDir::toNativeSeparators(env.services.booksFolder())));
-    QVERIFY(about.lblBooks->text().contains(server ? server->database : env.folder()));
+    QVERIFY(about.lblBooks->text().contains(
+        server ? server->database : QDir::toNativeSeparators(env.folder())));
 }
 
 void frmAboutTest::closingWithoutAChangeStoresThePeriodAndAppliesTheStoredMode()

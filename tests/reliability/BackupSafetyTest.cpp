@@ -192,6 +192,9 @@ void BackupSafetyTest::aCopyWithPartsNotOfABookIsNotRestored()
 
 void BackupSafetyTest::aLinkIsNeverFollowed()
 {
+#ifdef Q_OS_WIN
+    QSKIP("QFile::link makes a shortcut (.lnk) on Windows, a file the file system never follows");
+#endif
     QTemporaryDir folder;
     const QString book = folder.filePath("Quillmark.mdb");
     QVERIFY(freshDatabase(book));

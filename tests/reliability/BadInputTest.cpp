@@ -65,7 +65,9 @@ void BadInputTest::everyTypedInputGetsAClearAnswer_data()
     row("rate file", QString::fromLatin1("\xff\xfe\x01garbage\r\n"), "nothing");
     row("backup path", "", "Please select a valid drive.");
     // Answered No: nothing is made.
-    row("backup path", "/no/such/folder", "The folder /no/such/folder does not exist.");
+    row("backup path", "/no/such/folder",
+        qPrintable(QStringLiteral("The folder %1 does not exist.")
+                       .arg(QDir::toNativeSeparators(QStringLiteral("/no/such/folder")))));
     row("backup path", "folder with spaces and ünïcode", "Backup completed successfully.");
 }
 
