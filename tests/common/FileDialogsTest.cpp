@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +74,14 @@ private:
     QTemporaryDir m_home;
     QByteArray m_realHome;
 };
+
+// The documents folder the dialogs start in: the test's own home's; on
+// Windows, where the shell names it whatever HOME says, the user's own,
+// which the test never removes.
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
 
 void FileDialogsTest::initTestCase()
 {
@@ -139,8 +148,10 @@ void FileDialogsTest::eachKindOpensWhereItWentLast()
 {
     QFETCH(Road, road);
     QFETCH(bool, folder);
-    const QString documents = m_home.filePath(QStringLiteral("Documents"));
-    QDir(documents).removeRecursively();
+    const QString documents = documentsFolder();
+#ifndef Q_OS_WIN
+    QDir(documents).removeRecursively(); // the test's own home's
+#endif
     QTemporaryDir elsewhere;
     MainWindowFixture f;
     const auto openedIn = [&] {
@@ -170,11 +181,9 @@ void FileDialogsTest::aFolderThatIsGoneGivesTheDocumentsFolder()
         LastFolders::remember(books, LastFolders::Kind::ReportPdf, gone.filePath("report.pdf"));
         QCOMPARE(LastFolders::start(books, LastFolders::Kind::ReportPdf), gone.path());
         // Another kind keeps its own.
-        QCOMPARE(LastFolders::start(books, LastFolders::Kind::ReportCsv),
-            m_home.filePath(QStringLiteral("Documents")));
+        QCOMPARE(LastFolders::start(books, LastFolders::Kind::ReportCsv), documentsFolder());
     }
-    QCOMPARE(LastFolders::start(books, LastFolders::Kind::ReportPdf),
-        m_home.filePath(QStringLiteral("Documents")));
+    QCOMPARE(LastFolders::start(books, LastFolders::Kind::ReportPdf), documentsFolder());
 }
 
 void FileDialogsTest::aBackupOffersToMakeAMissingFolder()
@@ -223,8 +232,7 @@ void FileDialogsTest::theYearEndPackageMakesAMissingFolderAfterAsking()
     {
         frmYearEnd window(env.services, nullptr);
         // The documents folder is offered the first time.
-        QCOMPARE(QDir::fromNativeSeparators(window.txtFolder->text()),
-            m_home.filePath(QStringLiteral("Documents")));
+        QCOMPARE(QDir::fromNativeSeparators(window.txtFolder->text()), documentsFolder());
         window.txtFolder->setText(QDir::toNativeSeparators(missing));
         window.chkCloseFirst->setChecked(false);
         window.cmdMake->click(); // answered No: nothing is made

@@ -2,6 +2,7 @@
 #include "common/Translations.h"
 #include "entry/frmExempt.h"
 #include "main/HelpWindow.h"
+#include "maintenance/Drives.h"
 #include "options/ContactLinks.h"
 #include "reports/ReportDocument.h"
 #include "support/EveryWindow.h"
@@ -107,9 +108,16 @@ QList<ShownText> shownTexts(const QString& windowName, QWidget* window)
         else if (const auto* view = qobject_cast<const QAbstractItemView*>(widget);
                  view && !qobject_cast<const QHeaderView*>(widget))
             addHeadings(texts, where, view);
-        if (const auto* box = qobject_cast<const QComboBox*>(widget))
-            for (int item = 0; item < box->count(); ++item)
-                add(texts, where + QStringLiteral(" item %1").arg(item), box->itemText(item));
+        // The machine's drives in the backup window are no texts of ours.
+        if (const auto* box = qobject_cast<const QComboBox*>(widget)) {
+            const QStringList drives
+                = box->objectName() == QStringLiteral("cboDrives") ? Drives::list() : QStringList();
+            for (int item = 0, listed = 0; item < box->count(); ++item) {
+                if (!drives.contains(box->itemText(item)))
+                    add(texts, where + QStringLiteral(" item %1").arg(listed++),
+                        box->itemText(item));
+            }
+        }
     }
     const QList<QAction*> actions = window->findChildren<QAction*>();
     for (int i = 0; i < actions.size(); ++i)

@@ -164,7 +164,12 @@ void BookHistoryTest::restoreListsTheCopiesAndTakesTheChosenOne()
     env.sql("DELETE FROM Income");
     frmMain main(env.services);
     frmBackup restore(env.services, frmBackup::Direction::Restore, &main);
+#ifdef Q_OS_WIN
+    // Windows has no "~": the folder is typed.
+    restore.cboDrives->setEditText(QDir::toNativeSeparators(home.filePath("Backups")));
+#else
     restore.cboDrives->setEditText("~/Backups"); // a leading ~ is the home folder
+#endif
     QCOMPARE(restore.lstCopies->count(), 2);
     QVERIFY(restore.lstCopies->item(0)->text().startsWith("Quillmark.mdb"));
     QVERIFY(restore.lstCopies->item(0)->text().contains("2 transactions"));

@@ -27,7 +27,32 @@
 #include <optional>
 #include <tuple>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
+
+// Sets when a file or folder was last written. Windows sets a folder's
+// time only through a handle opened for it.
+void writtenMinutesAgo(const QString& path, int minutes)
+{
+#ifdef Q_OS_WIN
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(path.utf16()),
+        FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+        OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER then{{now.dwLowDateTime, now.dwHighDateTime}};
+    then.QuadPart -= quint64(minutes) * 60 * 10'000'000; // in 100 ns
+    const FILETIME written{then.LowPart, then.HighPart};
+    SetFileTime(handle, nullptr, nullptr, &written);
+    CloseHandle(handle);
+#else
+    std::filesystem::last_write_time(std::filesystem::path(path.toStdString()),
+        std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutes));
+#endif
+}
 
 // A small book with known figures in 2026, and one row of 2025 left out.
 void fillBook(TestEnvironment& env)
@@ -354,26 +379,29 @@ void YearEndPackageTest::foldersOfAKilledPackageGoOnceStill()
         if (book.open(QIODevice::WriteOnly))
             book.write(QByteArray(4096, 'x'));
         book.close();
-        const auto then
-            = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(minutesAgo);
-        std::filesystem::last_write_time(
-            std::filesystem::path(book.fileName().toStdU16String()), then);
-        std::filesystem::last_write_time(std::filesystem::path(folder.toStdU16String()), then);
+        writtenMinutesAgo(book.fileName(), minutesAgo);
+        writtenMinutesAgo(folder, minutesAgo);
     };
     make(QStringLiteral(".Quillmark 2025-a1B2c3"), 11); // killed long ago
     make(QStringLiteral(".Quillmark 2024-d4E5f6"), 2); // perhaps still under way
     make(QStringLiteral(".Quillmark photos"), 60); // not a package's
     make(QStringLiteral("Quillmark 2023"), 60); // a whole package
-    // A link with a package's name is never followed.
+    // A link with a package's name is never followed. (Windows has no such
+    // link: QFile::link makes a shortcut there, a file, never a package.)
+#ifndef Q_OS_WIN
     QVERIFY(QFile::link(outside, parent + QStringLiteral("/.Quillmark 2022-g7H8i9")));
+#endif
     QFile kept(outside + QStringLiteral("/kept.txt"));
     QVERIFY(kept.open(QIODevice::WriteOnly));
     kept.close();
 
     QVERIFY_DONE(YearEndPackage::make(env.services, 2026, parent, {}));
-    QCOMPARE(leftovers(parent),
-        (QStringList{".Quillmark 2022-g7H8i9", ".Quillmark 2024-d4E5f6", ".Quillmark photos",
-            "Quillmark 2023", "Quillmark 2026"}));
+    QStringList left{
+        ".Quillmark 2024-d4E5f6", ".Quillmark photos", "Quillmark 2023", "Quillmark 2026"};
+#ifndef Q_OS_WIN
+    left.prepend(".Quillmark 2022-g7H8i9");
+#endif
+    QCOMPARE(leftovers(parent), left);
     QVERIFY(QFileInfo::exists(outside + QStringLiteral("/kept.txt")));
 }
 
