@@ -6,6 +6,7 @@
 # make package - build a Debian package (build-package/*.deb)
 # make windows - cross-build the Windows installer and portable zip (build-windows/)
 # make windows-check - make windows, then install it under Wine as a user would and check it
+# make test-windows - cross-build the suite for Windows and run it under Wine
 # make format - format the sources with clang-format
 
 BUILD_DIR ?= build
@@ -15,7 +16,7 @@ FUZZ_SECONDS ?= 120
 
 PACKAGE_BUILD_DIR ?= build-package
 
-.PHONY: run test bench reliability deps build build-test format clean package windows windows-check
+.PHONY: run test bench reliability deps build build-test format clean package windows windows-check test-windows
 
 deps:
 	@scripts/install-deps
@@ -62,6 +63,9 @@ windows:
 
 windows-check: windows
 	tests/install/windows-install-check
+
+test-windows:
+	@scripts/windows-test
 
 format:
 	cmake -S . -B $(BUILD_DIR) -DBUILD_TESTING=OFF >/dev/null

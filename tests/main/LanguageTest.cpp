@@ -313,6 +313,11 @@ QList<ShownText> everyWindowsTexts(const QLocale& locale)
     forEveryWindow(locale, [&](const QString& name, QWidget* window, const QString& folder) {
         for (ShownText shown : shownTexts(name, window)) {
             // The program's folder is a new temporary one each time.
+            // Shown with Windows' separators there: the same text.
+            shown.text.replace(QDir::toNativeSeparators(folder + QLatin1Char('/')),
+                QStringLiteral("<program folder>/"));
+            shown.text.replace(
+                QDir::toNativeSeparators(folder), QStringLiteral("<program folder>"));
             shown.text.replace(folder, QStringLiteral("<program folder>"));
             texts << shown;
         }

@@ -88,6 +88,16 @@ void TwoProgramsTest::anEditNeverLandsOnAnotherRow()
 
     for (QStringList command : commands) {
         command.replaceInStrings("%backup%", backup);
+#ifdef Q_OS_WIN
+        // Windows replaces no file a program holds open: the other
+        // program's restore is refused while this one has the book.
+        if (command.constFirst() == QStringLiteral("restore")) {
+            QVERIFY(!otherProgram(env.databasePath(), command));
+            QCOMPARE(rows(env, "SELECT \"Desc\" FROM Income ORDER BY ID"),
+                (QStringList{"February rent", "stamps"}));
+            return;
+        }
+#endif
         QVERIFY(otherProgram(env.databasePath(), command));
     }
     // The user corrects the top row as the grid still shows it.
