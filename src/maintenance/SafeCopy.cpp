@@ -44,7 +44,7 @@ Result removeCompanions(const QString& target)
         const QFileInfo companion(target + QLatin1String(suffix));
         if ((companion.exists() || companion.isSymLink()) && !QFile::remove(companion.filePath()))
             return Result::failure(Texts::tr("%1, left beside the old copy, cannot be removed.")
-                                       .arg(companion.filePath()));
+                                       .arg(QDir::toNativeSeparators(companion.filePath())));
     }
     return Result::success();
 }
@@ -73,7 +73,8 @@ Result writeCopy(QFile& in, const QString& target, QString& written)
     QTemporaryFile out(target + copyingMark + QStringLiteral("XXXXXX"));
     if (!out.open())
         return Result::failure(Texts::tr("The folder %1 cannot be written to: %2.")
-                                   .arg(QFileInfo(target).absolutePath(), out.errorString()));
+                                   .arg(QDir::toNativeSeparators(QFileInfo(target).absolutePath()),
+                                       out.errorString()));
     char buffer[1 << 16];
     qint64 copied = 0;
     while (!in.atEnd()) {
@@ -99,16 +100,19 @@ Result SafeCopy::copy(const QString& source, const QString& target, const Check&
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
-        return Result::failure(Texts::tr("%1 cannot be read: %2.").arg(source, in.errorString()));
+        return Result::failure(Texts::tr("%1 cannot be read: %2.")
+                                   .arg(QDir::toNativeSeparators(source), in.errorString()));
     const QFileInfo targetInfo(target);
     const QString folder = targetInfo.absolutePath();
     if (!QFileInfo(folder).isDir())
-        return Result::failure(Texts::tr("The folder %1 does not exist.").arg(folder));
-    if (targetInfo.isSymLink())
         return Result::failure(
-            Texts::tr("%1 is a link to another file; it was left as it is.").arg(target));
+            Texts::tr("The folder %1 does not exist.").arg(QDir::toNativeSeparators(folder)));
+    if (targetInfo.isSymLink())
+        return Result::failure(Texts::tr("%1 is a link to another file; it was left as it is.")
+                                   .arg(QDir::toNativeSeparators(target)));
     if (targetInfo.exists() && !targetInfo.isFile())
-        return Result::failure(Texts::tr("%1 is not a file.").arg(target));
+        return Result::failure(
+            Texts::tr("%1 is not a file.").arg(QDir::toNativeSeparators(target)));
 
     removeLeftovers(targetInfo);
     QString written;
