@@ -182,6 +182,11 @@ void StatementReadersTest::anOfxDayIsTheBanksWhateverTheZone_data()
 
 void StatementReadersTest::anOfxDayIsTheBanksWhateverTheZone()
 {
+    // A run in a zone of its own must be in it, or it proves nothing: the
+    // three zones of the runs are all away from UTC in January.
+    if (qEnvironmentVariableIsSet("QUILLMARK_AWAY_FROM_UTC"))
+        QVERIFY2(QDateTime(QDate(2026, 1, 15), QTime(12, 0)).offsetFromUtc() != 0,
+            qPrintable(qEnvironmentVariable("TZ")));
     QFETCH(QByteArray, posted);
     QFETCH(QDate, day);
     QList<StatementLine> lines;

@@ -360,7 +360,7 @@ void MaintenanceTest::aFailedCopyLeavesBothFiles()
     backup.cmdBackup->click();
     QCOMPARE(env.prompts.messages(),
         QStringList{"Backup unsuccessfull! Please try again.\n\nThe folder "
-            + drive.filePath("notafolder") + " does not exist."});
+            + QDir::toNativeSeparators(drive.filePath("notafolder")) + " does not exist."});
     QVERIFY(backup.isVisible() || !backup.result()); // stays open for another try
 }
 
