@@ -123,7 +123,7 @@ void frmYearEnd::showYear()
     lstContents->clear();
     const QString folder = YearEndPackage::folderName(chosen);
     for (const QString& line : YearEndPackage::contents(chosen, m_options))
-        lstContents->addItem(folder + QStringLiteral("/") + line);
+        lstContents->addItem(QDir::toNativeSeparators(folder + QLatin1Char('/')) + line);
     const QDate yearEnd(chosen, 12, 31);
     const bool closed = ClosingStore::isClosed(m_closed, yearEnd);
     lblClosed->setText(closed
