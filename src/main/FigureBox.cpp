@@ -4,6 +4,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Below this a figure is no longer comfortably read; the tool tip still
@@ -37,9 +40,15 @@ int FigureBox::textRoom() const
 void FigureBox::fit()
 {
     QFont font = m_font;
-    // The line edit scrolls once the text and its caret are wider than the room.
+    // The line edit scrolls once the text and its caret are wider than the
+    // room. Measured to the fraction of a pixel, and to the ink where a
+    // glyph reaches past its advance (a closing parenthesis does in some
+    // fonts), so that the last pixel of a figure is never cut.
     const auto fits = [this](const QFont& f) {
-        return QFontMetrics(f).horizontalAdvance(text()) + 1 <= textRoom();
+        const QFontMetricsF metrics(f);
+        const qreal width
+            = std::max(metrics.horizontalAdvance(text()), metrics.boundingRect(text()).right());
+        return std::ceil(width) + 1 <= textRoom();
     };
     while (!fits(font) && font.pointSizeF() - step >= smallestPointSize)
         font.setPointSizeF(font.pointSizeF() - step);
