@@ -318,7 +318,8 @@ void YearEndPackageTest::theWindowOffersTheYearAndClosesItFirst()
         QStringLiteral("The year 2026 is not closed: its figures may still change after the "
                        "package is made."));
     QVERIFY(window.chkCloseFirst->isChecked());
-    QVERIFY(window.lstContents->item(0)->text().startsWith("Quillmark 2026/Total Income 2026"));
+    QVERIFY(window.lstContents->item(0)->text().startsWith(
+        QDir::toNativeSeparators("Quillmark 2026/Total Income 2026")));
     window.txtFolder->setText(parent);
     window.cmdMake->click();
     QCOMPARE(env.prompts.messages(),
