@@ -83,8 +83,13 @@ Result replaceFile(const QString& from, const QString& to)
                 source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return Result::success();
         const DWORD code = GetLastError();
+        // Access is denied to a file another program holds too; a target
+        // marked read-only is refused at once.
+        const DWORD attributes = GetFileAttributesW(target.c_str());
+        const bool readOnly
+            = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
         const bool heldOpen = code == ERROR_SHARING_VIOLATION || code == ERROR_LOCK_VIOLATION
-            || code == ERROR_ACCESS_DENIED;
+            || (code == ERROR_ACCESS_DENIED && !readOnly);
         if (!heldOpen)
             return Result::failure(systemMessage(code));
         if (waited.elapsed() >= replaceRetryMilliseconds)

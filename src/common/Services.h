@@ -28,8 +28,8 @@ struct Services {
     ProgramEnd* programEnd = nullptr;
     HelpViewer* helpViewer = nullptr;
     ReportViewer* reportViewer = nullptr;
-    // Where the books and the default rate are written. Empty: beside the program (a portable
-    // copy).
+    // Where the books and the default rate are written. Empty: beside
+    // the program (a portable copy).
     QString dataFolder;
     // The book's location on a PostgreSQL server (see BookLocation); empty
     // when the book is the file in the books folder.
