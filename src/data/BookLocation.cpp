@@ -62,8 +62,13 @@ QString BookLocation::location(const ServerBook& book)
     url.setUserName(book.user);
     url.setPath(QLatin1Char('/') + book.database);
     QUrlQuery query;
-    // A socket folder cannot stand where a host name does.
-    if (book.host.startsWith(QLatin1Char('/'))) {
+    // A socket folder cannot stand where a host name does: "/run/postgresql",
+    // or on Windows a folder on a drive, "C:/Shop/sockets", as libpq reads one.
+    const QString& host = book.host;
+    const bool socketFolder = host.startsWith(QLatin1Char('/'))
+        || (host.size() > 2 && host.at(0).isLetter() && host.at(1) == QLatin1Char(':')
+            && (host.at(2) == QLatin1Char('/') || host.at(2) == QLatin1Char('\\')));
+    if (socketFolder) {
         url.setHost(QString());
         query.addQueryItem(QStringLiteral("host"), book.host);
         query.addQueryItem(QStringLiteral("port"), QString::number(book.port));

@@ -81,6 +81,8 @@ void ServerBookTest::locationsAreReadAndWritten_data()
                           << true;
     QTest::newRow("socket")
         << "postgresql://anna@/shop?host=/run/postgresql&port=5432&sslmode=prefer" << true;
+    QTest::newRow("socket on a Windows drive")
+        << "postgresql://anna@/shop?host=C:/Shop/sockets&port=5432&sslmode=prefer" << true;
     QTest::newRow("a password is never kept")
         << "postgresql://anna:secret@books.example/shop" << false;
     QTest::newRow("no database") << "postgresql://anna@books.example/" << false;
