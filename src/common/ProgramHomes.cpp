@@ -51,22 +51,24 @@ Result ProgramHomes::prepare() const
     if (dataFolder.isEmpty())
         return Result::success();
     if (!QDir().mkpath(dataFolder))
-        return Result::failure(
-            Texts::tr("The folder for your books, %1, cannot be created.").arg(dataFolder));
+        return Result::failure(Texts::tr("The folder for your books, %1, cannot be created.")
+                                   .arg(QDir::toNativeSeparators(dataFolder)));
     if (!canWrite(dataFolder))
-        return Result::failure(
-            Texts::tr("The folder for your books, %1, cannot be written to.").arg(dataFolder));
+        return Result::failure(Texts::tr("The folder for your books, %1, cannot be written to.")
+                                   .arg(QDir::toNativeSeparators(dataFolder)));
     const QString book = dataFolder + QStringLiteral("/Quillmark.mdb");
     const QString mark = dataFolder + QLatin1Char('/') + deliveredMark;
     if (!QFileInfo::exists(book) && !QFileInfo::exists(mark)) {
         const QString delivered = programFolder + QStringLiteral("/Quillmark.mdb");
         if (!QFile::copy(delivered, book))
             return Result::failure(
-                Texts::tr("The starting book %1 cannot be copied to %2.").arg(delivered, book));
+                Texts::tr("The starting book %1 cannot be copied to %2.")
+                    .arg(QDir::toNativeSeparators(delivered), QDir::toNativeSeparators(book)));
         QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner);
         QFile marker(mark);
         if (!marker.open(QIODevice::WriteOnly))
-            return Result::failure(Texts::tr("%1 cannot be written.").arg(mark));
+            return Result::failure(
+                Texts::tr("%1 cannot be written.").arg(QDir::toNativeSeparators(mark)));
         marker.write("The delivered book was put here once; a missing book is not replaced.\n");
     }
     return Result::success();

@@ -8,6 +8,7 @@
 #include "data/Schema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMap>
 #include <QMutex>
 #include <QTemporaryDir>
@@ -108,7 +109,8 @@ Result DatabaseCheck::check(const QString& path)
             return read;
         if (verdict != QStringLiteral("ok"))
             return Result::failure(
-                Texts::tr("'%1' is damaged: %2").arg(path, verdict), Result::Damaged);
+                Texts::tr("'%1' is damaged: %2").arg(QDir::toNativeSeparators(path), verdict),
+                Result::Damaged);
         return Result::success();
     });
 }

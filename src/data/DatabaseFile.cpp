@@ -36,19 +36,23 @@ Result DatabaseFile::inspect(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return error(Result::FileNotFound, Texts::tr("Could not find file '%1'.").arg(path));
+        return error(Result::FileNotFound,
+            Texts::tr("Could not find file '%1'.").arg(QDir::toNativeSeparators(path)));
     if (!info.isFile())
-        return error(Result::CannotOpen, Texts::tr("'%1' is not a file.").arg(path));
+        return error(Result::CannotOpen,
+            Texts::tr("'%1' is not a file.").arg(QDir::toNativeSeparators(path)));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return error(
-            Result::CannotOpen, Texts::tr("Cannot open '%1': %2.").arg(path, file.errorString()));
+        return error(Result::CannotOpen,
+            Texts::tr("Cannot open '%1': %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString()));
 
     const QByteArray header = file.read(headerSize);
     if (header.size() < headerSize || !header.startsWith(QByteArrayLiteral("SQLite format 3\0")))
         return error(Result::NotQuillmarkDatabase,
-            Texts::tr("'%1' is not a Quillmark database file.").arg(path));
+            Texts::tr("'%1' is not a Quillmark database file.")
+                .arg(QDir::toNativeSeparators(path)));
 
     const auto* bytes = reinterpret_cast<const uchar*>(header.constData());
     qint64 pageSize = qFromBigEndian<quint16>(bytes + 16);
@@ -60,13 +64,16 @@ Result DatabaseFile::inspect(const QString& path)
     // The marks that tell our file from any other SQLite file.
     if (qFromBigEndian<qint32>(bytes + 68) != Schema::applicationId)
         return error(Result::NotQuillmarkDatabase,
-            Texts::tr("'%1' is not a Quillmark database file.").arg(path));
+            Texts::tr("'%1' is not a Quillmark database file.")
+                .arg(QDir::toNativeSeparators(path)));
     if (qFromBigEndian<qint32>(bytes + 60) > Schema::version)
         return error(Result::NotQuillmarkDatabase,
-            Texts::tr("'%1' was made by a newer version of Quillmark.").arg(path));
+            Texts::tr("'%1' was made by a newer version of Quillmark.")
+                .arg(QDir::toNativeSeparators(path)));
     if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0)
-        return error(
-            Result::Damaged, Texts::tr("'%1' is damaged: its header is not valid.").arg(path));
+        return error(Result::Damaged,
+            Texts::tr("'%1' is damaged: its header is not valid.")
+                .arg(QDir::toNativeSeparators(path)));
 
     // A journal left by an interrupted write means SQLite will put the file
     // back together when it opens it; until then its size proves nothing.
@@ -79,7 +86,8 @@ Result DatabaseFile::inspect(const QString& path)
     const qint64 expected = changeCounter == validFor ? pageCount * pageSize : 0;
     if (info.size() < expected || info.size() % pageSize != 0)
         return error(Result::Damaged,
-            Texts::tr("'%1' is damaged: the file is shorter than its contents.").arg(path));
+            Texts::tr("'%1' is damaged: the file is shorter than its contents.")
+                .arg(QDir::toNativeSeparators(path)));
     return Result::success();
 }
 

@@ -9,6 +9,7 @@
 #include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
 
@@ -87,7 +88,8 @@ public:
         case 5: // SQLITE_BUSY
         case 6: // SQLITE_LOCKED
             return {Result::FileInUse,
-                tr("'%1' is in use by another program. Please try again.").arg(path)};
+                tr("'%1' is in use by another program. Please try again.")
+                    .arg(QDir::toNativeSeparators(path))};
         case 8: // SQLITE_READONLY
             // SQLITE_READONLY_ROLLBACK: a writer stopped in the middle, and
             // its journal must be played back before the file can be read.
@@ -105,14 +107,19 @@ public:
                     tr("Cannot update '%1': its folder %2 cannot be written to, and "
                        "Quillmark needs to keep a journal file there while it writes.")
                         .arg(path, QFileInfo(path).absolutePath())};
-            return {Result::ReadOnly, tr("Cannot update '%1': the file is read-only.").arg(path)};
+            return {Result::ReadOnly,
+                tr("Cannot update '%1': the file is read-only.")
+                    .arg(QDir::toNativeSeparators(path))};
         case 11: // SQLITE_CORRUPT
-            return {Result::Damaged, tr("'%1' is damaged: %2.").arg(path, detail)};
+            return {Result::Damaged,
+                tr("'%1' is damaged: %2.").arg(QDir::toNativeSeparators(path), detail)};
         case 13: // SQLITE_FULL
-            return {
-                Result::DiskFull, tr("There is not enough space on the disk for '%1'.").arg(path)};
+            return {Result::DiskFull,
+                tr("There is not enough space on the disk for '%1'.")
+                    .arg(QDir::toNativeSeparators(path))};
         case 14: // SQLITE_CANTOPEN
-            return {Result::CannotOpen, tr("Cannot open '%1': %2.").arg(path, detail)};
+            return {Result::CannotOpen,
+                tr("Cannot open '%1': %2.").arg(QDir::toNativeSeparators(path), detail)};
         case 19: // SQLITE_CONSTRAINT
             if (const Result refused = ChangeTrail::refusal(detail); refused.isError())
                 return refused;
@@ -124,7 +131,7 @@ public:
                 tr("The value is not allowed in this field (%1).").arg(detail)};
         case 26: // SQLITE_NOTADB
             return {Result::NotQuillmarkDatabase,
-                tr("'%1' is not a Quillmark database file.").arg(path)};
+                tr("'%1' is not a Quillmark database file.").arg(QDir::toNativeSeparators(path))};
         default:
             break;
         }

@@ -2,6 +2,7 @@
 #include "ReceiptFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -79,7 +80,8 @@ Result ReceiptFile::read(const QString& path, qint64 limit, Loaded& loaded)
             Texts::tr("%1 is not a PDF, JPEG or PNG file; only those are kept as receipts.")
                 .arg(name)};
     if (!info.isFile())
-        return {Result::FileNotFound, Texts::tr("%1 is not a file that can be read.").arg(path)};
+        return {Result::FileNotFound,
+            Texts::tr("%1 is not a file that can be read.").arg(QDir::toNativeSeparators(path))};
     const QLocale locale;
     // Asked before reading: a file far too large is never read whole.
     if (info.size() > limit) {
@@ -93,12 +95,14 @@ Result ReceiptFile::read(const QString& path, qint64 limit, Loaded& loaded)
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {
-            Result::CannotOpen, Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
+        return {Result::CannotOpen,
+            Texts::tr("%1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString())};
     QByteArray bytes = file.read(limit + 1);
     if (file.error() != QFileDevice::NoError)
-        return {
-            Result::CannotOpen, Texts::tr("%1 cannot be read: %2.").arg(path, file.errorString())};
+        return {Result::CannotOpen,
+            Texts::tr("%1 cannot be read: %2.")
+                .arg(QDir::toNativeSeparators(path), file.errorString())};
     if (bytes.size() > limit) // it grew while it was read
         return {Result::FieldTooSmall,
             Texts::tr("%1 is larger than %2, the most a receipt may have.")

@@ -22,6 +22,7 @@
 #include "import/QifReader.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -74,7 +75,8 @@ void StatementImport::import(const QString& path)
     const QFileInfo file(path);
     const QString name = file.fileName();
     if (!file.isFile())
-        return refuse(tr("%1 is not a file that can be imported.").arg(path));
+        return refuse(
+            tr("%1 is not a file that can be imported.").arg(QDir::toNativeSeparators(path)));
     if (file.size() == 0)
         return refuse(tr("The file %1 is empty.").arg(name));
     if (file.size() > largestFile)

@@ -109,7 +109,8 @@ Result keepSafetyCopy(const QString& book)
 {
     const QString folder = BookCopy::safetyFolder(book);
     if (!QDir().mkpath(folder))
-        return Result::failure(Texts::tr("The folder %1 cannot be created.").arg(folder));
+        return Result::failure(
+            Texts::tr("The folder %1 cannot be created.").arg(QDir::toNativeSeparators(folder)));
     if (!BookLocation::isServer(book))
         return copyDated(book, folder);
     const QString dated = QDir(folder).filePath(BookCopy::datedName(QDateTime::currentDateTime()));

@@ -29,7 +29,8 @@ Result ReportDocument::writePdf(const QString& path)
     writer.setResolution(288);
     QPainter painter;
     if (!painter.begin(&writer)) {
-        return Result::failure(tr("The file %1 could not be written.").arg(path));
+        return Result::failure(
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
     }
     painter.scale(288.0 / 72, 288.0 / 72);
     for (int page = 0; page < m_pages.size(); ++page) {
@@ -38,7 +39,8 @@ Result ReportDocument::writePdf(const QString& path)
         paint(painter, page);
     }
     if (!painter.end()) {
-        return Result::failure(tr("The file %1 could not be written.").arg(path));
+        return Result::failure(
+            tr("The file %1 could not be written.").arg(QDir::toNativeSeparators(path)));
     }
     return Result::success();
 }

@@ -2,6 +2,7 @@
 #include "ReportTemplate.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -191,18 +192,19 @@ Result ReportTemplate::load(const QString& path, ReportTemplate& loaded)
     const QFileInfo info(path);
     if (!info.exists())
         return Result::failure(
-            Texts::tr("The report template %1 was not found.").arg(path), Result::FileNotFound);
+            Texts::tr("The report template %1 was not found.").arg(QDir::toNativeSeparators(path)),
+            Result::FileNotFound);
     if (!info.isFile() || info.size() > largestTemplate)
-        return Result::failure(
-            Texts::tr("The report template %1 is not a template file.").arg(path));
+        return Result::failure(Texts::tr("The report template %1 is not a template file.")
+                                   .arg(QDir::toNativeSeparators(path)));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return Result::failure(Texts::tr("The report template %1 could not be read: %2.")
-                                   .arg(path, file.errorString()));
+                                   .arg(QDir::toNativeSeparators(path), file.errorString()));
     const Result parsed = parse(QString::fromUtf8(file.readAll()), loaded);
     if (parsed.isError())
-        return Result::failure(
-            Texts::tr("The report template %1 is not valid: %2.").arg(path, parsed.description));
+        return Result::failure(Texts::tr("The report template %1 is not valid: %2.")
+                                   .arg(QDir::toNativeSeparators(path), parsed.description));
     translateTexts(loaded);
     return Result::success();
 }

@@ -121,7 +121,8 @@ void ProgramHomesTest::aFolderThatCannotBeMadeIsNamed()
     const ProgramHomes homes = ProgramHomes::decide("/opt/q", false, data, {});
     const Result ready = homes.prepare();
     QVERIFY(ready.isError());
-    QVERIFY2(ready.description.contains(data), qPrintable(ready.description));
+    QVERIFY2(
+        ready.description.contains(QDir::toNativeSeparators(data)), qPrintable(ready.description));
 }
 
 QTEST_GUILESS_MAIN(ProgramHomesTest)

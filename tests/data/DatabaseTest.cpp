@@ -83,7 +83,7 @@ void DatabaseTest::missingFileIsError3024AndIsNotCreated()
         Database db;
         const Result refused = db.open(path);
         QCOMPARE(refused.number, int(Result::FileNotFound));
-        QVERIFY(refused.description.contains(path));
+        QVERIFY(refused.description.contains(QDir::toNativeSeparators(path)));
         QVERIFY(!QFile::exists(path));
     }
 }
@@ -134,7 +134,8 @@ void DatabaseTest::refusesFilesThatAreNotHealthyQuillmarkDatabases()
     Database db;
     const Result refused = db.open(m_path);
     QCOMPARE(refused.number, number);
-    QVERIFY2(refused.description.contains(m_path), qPrintable(refused.description));
+    QVERIFY2(refused.description.contains(QDir::toNativeSeparators(m_path)),
+        qPrintable(refused.description));
 
     QFile after(m_path);
     QVERIFY(after.open(QIODevice::ReadOnly));

@@ -3,6 +3,7 @@
 #include "support/TestBook.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
 #include <QListWidget>
 #include <QTest>
 
@@ -130,7 +131,8 @@ void LoadListTest::damagedDatabaseIsReportedAndLeavesTheListsEmpty()
     QCOMPARE(env.programEnd.requests, 0);
     const QStringList messages = env.prompts.messages();
     QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.constFirst().contains(env.databasePath()), qPrintable(messages.constFirst()));
+    QVERIFY2(messages.constFirst().contains(QDir::toNativeSeparators(env.databasePath())),
+        qPrintable(messages.constFirst()));
     QVERIFY(messages.constFirst().contains(QStringLiteral("not a Quillmark database")));
     QCOMPARE(QFileInfo(env.databasePath()).size(), content.size());
 }

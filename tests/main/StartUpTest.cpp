@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDateEdit>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +97,8 @@ void StartUpTest::unreadableDatabaseStillShowsTheWindowInSalesTaxMode()
     QCOMPARE(window.Tax, YesNo::Yes);
     QCOMPARE(window.lstIncome->count(), 0);
     QCOMPARE(env.prompts.messages().size(), 1);
-    QVERIFY(env.prompts.messages().constFirst().contains(env.databasePath()));
+    QVERIFY(
+        env.prompts.messages().constFirst().contains(QDir::toNativeSeparators(env.databasePath())));
 }
 
 void StartUpTest::preparesTheEntryFieldsAndThePrompt()

@@ -287,7 +287,8 @@ void MaintenanceTest::restoreTakesOnlyAHealthyQuillmarkFile()
     QCOMPARE(env.prompts.messages().size(), 1);
     QVERIFY(env.prompts.messages().constFirst().startsWith(
         "Restore unsuccessfull! Please try again.\n\n"));
-    QVERIFY(env.prompts.messages().constFirst().contains(drive.filePath("Quillmark.mdb")));
+    QVERIFY(env.prompts.messages().constFirst().contains(
+        QDir::toNativeSeparators(drive.filePath("Quillmark.mdb"))));
     QCOMPARE(contents(env.databasePath()), before);
 }
 
