@@ -58,6 +58,9 @@ bool syncFile(const QString& path)
 
 namespace {
 
+// How long a file held open by another program is waited for.
+constexpr int replaceRetryMilliseconds = 5000;
+
 QString systemMessage(DWORD code)
 {
     wchar_t* text = nullptr;

@@ -22,6 +22,3 @@ bool syncFile(const QString& path);
 // Explorer's preview) is tried again for a few seconds; then the failure's
 // number is FileInUse. The description is the system's reason.
 Result replaceFile(const QString& from, const QString& to);
-
-// How long a file held open by another program is waited for.
-inline constexpr int replaceRetryMilliseconds = 5000;

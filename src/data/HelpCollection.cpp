@@ -198,9 +198,11 @@ void HelpCollection::readTexts() const
     if (!m_texts.isEmpty())
         return;
     for (auto page = m_files.cbegin(); page != m_files.cend(); ++page) {
-        if (page.key().endsWith(QStringLiteral(".html")))
-            m_texts.insert(page.key(),
-                QTextDocumentFragment::fromHtml(QString::fromUtf8(page.value())).toPlainText());
+        if (!page.key().endsWith(QStringLiteral(".html")))
+            continue;
+        const QString plain
+            = QTextDocumentFragment::fromHtml(QString::fromUtf8(page.value())).toPlainText();
+        m_texts.insert(page.key(), {plain, wordsOf(plain)});
     }
 }
 
@@ -216,7 +218,7 @@ QList<HelpCollection::Hit> HelpCollection::search(const QString& query) const
     };
     QList<Scored> found;
     for (auto page = m_texts.cbegin(); page != m_texts.cend(); ++page) {
-        const QStringList words = wordsOf(page.value());
+        const QStringList& words = page.value().words;
         const QStringList titleWords = wordsOf(title(page.key()));
         int score = 0;
         bool everyWord = true;
@@ -229,7 +231,7 @@ QList<HelpCollection::Hit> HelpCollection::search(const QString& query) const
         }
         if (!everyWord)
             continue;
-        found.append({{page.key(), title(page.key()), excerpt(page.value(), wanted)}, score});
+        found.append({{page.key(), title(page.key()), excerpt(page.value().plain, wanted)}, score});
     }
     std::sort(found.begin(), found.end(), [](const Scored& a, const Scored& b) {
         return a.score != b.score ? a.score > b.score

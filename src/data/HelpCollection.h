@@ -54,6 +54,10 @@ private:
     QList<Keyword> m_keywords;
     QHash<QString, QByteArray> m_files;
     QHash<QString, QString> m_titles;
-    // Each page's words and plain text, made on the first search.
-    mutable QHash<QString, QString> m_texts;
+    // Each page's plain text and its words, made on the first search.
+    struct Text {
+        QString plain;
+        QStringList words;
+    };
+    mutable QHash<QString, Text> m_texts;
 };

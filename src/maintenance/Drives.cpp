@@ -61,12 +61,13 @@ QStringList Drives::list()
     const DWORD length = GetLogicalDriveStringsA(sizeof buffer, buffer);
     return length > 0 && length < sizeof buffer ? driveLetters(QByteArray(buffer, length))
                                                 : QStringList();
-#endif
+#else
     QList<Volume> volumes;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
         volumes.append({volume.rootPath(), QString::fromLocal8Bit(volume.device()),
             QString::fromLatin1(volume.fileSystemType()), volume.isValid() && volume.isReady()});
     return places(volumes, QDir::homePath());
+#endif
 }
 
 QString Drives::expandHome(const QString& typed)
