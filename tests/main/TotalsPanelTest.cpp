@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QTest>
 
+#include <algorithm>
+
 // The year totals as the main window shows them.
 class TotalsPanelTest : public QObject {
     Q_OBJECT
@@ -27,15 +29,18 @@ private Q_SLOTS:
 
 namespace {
 
-// The width from the first to the last column of a picture that holds ink
-// (a pixel darker than mid grey: black or red text).
+// The width from the first to the last column of a picture that holds ink:
+// a pixel more than half covered by text of any colour on white, judged by
+// its darkest channel (by grey, a red edge would count as paper where a
+// black one counts as ink).
 int inkWidth(const QImage& image)
 {
     int first = image.width();
     int last = -1;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qGray(image.pixel(x, y)) < 128) {
+            const QRgb pixel = image.pixel(x, y);
+            if (std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 128) {
                 first = std::min(first, x);
                 last = std::max(last, x);
             }
@@ -45,7 +50,7 @@ int inkWidth(const QImage& image)
 }
 
 // What the box shows of its text against the whole text drawn freely in the
-// box's font: equal when nothing is cut or scrolled away.
+// box's font and colour: equal when nothing is cut or scrolled away.
 std::pair<int, int> shownAndWhole(QLineEdit* box)
 {
     const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
@@ -56,7 +61,7 @@ std::pair<int, int> shownAndWhole(QLineEdit* box)
     whole.fill(Qt::white);
     QPainter painter(&whole);
     painter.setFont(box->font());
-    painter.setPen(Qt::black);
+    painter.setPen(box->palette().color(QPalette::Text));
     painter.drawText(10, metrics.ascent() + 2, box->text());
     painter.end();
     return {inkWidth(shown), inkWidth(whole)};
