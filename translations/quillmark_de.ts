@@ -2497,7 +2497,7 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
     <name>frmBackup</name>
     <message>
         <source>Browse...</source>
-        <translation>Wählen...</translation>
+        <translation>Ordner...</translation>
     </message>
     <message>
         <source>Copies in the folder</source>

@@ -3,14 +3,18 @@
 
 #include <QLabel>
 
+QString drawnCaption(QString caption)
+{
+    for (qsizetype i = 0; i < caption.size(); ++i)
+        if (caption.at(i) == QLatin1Char('&'))
+            caption.remove(i, 1); // the character after it is kept as it is
+    return caption;
+}
+
 void nameAfterCaption(QWidget* control, QLabel* caption)
 {
     caption->setBuddy(control);
     // Lists, combo boxes and grids do not look for a buddy caption. The name
-    // is the caption as drawn: "&Find:" is read "Find:", "&&" an ampersand.
-    QString drawn = caption->text();
-    for (qsizetype i = 0; i < drawn.size(); ++i)
-        if (drawn.at(i) == QLatin1Char('&'))
-            drawn.remove(i, 1); // the character after it is kept as it is
-    control->setAccessibleName(drawn);
+    // is the caption as drawn.
+    control->setAccessibleName(drawnCaption(caption->text()));
 }

@@ -2,7 +2,11 @@
 #pragma once
 
 class QLabel;
+class QString;
 class QWidget;
+
+// A caption as drawn: "&Find:" reads "Find:", "&&" is an ampersand.
+QString drawnCaption(QString caption);
 
 // Names a control for a screen reader by the caption a sighted user reads
 // beside it. The caption's text stays as it is.

@@ -12,6 +12,13 @@
 // have a fraction (14.25 pt).
 QFont timesNewRoman(double pointSize, bool bold);
 
+class QAbstractButton;
+
+// A button whose caption, in the user's language and the machine's fonts,
+// needs more room than its place grows to it: a push button about its
+// centre, an option or check button to the right.
+void widenToCaption(QAbstractButton* button);
+
 // Puts a window in the middle of the screen it is on.
 void centreOnScreen(QWidget* window);
 

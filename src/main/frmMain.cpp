@@ -158,8 +158,10 @@ void frmMain::buildControls()
     optTax[0]->setText(tr("Taxed"));
     optTax[1] = placeControl<QRadioButton>(fmTaxes, "optTax(1)", 120, 720, 1335, 330);
     optTax[1]->setText(tr("Exempt"));
-    for (QRadioButton* option : optTax)
+    for (QRadioButton* option : optTax) {
         option->setFont(taxFont);
+        widenToCaption(option); // the frame has room to their right
+    }
 
     Label2 = placeLabel(
         client, "Label2", QT_TRANSLATE_NOOP("frmMain", "Expenses"), 5040, 120, 2415, 375, centred);

@@ -51,6 +51,7 @@ frmBackup::frmBackup(Services& services, Direction direction, QWidget* parent)
     cmdBackup = new QPushButton(restore ? tr("Restore") : tr("Backup"), this);
     cmdBackup->setObjectName(QStringLiteral("cmdBackup"));
     cmdBackup->setGeometry(Twips::rect(2280, 1560, 1215, 495));
+    widenToCaption(cmdBackup);
     connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::copy);
     // A typed path may be longer than the box: the list shows it whole.
     cboDrives->view()->setMinimumWidth(Twips::toPixels(2400));
