@@ -124,8 +124,9 @@ QString ReceiptFile::filedName(
     QString words = description;
     words.replace(
         QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1F]")), QStringLiteral(" "));
+    // Nor does a name end in dots or spaces where Windows cuts them off.
     words = words.simplified();
-    while (words.endsWith(QLatin1Char('.')))
+    while (words.endsWith(QLatin1Char('.')) || words.endsWith(QLatin1Char(' ')))
         words.chop(1);
     QString name = date.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(amount, 'f', 2);
     if (!words.isEmpty())

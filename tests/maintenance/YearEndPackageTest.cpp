@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
@@ -164,6 +165,8 @@ private Q_SLOTS:
     void aPackageThatCannotBeMadeLeavesTheYearOpen();
     void foldersOfAKilledPackageGoOnceStill();
     void aPackageKnowsWhenTheBookMovedOn();
+    void receiptsAreNamedAsEveryDiskTakes_data();
+    void receiptsAreNamedAsEveryDiskTakes();
 };
 
 void YearEndPackageTest::aPackageHoldsEveryFileAndItsFiguresAgree()
@@ -426,6 +429,40 @@ void YearEndPackageTest::aPackageKnowsWhenTheBookMovedOn()
             "VALUES ('Rent', 'late receipt', -5, '2026-12-30', -1)");
     QVERIFY_DONE(YearEndPackage::agrees(env.databasePath(), made, 2026, same));
     QVERIFY(!same);
+}
+
+void YearEndPackageTest::receiptsAreNamedAsEveryDiskTakes_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "Office rent"
+                           << "2026-02-01 -12.50 Office rent.png";
+    QTest::newRow("slashes") << "Paper/ink\\toner"
+                             << "2026-02-01 -12.50 Paper ink toner.png";
+    QTest::newRow("Windows' own") << "Q1: \"big\" sale? <5*|>"
+                                  << "2026-02-01 -12.50 Q1 big sale 5.png";
+    QTest::newRow("control characters") << "tab\there\nand"
+                                        << "2026-02-01 -12.50 tab here and.png";
+    // Windows drops a name's last dots and spaces, so two names would meet.
+    QTest::newRow("trailing dots") << "Misc. ..."
+                                   << "2026-02-01 -12.50 Misc.png";
+    QTest::newRow("nothing left") << " :?* "
+                                  << "2026-02-01 -12.50.png";
+}
+
+void YearEndPackageTest::receiptsAreNamedAsEveryDiskTakes()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, name);
+    const QString filed = ReceiptFile::filedName(
+        QDate(2026, 2, 1), -12.5, description, QStringLiteral("image/png"));
+    QCOMPARE(filed, name);
+    // The disk takes the name as it is.
+    QTemporaryDir folder;
+    QFile file(folder.filePath(filed));
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+    file.close();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{filed});
 }
 
 QTEST_MAIN(YearEndPackageTest)
