@@ -2425,8 +2425,10 @@ Es konnte keine Sicherheitskopie Ihrer Bücher angelegt werden: %2</translation>
 <context>
     <name>frmAbout</name>
     <message>
-        <source>Your books are kept in %1</source>
-        <translation>Ihre Bücher liegen in %1</translation>
+        <source>Your books are kept in:
+%1</source>
+        <translation>Ihre Bücher liegen in:
+%1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>

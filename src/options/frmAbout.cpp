@@ -85,6 +85,16 @@ void frmAbout::buildControls()
     hlWeb = link(this, "hlWeb", ContactLinks::website(), ContactLinks::websiteText(),
         {3840, 1800, 1695, 255});
     hlWeb->raise();
+    // Where the address needs more room than its place (Windows' text is a
+    // little wider), the words after it move right, never under it.
+    hlSupport->resize(
+        std::max(hlSupport->width(), hlSupport->sizeHint().width()), hlSupport->height());
+    const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
+    const auto follow = [space](QLabel* before, QLabel* label, int textWidth) {
+        label->move(std::max(label->x(), before->x() + textWidth + space), label->y());
+    };
+    follow(hlSupport, Label2, hlSupport->sizeHint().width());
+    follow(Label2, hlWeb, Label2->sizeHint().width());
     Label3 = place<QLabel>(this, "Label3", ContactLinks::closingWords(), {360, 2040, 5175, 255});
 
     const QFont frameFont = timesNewRoman(12, true);
@@ -123,7 +133,9 @@ void frmAbout::buildControls()
                      .arg(server->database, server->host)
                      .arg(server->port)
                      .arg(server->user)
-               : tr("Your books are kept in %1")
+               // The folder on a line of its own: a long one is never broken
+               // after its drive letter.
+               : tr("Your books are kept in:\n%1")
                      .arg(QDir::toNativeSeparators(m_services.booksFolder())),
         {360, 4440, 5175, 600});
     lblBooks->setWordWrap(true);

@@ -29,6 +29,7 @@ class frmAboutTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void showsTheVersionAndTheContactLinks();
+    void theContactLineKeepsItsWordsApart();
     void namesTheRealBook();
     void closingWithoutAChangeStoresThePeriodAndAppliesTheStoredMode();
     void selectsTheStoredPeriod_data();
@@ -85,6 +86,23 @@ void frmAboutTest::showsTheVersionAndTheContactLinks()
     QVERIFY(about.cmdOK->isDefault());
 }
 
+// Whatever the fonts' widths, each part of the contact line ends before the
+// next begins, and the line ends inside the window.
+void frmAboutTest::theContactLineKeepsItsWordsApart()
+{
+    TestEnvironment env;
+    frmMain main(env.services);
+    frmAbout about(env.services, &main);
+    const QList<QLabel*> line{about.Label1, about.hlSupport, about.Label2, about.hlWeb};
+    for (qsizetype i = 1; i < line.size(); ++i) {
+        const QLabel* before = line.at(i - 1);
+        QVERIFY2(before->x() + before->sizeHint().width() < line.at(i)->x(),
+            qPrintable(before->objectName()));
+    }
+    QVERIFY(about.hlSupport->width() >= about.hlSupport->sizeHint().width());
+    QVERIFY(about.hlWeb->x() + about.hlWeb->sizeHint().width() <= about.width());
+}
+
 void frmAboutTest::namesTheRealBook()
 {
     // The book file's folder; on the test server (a run of its own), the
@@ -99,7 +117,7 @@ void frmAboutTest::namesTheRealBook()
                      .arg(server->database, server->host)
                      .arg(server->port)
                      .arg(server->user)
-               : QStringLiteral("Your books are kept in %1")
+               : QStringLiteral("Your books are kept in:\n%1")
                      .arg(QDir::toNativeSeparators(env.services.booksFolder())));
     QVERIFY(about.lblBooks->text().contains(
         server ? server->database : QDir::toNativeSeparators(env.folder())));
