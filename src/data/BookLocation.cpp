@@ -2,6 +2,7 @@
 #include "BookLocation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QHash>
 #include <QMutex>
 #include <QUrl>
@@ -85,7 +86,7 @@ QString BookLocation::describe(const QString& location)
 {
     const std::optional<ServerBook> book = server(location);
     if (!book)
-        return location;
+        return QDir::toNativeSeparators(location);
     //: A server book: its database, the server's name and its port.
     return Texts::tr("%1 on %2:%3").arg(book->database, book->host).arg(book->port);
 }

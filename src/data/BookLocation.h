@@ -28,7 +28,8 @@ bool isServer(const QString& location);
 // cannot be read (or that carries a password).
 std::optional<ServerBook> server(const QString& location);
 QString location(const ServerBook& book);
-// How messages name the book: "quillmark on books.example:5432" or the path.
+// How messages name the book: "quillmark on books.example:5432", or the path
+// with the system's separators.
 QString describe(const QString& location);
 
 // A password the user typed for a server book, kept in memory alone while

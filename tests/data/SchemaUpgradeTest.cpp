@@ -8,6 +8,7 @@
 #include "support/OlderBook.h"
 #include "support/TestBook.h"
 
+#include <QDir>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,6 +272,9 @@ void SchemaUpgradeTest::aNewerBookIsRefusedWithWords()
     const Result refused2 = db.open(path);
     QVERIFY(refused2.isError());
     QVERIFY(refused2.description.contains("newer version of Quillmark"));
+    // Named as the system names it (backslashes on Windows).
+    QVERIFY2(refused2.description.contains(QDir::toNativeSeparators(path)),
+        qPrintable(refused2.description));
 }
 
 void SchemaUpgradeTest::everyBookHasAnIdOfItsOwn()
