@@ -6,8 +6,12 @@
 #include "import/QifReader.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -127,6 +131,7 @@ private Q_SLOTS:
     void anOfxDayIsTheBanksWhateverTheZone_data();
     void anOfxDayIsTheBanksWhateverTheZone();
     void anOfxAmountBeyondTheLargestIsNamedNotDropped();
+    void twoProgramsReadingOfxAtOnceEachReadTheirOwn();
     void ofxTextIsReadInTheFilesCodePage_data();
     void ofxTextIsReadInTheFilesCodePage();
     void refusesOfxThatIsNoBankStatement_data();
@@ -211,6 +216,34 @@ void StatementReadersTest::anOfxAmountBeyondTheLargestIsNamedNotDropped()
     QVERIFY(lines.at(0).problem.isEmpty());
     QVERIFY(lines.at(1).problem.contains("larger than any"));
     QCOMPARE(lines.at(1).amount, 0.0);
+}
+
+// libofx writes each file it reads to a temporary file of its own first: two
+// programs importing at once never read each other's statement.
+void StatementReadersTest::twoProgramsReadingOfxAtOnceEachReadTheirOwn()
+{
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<QProcess>> programs;
+    for (int count : {3, 7}) {
+        QByteArray transactions;
+        for (int i = 1; i <= count; ++i)
+            transactions += QStringLiteral("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>202611%1<TRNAMT>-%1.00"
+                                           "<FITID>%1<NAME>Fee %1</STMTTRN>\n")
+                                .arg(i, 2, 10, QLatin1Char('0'))
+                                .toLatin1();
+        QFile file(folder.filePath(QStringLiteral("statement%1.ofx").arg(count)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(ofx(transactions));
+        file.close();
+        auto& program = programs.emplace_back(std::make_unique<QProcess>());
+        program->start(QStringLiteral(QUILLMARK_OTHER_PROGRAM),
+            {QStringLiteral("-"), QStringLiteral("read-ofx-many"), file.fileName(),
+                QStringLiteral("40"), QString::number(count)});
+    }
+    for (const auto& program : programs) {
+        QVERIFY(program->waitForFinished(120000));
+        QCOMPARE(program->readAllStandardOutput().trimmed(), QByteArray("done"));
+    }
 }
 
 void StatementReadersTest::ofxTextIsReadInTheFilesCodePage_data()

@@ -9,9 +9,17 @@
 #include "support/TestBook.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -60,6 +68,8 @@ private Q_SLOTS:
     void aCopyWithPartsNotOfABookIsNotRestored();
     void aLinkIsNeverFollowed();
     void aCopyThatFailsItsCheckReplacesNothing();
+    void aTargetAnotherProgramHoldsIsWaitedForThenLeft_data();
+    void aTargetAnotherProgramHoldsIsWaitedForThenLeft();
     void anOlderBookIsRestoredWithItsRunningTotals_data();
     void anOlderBookIsRestoredWithItsRunningTotals();
     void runningTotalsThatDisagreeAreMadeAnewOnRestore();
@@ -233,6 +243,63 @@ void BackupSafetyTest::aCopyThatFailsItsCheckReplacesNothing()
     QCOMPARE(contents(target), QByteArray("old"));
     // No half copy left behind.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"new.txt", "old.txt"}));
+}
+
+void BackupSafetyTest::aTargetAnotherProgramHoldsIsWaitedForThenLeft_data()
+{
+    QTest::addColumn<int>("heldForMilliseconds");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("let go after a second") << 1000 << true;
+    QTest::newRow("held on") << 8000 << false;
+}
+
+// On Windows a file another program holds open (an antivirus, a preview)
+// cannot take a new file's name: the copy tries again for five seconds,
+// then says so and leaves the old file whole.
+void BackupSafetyTest::aTargetAnotherProgramHoldsIsWaitedForThenLeft()
+{
+#ifndef Q_OS_WIN
+    QSKIP("elsewhere a file held open takes the new file's name at once");
+#else
+    QFETCH(int, heldForMilliseconds);
+    QFETCH(bool, replaced);
+    QTemporaryDir folder;
+    const QString source = folder.filePath("new.txt");
+    const QString target = folder.filePath("old.txt");
+    for (const auto& [path, text] : {std::pair{source, "new"}, std::pair{target, "old"}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    // Held as a reader that shares the file for reading alone.
+    const HANDLE held
+        = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
+            GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    QVERIFY(held != INVALID_HANDLE_VALUE);
+    std::thread holder([held, heldForMilliseconds] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(heldForMilliseconds));
+        CloseHandle(held);
+    });
+    QElapsedTimer waited;
+    waited.start();
+    const Result copied = SafeCopy::copy(source, target);
+    const qint64 elapsed = waited.elapsed();
+    holder.join();
+
+    QCOMPARE(contents(target), QByteArray(replaced ? "new" : "old"));
+    if (replaced) {
+        QVERIFY2(!copied.isError(), qPrintable(copied.description));
+    } else {
+        QVERIFY(elapsed >= 5000);
+        QCOMPARE(copied.description,
+            QStringLiteral("%1 is open in another program (an antivirus or a preview may be "
+                           "reading it), so it was left as it was. Close that program and try "
+                           "again.")
+                .arg(QDir::toNativeSeparators(target)));
+    }
+    // No half copy left behind.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"new.txt", "old.txt"}));
+#endif
 }
 
 void BackupSafetyTest::anOlderBookIsRestoredWithItsRunningTotals_data()

@@ -18,6 +18,10 @@
 //   import-many <rounds> <lines>       that many imports of that many lines, each
 //                                      line "line <round>-<i>" with the bank id
 //                                      "snap:<round>-<i>", one import after another
+//   read-ofx-many <file> <rounds> <lines>
+//                                      reads an OFX statement that many times, each
+//                                      time finding that many lines (the book's
+//                                      path is not used)
 
 #include "data/Database.h"
 #include "entry/Recording.h"
@@ -42,6 +46,17 @@ Result run(const QString& path, const QStringList& command)
 {
     const QString& what = command.at(0);
     Database database;
+    if (what == "read-ofx-many") {
+        for (int round = 0; round < command.at(2).toInt(); ++round) {
+            QList<StatementLine> lines;
+            if (const Result read = OfxReader::read(command.at(1), lines); read.isError())
+                return read;
+            if (lines.size() != command.at(3).toInt())
+                return {Result::Other,
+                    QStringLiteral("round %1 found %2 lines").arg(round).arg(lines.size())};
+        }
+        return Result::success();
+    }
     if (what == "purge")
         return YearMaintenance::apply(
             path, YearMaintenance::Action::Purge, qint16(command.at(1).toInt()));
