@@ -44,6 +44,12 @@ bool bookWithRows(const QString& path, int count, const QString& description)
                 .isError();
 }
 
+bool writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
 QVariant single(const QString& path, const QString& select, const QString& field = "v")
 {
     Database db;
@@ -228,11 +234,7 @@ void BackupSafetyTest::aCopyThatFailsItsCheckReplacesNothing()
     QTemporaryDir folder;
     const QString source = folder.filePath("new.txt");
     const QString target = folder.filePath("old.txt");
-    for (const auto& [path, text] : {std::pair{source, "new"}, std::pair{target, "old"}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    QVERIFY(writeFile(source, "new") && writeFile(target, "old"));
     QString looked;
     const QString problem = SafeCopy::copy(source, target, [&](const QString& written) {
         looked = QString::fromLatin1(contents(written));
@@ -266,11 +268,7 @@ void BackupSafetyTest::aTargetAnotherProgramHoldsIsWaitedForThenLeft()
     QTemporaryDir folder;
     const QString source = folder.filePath("new.txt");
     const QString target = folder.filePath("old.txt");
-    for (const auto& [path, text] : {std::pair{source, "new"}, std::pair{target, "old"}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    QVERIFY(writeFile(source, "new") && writeFile(target, "old"));
     // Held as a reader that shares the file for reading alone.
     const HANDLE held
         = CreateFileW(reinterpret_cast<const wchar_t*>(QDir::toNativeSeparators(target).utf16()),
