@@ -16,6 +16,7 @@ private Q_SLOTS:
     void zeroIsShownInTheRegionsCurrency_data();
     void zeroIsShownInTheRegionsCurrency();
     void datePickerFormatHasAFourDigitYear();
+    void theRegionIsTheSystems();
 };
 
 void RegionalTest::readsTypedAmounts_data()
@@ -162,6 +163,18 @@ void RegionalTest::datePickerFormatHasAFourDigitYear()
         QVERIFY2(format.contains(QStringLiteral("yyyy")), qPrintable(format));
         QVERIFY2(!format.contains(QStringLiteral("yyyyyy")), qPrintable(format));
     }
+}
+
+// The region is the system's: Windows' regional settings (under Wine taken
+// from LANG), LANG elsewhere. Run once in the United States and once in
+// Germany (QUILLMARK_EXPECTED_REGION).
+void RegionalTest::theRegionIsTheSystems()
+{
+    const QString expected = qEnvironmentVariable("QUILLMARK_EXPECTED_REGION", "en_US");
+    QCOMPARE(Regional::systemLocale().name(), expected);
+    const Regional regional(Regional::systemLocale());
+    QCOMPARE(regional.zeroAmountText().replace(QChar(0x00A0), QLatin1Char(' ')),
+        expected == QStringLiteral("de_DE") ? QStringLiteral("0,00 €") : QStringLiteral("$0.00"));
 }
 
 QTEST_GUILESS_MAIN(RegionalTest)
