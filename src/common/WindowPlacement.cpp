@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include <algorithm>
+
 QFont timesNewRoman(double pointSize, bool bold)
 {
     QFont font(QStringLiteral("Times New Roman"));

@@ -8,11 +8,11 @@
 
 #include <utility>
 
+class QAbstractButton;
+
 // The typeface every window of the program uses, at a point size that may
 // have a fraction (14.25 pt).
 QFont timesNewRoman(double pointSize, bool bold);
-
-class QAbstractButton;
 
 // A button whose caption, in the user's language and the machine's fonts,
 // needs more room than its place grows to it: a push button about its

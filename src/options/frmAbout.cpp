@@ -90,11 +90,12 @@ void frmAbout::buildControls()
     hlSupport->resize(
         std::max(hlSupport->width(), hlSupport->sizeHint().width()), hlSupport->height());
     const int space = fontMetrics().horizontalAdvance(QLatin1Char(' '));
-    const auto follow = [space](QLabel* before, QLabel* label, int textWidth) {
-        label->move(std::max(label->x(), before->x() + textWidth + space), label->y());
+    const auto follow = [space](const QLabel* before, QLabel* label) {
+        label->move(
+            std::max(label->x(), before->x() + before->sizeHint().width() + space), label->y());
     };
-    follow(hlSupport, Label2, hlSupport->sizeHint().width());
-    follow(Label2, hlWeb, Label2->sizeHint().width());
+    follow(hlSupport, Label2);
+    follow(Label2, hlWeb);
     Label3 = place<QLabel>(this, "Label3", ContactLinks::closingWords(), {360, 2040, 5175, 255});
 
     const QFont frameFont = timesNewRoman(12, true);
