@@ -252,7 +252,7 @@ void BackupSafetyTest::aTargetAnotherProgramHoldsIsWaitedForThenLeft_data()
     QTest::addColumn<int>("heldForMilliseconds");
     QTest::addColumn<bool>("replaced");
     QTest::newRow("let go after a second") << 1000 << true;
-    QTest::newRow("held on") << 8000 << false;
+    QTest::newRow("held on") << -1 << false; // until the copy is over
 }
 
 // On Windows a file another program holds open (an antivirus, a preview)
@@ -275,14 +275,18 @@ void BackupSafetyTest::aTargetAnotherProgramHoldsIsWaitedForThenLeft()
             GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     QVERIFY(held != INVALID_HANDLE_VALUE);
     std::thread holder([held, heldForMilliseconds] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(heldForMilliseconds));
-        CloseHandle(held);
+        if (heldForMilliseconds >= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(heldForMilliseconds));
+            CloseHandle(held);
+        }
     });
     QElapsedTimer waited;
     waited.start();
     const Result copied = SafeCopy::copy(source, target);
     const qint64 elapsed = waited.elapsed();
     holder.join();
+    if (heldForMilliseconds < 0)
+        CloseHandle(held);
 
     QCOMPARE(contents(target), QByteArray(replaced ? "new" : "old"));
     if (replaced) {

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,8 +33,13 @@ QString emptyServerBook(const QString& owner)
     if (!admin)
         qFatal("QUILLMARK_TEST_SERVER is not a server location");
     ServerBook book = *admin;
-    book.database
-        = QStringLiteral("book_%1_%2").arg(QCoreApplication::applicationPid()).arg(++counter);
+    // Windows (and Wine) soon give a new program the number of one that ended:
+    // a random part keeps the books of two test programs apart.
+    static const quint32 run = QRandomGenerator::system()->generate();
+    book.database = QStringLiteral("book_%1_%2_%3")
+                        .arg(QCoreApplication::applicationPid())
+                        .arg(run, 8, 16, QLatin1Char('0'))
+                        .arg(++counter);
     if (!asAdministrator(BookLocation::location(*admin),
             {QStringLiteral("CREATE DATABASE %1 OWNER %2").arg(book.database, owner)}))
         qFatal("no test database %s", qPrintable(book.database));
