@@ -153,10 +153,15 @@ Result ImportBook::prepare(Database& database, const QList<StatementLine>& state
     std::optional<QDate> closed;
     if (const Result read = ClosingStore::closedThrough(database, closed); read.isError())
         return read;
+    // Without the ids imported before, every line would look new; without the
+    // rules, no proposal would be made: a book that cannot give them is
+    // refused, not imported into.
     QSet<QString> imported;
-    static_cast<void>(ImportStore::importedIds(database, imported));
+    if (const Result read = ImportStore::importedIds(database, imported); read.isError())
+        return read;
     QList<ImportStore::Rule> learnt;
-    static_cast<void>(ImportStore::rules(database, learnt));
+    if (const Result read = ImportStore::rules(database, learnt); read.isError())
+        return read;
     QHash<QString, QString> rules;
     for (const ImportStore::Rule& rule : std::as_const(learnt))
         rules.insert(kindKey(rule.pattern, rule.income), rule.category);

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void passesOverWhatAnotherProgramStoredMeanwhile();
     void theSameStatementTwiceAddsNothing();
     void aFailureInTheMiddleStoresNothing();
+    void aBookWhoseMarksCannotBeReadIsNotImportedInto_data();
+    void aBookWhoseMarksCannotBeReadIsNotImportedInto();
     void aLineWithoutACategoryStoresNothing();
     void longDescriptionsAreCutAtAWordAndMarked_data();
     void longDescriptionsAreCutAtAWordAndMarked();
@@ -251,6 +253,34 @@ void ImportBookTest::aFailureInTheMiddleStoresNothing()
     lines[1].category = QStringLiteral("Rent");
     QVERIFY(!ImportBook::store(m_db, lines, false).isError());
     QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{5});
+}
+
+void ImportBookTest::aBookWhoseMarksCannotBeReadIsNotImportedInto_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::newRow("the ids imported before") << "ImportedIds";
+    QTest::newRow("the learnt rules") << "ImportRules";
+}
+
+// Without the ids imported before, a statement imported again would come in
+// twice; without the rules, with no proposals: the import says so instead.
+void ImportBookTest::aBookWhoseMarksCannotBeReadIsNotImportedInto()
+{
+    QFETCH(QString, table);
+    // Gone behind the program (on a server by its administrator).
+    const QString drop = forTestBook(QStringLiteral("DROP TABLE %1").arg(table));
+    if (testsOnServer())
+        QVERIFY(asAdministrator(m_path, {drop}));
+    else
+        QVERIFY(!m_db.execute(drop).isError());
+    QList<ImportLine> lines;
+    const Result prepared
+        = ImportBook::prepare(m_db, {line(1, "2026-11-03", -1, "Fee", "b:1")}, lines);
+    QCOMPARE(prepared.number, int(Result::TableNotFound));
+    QVERIFY2(prepared.description.contains(table, Qt::CaseInsensitive),
+        qPrintable(prepared.description));
+    QVERIFY(lines.isEmpty());
+    QCOMPARE(column(m_db, "SELECT count(*) AS v FROM Income"), QVariantList{2});
 }
 
 void ImportBookTest::storesLinesWithoutWordsAsTheyAre()
