@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BookGuards.h"
 
-#include "data/ChangeTrail.h"
+#include "data/Refusals.h"
 
 namespace {
 
@@ -17,23 +17,23 @@ QStringList fileGuards()
     return {
         QStringLiteral("CREATE TRIGGER \"IncomeNeverReplaced\" BEFORE INSERT ON \"Income\" "
                        "WHEN %1 %2")
-            .arg(taken("Income"), ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
+            .arg(taken("Income"), Refusals::file(Refusals::keptMark())),
         // The program's own entries name their key to be stored once: an
         // entry stored before stays, unless its date is closed.
         QStringLiteral("CREATE TRIGGER \"ClosedNeverReplaced\" BEFORE INSERT ON \"Income\" "
                        "WHEN NEW.\"EntryKey\" IS NOT NULL AND EXISTS (SELECT 1 FROM \"Income\" "
                        "WHERE \"EntryKey\" = NEW.\"EntryKey\" AND \"TranDate\" <= %1) %2")
-            .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark())),
+            .arg(closed, Refusals::file(Refusals::closedMark())),
         QStringLiteral("CREATE TRIGGER \"ClosingNeverReplaced\" BEFORE INSERT ON \"Closing\" %1")
-            .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
+            .arg(Refusals::file(Refusals::keptMark())),
         QStringLiteral("CREATE TRIGGER \"TrailNeverReplaced\" BEFORE INSERT ON \"ChangeTrail\" "
                        "WHEN %1 %2")
-            .arg(taken("ChangeTrail"), ChangeTrail::fileRefusal(ChangeTrail::keptMark())),
+            .arg(taken("ChangeTrail"), Refusals::file(Refusals::keptMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptNeverReplaced\" BEFORE INSERT ON \"Receipts\" "
                        "WHEN %1 %2")
-            .arg(taken("Receipts"), ChangeTrail::fileRefusal(BookGuards::receiptKeptMark())),
+            .arg(taken("Receipts"), Refusals::file(Refusals::receiptKeptMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" %1")
-            .arg(ChangeTrail::fileRefusal(BookGuards::receiptKeptMark())),
+            .arg(Refusals::file(Refusals::receiptKeptMark())),
     };
 }
 
@@ -51,7 +51,7 @@ QStringList serverGuards()
         + QStringList{
             QStringLiteral("CREATE OR REPLACE FUNCTION \"ReceiptKept\"() RETURNS trigger LANGUAGE "
                            "plpgsql AS $body$ BEGIN %1 END $body$")
-                .arg(ChangeTrail::serverRefusal(BookGuards::receiptKeptMark(), "QM005")),
+                .arg(Refusals::server(Refusals::receiptKeptMark(), "QM005")),
             QStringLiteral(
                 "CREATE TRIGGER \"ReceiptKept\" BEFORE UPDATE ON \"Receipts\" FOR EACH ROW "
                 "EXECUTE FUNCTION \"ReceiptKept\"()"),
@@ -65,9 +65,4 @@ QStringList serverGuards()
 QStringList BookGuards::statements(Kind engine)
 {
     return engine == Kind::PostgreSQL ? serverGuards() : fileGuards();
-}
-
-QString BookGuards::receiptKeptMark()
-{
-    return QStringLiteral("QuillmarkReceiptKept");
 }

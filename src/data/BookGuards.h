@@ -21,7 +21,4 @@ namespace BookGuards {
 
 QStringList statements(Schema::Engine engine);
 
-// The refusal of a change to a receipt, as the engine reports it.
-QString receiptKeptMark();
-
 } // namespace BookGuards

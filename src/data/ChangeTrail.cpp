@@ -3,7 +3,7 @@
 
 #include "data/BookGuards.h"
 #include "data/Database.h"
-#include "data/ReceiptStore.h"
+#include "data/Refusals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -149,25 +149,25 @@ QStringList fileTriggers()
     statements
         << QStringLiteral("CREATE TRIGGER \"ClosedInsert\" BEFORE INSERT ON \"Income\" "
                           "WHEN NEW.\"TranDate\" <= %1 %2")
-               .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, Refusals::file(Refusals::closedMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosedUpdate\" BEFORE UPDATE ON \"Income\" "
                           "WHEN (OLD.\"TranDate\" <= %1 OR NEW.\"TranDate\" <= %1) AND %2 %3")
-               .arg(closed, figuresChange, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, figuresChange, Refusals::file(Refusals::closedMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosedDelete\" BEFORE DELETE ON \"Income\" "
                           "WHEN OLD.\"TranDate\" <= %1 %2")
-               .arg(closed, ChangeTrail::fileRefusal(ChangeTrail::closedMark()))
+               .arg(closed, Refusals::file(Refusals::closedMark()))
         << QStringLiteral(
                "CREATE TRIGGER \"ClosingReopened\" BEFORE UPDATE ON \"Closing\" "
                "WHEN OLD.\"ClosedThrough\" IS NOT NULL AND (NEW.\"ClosedThrough\" IS NULL "
                "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
                "AND trim(coalesce(NEW.\"Reason\", '')) = '' %1")
-               .arg(ChangeTrail::fileRefusal(ChangeTrail::reopenMark()))
+               .arg(Refusals::file(Refusals::reopenMark()))
         << QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE DELETE ON \"Closing\" %1")
-               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()))
+               .arg(Refusals::file(Refusals::keptMark()))
         << QStringLiteral("CREATE TRIGGER \"TrailKeptUpdate\" BEFORE UPDATE ON \"ChangeTrail\" %1")
-               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()))
+               .arg(Refusals::file(Refusals::keptMark()))
         << QStringLiteral("CREATE TRIGGER \"TrailKeptDelete\" BEFORE DELETE ON \"ChangeTrail\" %1")
-               .arg(ChangeTrail::fileRefusal(ChangeTrail::keptMark()));
+               .arg(Refusals::file(Refusals::keptMark()));
 
     for (const QString& table : trailedTables())
         statements += fileTableTriggers(table);
@@ -183,8 +183,8 @@ QString function(const char* name, const QString& declare, const QString& body)
 
 QStringList serverTriggers()
 {
-    const QString closedRefusal = ChangeTrail::serverRefusal(ChangeTrail::closedMark(), "QM001");
-    const QString keptRefusal = ChangeTrail::serverRefusal(ChangeTrail::keptMark(), "QM003");
+    const QString closedRefusal = Refusals::server(Refusals::closedMark(), "QM001");
+    const QString keptRefusal = Refusals::server(Refusals::keptMark(), "QM003");
     QStringList statements{
         function("ClosedPeriod",
             QStringLiteral("DECLARE closed text := (SELECT \"ClosedThrough\" FROM \"Closing\"); "),
@@ -207,7 +207,7 @@ QStringList serverTriggers()
                 "OR NEW.\"ClosedThrough\" < OLD.\"ClosedThrough\") "
                 "AND trim(coalesce(NEW.\"Reason\", '')) = '' THEN %2 END IF; "
                 "RETURN NEW;")
-                .arg(keptRefusal, ChangeTrail::serverRefusal(ChangeTrail::reopenMark(), "QM002"))),
+                .arg(keptRefusal, Refusals::server(Refusals::reopenMark(), "QM002"))),
         QStringLiteral("CREATE TRIGGER \"ClosingKept\" BEFORE UPDATE OR DELETE ON \"Closing\" "
                        "FOR EACH ROW EXECUTE FUNCTION \"ClosingKept\"()"),
         function("TrailKept", QString(), keptRefusal),
@@ -286,46 +286,6 @@ QStringList serverReceiptTriggers()
 }
 
 } // namespace
-
-QString ChangeTrail::roadName(Road road)
-{
-    switch (road) {
-    case Road::Recording:
-        return QStringLiteral("recording");
-    case Road::Grid:
-        return QStringLiteral("grid");
-    case Road::Import:
-        return QStringLiteral("import");
-    case Road::Undo:
-        return QStringLiteral("undo");
-    case Road::Archive:
-        return QStringLiteral("archive");
-    case Road::Purge:
-        return QStringLiteral("purge");
-    case Road::Restore:
-        return QStringLiteral("restore");
-    case Road::Move:
-        return QStringLiteral("move");
-    case Road::Options:
-        return QStringLiteral("options");
-    case Road::Closing:
-        break;
-    }
-    return QStringLiteral("closing");
-}
-
-QString ChangeTrail::wholeBookRoads()
-{
-    QStringList names;
-    for (const auto road : {Road::Restore, Road::Move})
-        names << QLatin1Char('\'') + roadName(road) + QLatin1Char('\'');
-    return joined(names, ", ");
-}
-
-bool ChangeTrail::isBulk(Road road)
-{
-    return road == Road::Purge || road == Road::Restore || road == Road::Move;
-}
 
 QStringList ChangeTrail::trailedFields(const QString& table)
 {
@@ -489,60 +449,4 @@ QString ChangeTrail::serverLine(const QString& road, const QString& table, const
                           "%9, %10, %11);")
         .arg(trailColumns, serverNow, serverWho, road, table, row, action, amount, before)
         .arg(after, serverKey);
-}
-
-QString ChangeTrail::fileRefusal(const QString& mark)
-{
-    return QStringLiteral("BEGIN SELECT RAISE(ABORT, '%1'); END").arg(mark);
-}
-
-QString ChangeTrail::serverRefusal(const QString& mark, const char* state)
-{
-    return QStringLiteral("RAISE EXCEPTION '%1' USING ERRCODE = '%2';")
-        .arg(mark, QLatin1String(state));
-}
-
-QString ChangeTrail::closedMark()
-{
-    return QStringLiteral("QuillmarkClosedPeriod");
-}
-
-QString ChangeTrail::reopenMark()
-{
-    return QStringLiteral("QuillmarkReopenNeedsReason");
-}
-
-QString ChangeTrail::keptMark()
-{
-    return QStringLiteral("QuillmarkKept");
-}
-
-Result ChangeTrail::refusal(const QString& message)
-{
-    // Said before the book is tried wherever the program knows the date;
-    // this is for a date closed meanwhile by another workstation.
-    if (message.contains(closedMark()))
-        return {Result::PeriodClosed,
-            Texts::tr("The book refuses the change: it touches transactions dated in a closed "
-                      "period, which can no longer be recorded, changed or deleted.")};
-    if (message.contains(reopenMark()))
-        return {
-            Result::ValidationRule, Texts::tr("A closed period is reopened only with a reason.")};
-    if (message.contains(ReceiptStore::tooLargeMark()))
-        return {Result::FieldTooSmall,
-            Texts::tr("The book takes no receipt this large: a receipt may have at most %1 MB "
-                      "(or less where the server book sets a smaller limit).")
-                .arg(ReceiptStore::largest / (1024 * 1024))};
-    if (message.contains(ReceiptStore::noTransactionMark()))
-        return {Result::NoCurrentRecord,
-            Texts::tr("The transaction of the receipt is no longer in the book: it was deleted "
-                      "elsewhere.")};
-    if (message.contains(BookGuards::receiptKeptMark()))
-        return {Result::ReadOnly,
-            Texts::tr("A receipt is kept as it was attached: it can be removed, never changed.")};
-    if (message.contains(keptMark()))
-        return {Result::ReadOnly,
-            Texts::tr("The change history and the closing date are kept as they are: no line "
-                      "of the history can be changed or deleted.")};
-    return Result::success();
 }

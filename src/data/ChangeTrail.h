@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/Road.h"
 #include "data/Schema.h"
 
 #include <QString>
@@ -23,28 +24,6 @@ class Database;
 //   road, the table, the row, and its values before and after as JSON.
 //   The trail itself is never changed or deleted.
 namespace ChangeTrail {
-
-// The ways the program changes the book, as the trail names them.
-enum class Road {
-    Recording, // the main window and the mileage window
-    Grid, // the editing grids and the category lists
-    Import,
-    Undo,
-    Archive, // archiving and unarchiving a year
-    Purge,
-    Restore,
-    Move, // the book moved to or from a server
-    Options,
-    Closing, // the closing date
-};
-// The road's word in the book ("recording", "grid", ...).
-QString roadName(Road road);
-// The roads that replace the whole book, whose one line stands for every
-// row they write, as a list of SQL texts: 'restore', 'move'.
-QString wholeBookRoads();
-// Roads that change many rows at once write one line for all of them (a
-// purged year, a restored book) instead of a line per row.
-bool isBulk(Road road);
 
 // The closing date's table, the trail and (on the file) the row that tells
 // the triggers the road; made before the book's starting rows.
@@ -94,18 +73,5 @@ Result addLine(Database& database, const Line& line);
 // server knows them, the other fields as the SQL expressions given.
 QString serverLine(const QString& road, const QString& table, const QString& row,
     const QString& action, const QString& amount, const QString& before, const QString& after);
-
-// A file trigger's body that refuses with a mark, and a server function's
-// statement that does, with the state Engine::translate reads.
-QString fileRefusal(const QString& mark);
-QString serverRefusal(const QString& mark, const char* state);
-
-// The closing date's refusals (the trail's too), as the engine reports them.
-QString closedMark();
-QString reopenMark();
-QString keptMark();
-// An engine's message carrying one of the marks in the user's words;
-// success when it carries none.
-Result refusal(const QString& message);
 
 } // namespace ChangeTrail

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/Result.h"
-#include "data/ChangeTrail.h"
 #include "data/Engine.h"
+#include "data/Road.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

@@ -6,6 +6,7 @@
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DatabaseFile.h"
+#include "data/Refusals.h"
 #include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
@@ -121,7 +122,7 @@ public:
             return {Result::CannotOpen,
                 tr("Cannot open '%1': %2.").arg(QDir::toNativeSeparators(path), detail)};
         case 19: // SQLITE_CONSTRAINT
-            if (const Result refused = ChangeTrail::refusal(detail); refused.isError())
+            if (const Result refused = Refusals::inWords(detail); refused.isError())
                 return refused;
             if (detail.contains(QStringLiteral("_size")))
                 return {Result::FieldTooSmall,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IncomeRows.h"
 
+#include "data/ChangeTrail.h"
 #include "data/Database.h"
 #include "data/Engine.h"
 #include "data/Schema.h"

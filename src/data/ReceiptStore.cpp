@@ -2,6 +2,7 @@
 #include "ReceiptStore.h"
 
 #include "data/Database.h"
+#include "data/Refusals.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -43,20 +44,20 @@ QString table(Kind engine)
 
 QStringList fileRules()
 {
-    const auto refusal = &ChangeTrail::fileRefusal;
+    const auto refusal = &Refusals::file;
     return {
         QStringLiteral(
             "CREATE TRIGGER \"ReceiptNeedsTransaction\" BEFORE INSERT ON \"Receipts\" "
             "WHEN NOT EXISTS (SELECT 1 FROM \"Income\" WHERE \"ID\" = NEW.\"TranID\") %1")
-            .arg(refusal(ReceiptStore::noTransactionMark())),
+            .arg(refusal(Refusals::receiptWithoutTransactionMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptLimit\" BEFORE INSERT ON \"Receipts\" "
                        "WHEN length(NEW.\"Bytes\") > %1 %2")
             .arg(ReceiptStore::largest)
-            .arg(refusal(ReceiptStore::tooLargeMark())),
+            .arg(refusal(Refusals::receiptTooLargeMark())),
         // Evidence of a closed period stays with it.
         QStringLiteral("CREATE TRIGGER \"ReceiptClosed\" BEFORE DELETE ON \"Receipts\" "
                        "WHEN %1 <= %2 %3")
-            .arg(dateOfOld, closed, refusal(ChangeTrail::closedMark())),
+            .arg(dateOfOld, closed, refusal(Refusals::closedMark())),
         QStringLiteral("CREATE TRIGGER \"ReceiptsGoWithTransaction\" AFTER DELETE ON \"Income\" "
                        "BEGIN DELETE FROM \"Receipts\" WHERE \"TranID\" = OLD.\"ID\"; END"),
     };
@@ -78,7 +79,7 @@ QStringList serverRules()
             "IF %3 <= %4 THEN RAISE EXCEPTION '%5' USING ERRCODE = 'QM001'; END IF; "
             "RETURN OLD; END $body$")
             .arg(ReceiptStore::largest)
-            .arg(ReceiptStore::tooLargeMark(), dateOfOld, closed, ChangeTrail::closedMark()),
+            .arg(Refusals::receiptTooLargeMark(), dateOfOld, closed, Refusals::closedMark()),
         QStringLiteral("CREATE TRIGGER \"ReceiptRules\" BEFORE INSERT OR DELETE ON \"Receipts\" "
                        "FOR EACH ROW EXECUTE FUNCTION \"ReceiptRules\"()"),
         // The workstations' grids show which rows have receipts.
@@ -98,16 +99,6 @@ ReceiptStore::Receipt receiptOf(const Database::Row& row)
 }
 
 } // namespace
-
-QString ReceiptStore::tooLargeMark()
-{
-    return QStringLiteral("QuillmarkReceiptTooLarge");
-}
-
-QString ReceiptStore::noTransactionMark()
-{
-    return QStringLiteral("QuillmarkReceiptWithoutTransaction");
-}
 
 QStringList ReceiptStore::tableStatements(Kind engine)
 {
@@ -155,7 +146,7 @@ Result ReceiptStore::attach(Database& database, qint64 transaction, const QStrin
                 read.isError())
                 return read;
             if (!there)
-                return ChangeTrail::refusal(noTransactionMark());
+                return Refusals::inWords(Refusals::receiptWithoutTransactionMark());
             if (twice)
                 return {Result::ValidationRule,
                     Texts::tr("%1 is attached to this transaction already.").arg(name)};

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/Result.h"
-#include "data/ChangeTrail.h"
+#include "data/Road.h"
 #include "data/Schema.h"
 
 #include <QByteArray>
@@ -24,7 +24,7 @@ class Database;
 namespace ReceiptStore {
 
 // The largest receipt the program keeps, in bytes.
-constexpr qint64 largest = 20 * 1024 * 1024;
+constexpr qint64 largest = Schema::largestReceipt;
 
 // What a receipt is, without its bytes.
 struct Receipt {
@@ -75,9 +75,5 @@ struct Filed {
 // oldest first, with its bytes, read one at a time.
 Result forDates(Database& database, const QDate& first, const QDate& last,
     const std::function<Result(const Filed& filed, const QByteArray& bytes)>& each);
-
-// The marks of the book's refusals of a receipt.
-QString tooLargeMark();
-QString noTransactionMark();
 
 } // namespace ReceiptStore

@@ -38,6 +38,8 @@ constexpr int version = 11;
 constexpr int descriptionSize = 50;
 constexpr int categorySize = 50; // Transaction, IncTran and ExpTran agree
 constexpr int reasonSize = 100;
+// The largest receipt the book keeps, in bytes.
+constexpr qint64 largestReceipt = 20 * 1024 * 1024;
 
 // The four tables, in their canonical spelling.
 QStringList tableNames();

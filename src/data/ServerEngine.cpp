@@ -9,6 +9,7 @@
 #include "data/BookOwner.h"
 #include "data/ChangeTrail.h"
 #include "data/DeliveredDatabase.h"
+#include "data/Refusals.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "data/ServerConnections.h"
@@ -238,7 +239,7 @@ Result ServerEngine::translate(const QSqlError& error, const QString& location) 
         return {Result::ReadOnly,
             tr("The server's user has no right to do this in %1: %2").arg(book, detail.trimmed())};
     if (state.startsWith(QLatin1String("QM"))) {
-        if (const Result refused = ChangeTrail::refusal(detail); refused.isError())
+        if (const Result refused = Refusals::inWords(detail); refused.isError())
             return refused;
     }
     if (state.startsWith(QLatin1String("40")) || state == QLatin1String("55P03"))

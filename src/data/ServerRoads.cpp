@@ -4,6 +4,7 @@
 #include "data/BookIdentity.h"
 #include "data/ChangeTrail.h"
 #include "data/DaySums.h"
+#include "data/Refusals.h"
 #include "data/Schema.h"
 
 namespace {
@@ -145,8 +146,7 @@ QString endCopyFunction()
             "DELETE FROM \"BulkRoad\" WHERE %1;")
             .arg(thisTransaction, ChangeTrail::wholeBookRoads(),
                 refuse("No copy of a whole book is under way."),
-                ChangeTrail::serverRefusal(ChangeTrail::reopenMark(), "QM002"),
-                follow.join(QLatin1Char(' ')),
+                Refusals::server(Refusals::reopenMark(), "QM002"), follow.join(QLatin1Char(' ')),
                 // A copy of the delivered book takes an id of its own.
                 BookIdentity::claimStatement(Schema::Engine::PostgreSQL))
             .arg(DaySums::rebuildStatements().join(QStringLiteral("; ")), daySumTriggers("ENABLE"),
