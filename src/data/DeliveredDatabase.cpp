@@ -2,6 +2,7 @@
 #include "DeliveredDatabase.h"
 
 #include "data/BookIdentity.h"
+#include "data/NewBook.h"
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ Result notMade(const QString& path, const QSqlError& error)
 // The tables and starting rows of a new book, written to db for path.
 Result fill(QSqlDatabase& db, const QString& path)
 {
-    if (Result created = Schema::create(db); created.isError())
+    if (Result created = NewBook::create(db); created.isError())
         return created;
     if (!db.transaction())
         return notMade(path, db.lastError());
@@ -59,7 +60,7 @@ Result fill(QSqlDatabase& db, const QString& path)
     if (!BookIdentity::leaveUnmade(db) || !db.commit())
         return notMade(path, db.lastError());
     // A new book's trail starts empty: the starting rows are no change.
-    return Schema::createTrail(db);
+    return NewBook::createTrail(db);
 }
 
 } // namespace

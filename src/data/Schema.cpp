@@ -1,11 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Schema.h"
 
-#include "data/BookIdentity.h"
-#include "data/ChangeTrail.h"
-#include "data/DaySums.h"
-#include "data/ReceiptStore.h"
-
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -155,65 +150,6 @@ QString Schema::quoted(const QString& identifier)
     QString escaped = identifier;
     escaped.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
-}
-
-namespace {
-
-Result run(QSqlDatabase& connection, const QStringList& statements)
-{
-    QSqlQuery query(connection);
-    for (const QString& statement : statements) {
-        if (!query.exec(statement))
-            return Result::failure(Texts::tr("The tables of the book could not be made: %1")
-                                       .arg(query.lastError().text()));
-    }
-    return Result::success();
-}
-
-} // namespace
-
-Result Schema::createTrail(QSqlDatabase& connection)
-{
-    return run(connection, ChangeTrail::triggerStatements(Engine::SQLite));
-}
-
-Result Schema::create(QSqlDatabase& connection)
-{
-    QStringList statements{QStringLiteral("PRAGMA journal_mode=DELETE"),
-        QStringLiteral("PRAGMA application_id=%1").arg(applicationId),
-        QStringLiteral("PRAGMA user_version=%1").arg(version)};
-    for (const QString& table : tableNames())
-        statements << createTableStatement(table);
-    statements += createIndexStatements();
-    statements += DaySums::createStatements();
-    statements += importTableStatements();
-    statements += entryKeyStatements();
-    statements += ChangeTrail::tableStatements(Engine::SQLite);
-    statements += ChangeTrail::purgeColumnStatements(Engine::SQLite);
-    statements += ReceiptStore::tableStatements(Engine::SQLite);
-    statements += BookIdentity::tableStatements(Engine::SQLite);
-    statements << BookIdentity::madeNowStatement(Engine::SQLite);
-    return run(connection, statements);
-}
-
-QStringList Schema::serverStatements()
-{
-    // Names are compared without regard to letter case, as in the file;
-    // ICU's level-2 strength ignores case alone.
-    QStringList statements{QStringLiteral("CREATE COLLATION IF NOT EXISTS nocase "
-                                          "(provider = icu, locale = 'und-u-ks-level2', "
-                                          "deterministic = false)")};
-    for (const QString& table : tableNames())
-        statements << createTableStatement(table, Engine::PostgreSQL);
-    statements += createIndexStatements(Engine::PostgreSQL);
-    statements += DaySums::createStatements(Engine::PostgreSQL);
-    statements += importTableStatements(Engine::PostgreSQL);
-    statements += changeNotificationStatements(Engine::PostgreSQL);
-    statements += entryKeyStatements();
-    statements += ChangeTrail::tableStatements(Engine::PostgreSQL);
-    statements += ReceiptStore::tableStatements(Engine::PostgreSQL);
-    statements += BookIdentity::tableStatements(Engine::PostgreSQL);
-    return statements;
 }
 
 QStringList Schema::entryKeyStatements()

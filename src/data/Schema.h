@@ -48,12 +48,6 @@ QStringList tableNames();
 // closing date and the trail are carried apart.
 QStringList copiedTables();
 
-// Creates the tables, the index and the file marks on an empty database;
-// the trail's triggers come after the starting rows (createTrail).
-Result create(QSqlDatabase& connection);
-// The triggers of the closing date and of the trail.
-Result createTrail(QSqlDatabase& connection);
-
 // The CREATE TABLE statement of one of the four tables, as this version has it.
 QString createTableStatement(const QString& table, Engine engine = Engine::SQLite);
 // The indexes of table Income.
@@ -71,10 +65,6 @@ QStringList changeNotificationStatements(Engine engine);
 // column added to Income, in new books as in older ones.
 QStringList entryKeyStatements();
 QString changeChannel();
-// Everything a new book holds on a server, in order: the case-blind
-// collation the names are compared by, the tables, indexes and triggers
-// (the trail's come after the starting rows).
-QStringList serverStatements();
 // The table a server book keeps its version in (the file keeps it in its header).
 QString serverVersionTable();
 

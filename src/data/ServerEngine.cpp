@@ -9,6 +9,7 @@
 #include "data/BookOwner.h"
 #include "data/ChangeTrail.h"
 #include "data/DeliveredDatabase.h"
+#include "data/NewBook.h"
 #include "data/Refusals.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
@@ -68,7 +69,7 @@ Result bringUpToDate(QSqlDatabase& db, const Engine& engine, const QString& loca
         query.exec(QStringLiteral("ROLLBACK"));
         return owner;
     }
-    QStringList statements = Schema::serverStatements();
+    QStringList statements = NewBook::serverStatements();
     statements << QStringLiteral("CREATE TABLE \"%1\" (\"Version\" INTEGER NOT NULL)")
                       .arg(Schema::serverVersionTable())
                << QStringLiteral("INSERT INTO \"%1\" VALUES (%2)")

@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/DaySums.h"
 #include "data/DeliveredDatabase.h"
+#include "data/NewBook.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "maintenance/BookCopy.h"
@@ -535,7 +536,7 @@ void ServerBookTest::anOlderServerBookIsBroughtUpToDate()
     // its starting rows), less what the later versions added.
     QStringList asItWas;
     for (const QString& statement :
-        Schema::serverStatements() + ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
+        NewBook::serverStatements() + ChangeTrail::triggerStatements(Schema::Engine::PostgreSQL)) {
         if (!later.contains(statement))
             asItWas << statement;
     }

@@ -7,6 +7,7 @@
 #include "data/ChangeTrail.h"
 #include "data/ClosingStore.h"
 #include "data/Database.h"
+#include "data/NewBook.h"
 #include "data/Schema.h"
 #include "data/SchemaUpgrade.h"
 #include "support/TestBook.h"
@@ -174,7 +175,7 @@ void WorkstationRightsTest::anOldSharedBookIsSetApartByItsKeeper()
     for (int version = older + 1; version <= Schema::version; ++version)
         later += SchemaUpgrade::step(version, Schema::Engine::PostgreSQL);
     QStringList asItWas{QStringLiteral("SET ROLE oldshop")};
-    for (const QString& statement : Schema::serverStatements())
+    for (const QString& statement : NewBook::serverStatements())
         asItWas << statement;
     asItWas << QStringLiteral("INSERT INTO \"Income\" (\"TranAmt\", \"TranDate\", \"ExpenseTran\") "
                               "VALUES (-10, '2026-01-10', -1)");
