@@ -6,14 +6,13 @@
 #include "data/BookLocation.h"
 #include "data/ChangeTrail.h"
 #include "data/DatabaseFile.h"
+#include "data/KeptStatements.h"
 #include "data/Refusals.h"
 #include "data/SchemaUpgrade.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QSqlError>
 
 namespace {
@@ -25,25 +24,12 @@ bool folderIsWritable(const QString& path)
     return QFileInfo(QFileInfo(path).absolutePath()).isWritable();
 }
 
-// The statements prepared on each open connection, by their text.
-using Statements = QHash<QString, std::shared_ptr<QSqlQuery>>;
-constexpr qsizetype mostStatements = 64;
-QMutex statementsLock;
-
-QHash<QString, Statements>& statements()
+// The statements prepared on each open connection: an import runs the same
+// statements thousands of times, and SQLite would prepare each anew.
+KeptStatements& statements()
 {
-    static QHash<QString, Statements> prepared;
+    static KeptStatements prepared(64);
     return prepared;
-}
-
-// Before its connection closes: SQLite closes no file with statements open.
-void forgetStatements(const QString& name)
-{
-    Statements gone;
-    {
-        const QMutexLocker locker(&statementsLock);
-        gone = statements().take(name);
-    }
 }
 
 class FileEngine final : public Engine {
@@ -81,7 +67,8 @@ public:
 
     void release(const QString& name, const QString&) const override
     {
-        forgetStatements(name);
+        // SQLite closes no file with statements open.
+        statements().take(name);
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             db.close();
@@ -97,31 +84,11 @@ public:
         return query;
     }
 
-    // Kept while the book is open: an import runs the same statements
-    // thousands of times, and SQLite would prepare each anew.
     bool prepare(const QString& name, std::shared_ptr<QSqlQuery>& query,
         const QString& statement) const override
     {
-        {
-            const QMutexLocker locker(&statementsLock);
-            Statements& mine = statements()[name];
-            // Held by no one but the keeping: not being read by a recordset.
-            if (const auto found = mine.constFind(statement);
-                found != mine.cend() && found->use_count() == 1) {
-                query = *found;
-                return true;
-            }
-            if (mine.size() >= mostStatements)
-                mine.clear();
-        }
-        query = plainQuery(name);
-        if (!query->prepare(statement))
-            return false;
-        const QMutexLocker locker(&statementsLock);
-        Statements& mine = statements()[name];
-        if (!mine.contains(statement))
-            mine.insert(statement, query);
-        return true;
+        return statements().prepare(
+            name, statement, query, [this, &name] { return plainQuery(name); });
     }
 
     Result translate(const QSqlError& error, const QString& path) const override

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ServerConnections.h"
 
+#include "data/KeptStatements.h"
+
 #include "data/Schema.h"
 
 #include <QCoreApplication>
@@ -32,12 +34,9 @@ QMultiHash<QString, QString>& kept()
     return connections;
 }
 
-// The prepared statements of each connection, by their text. A connection is
-// used by one thread at a time, so only the tables themselves need the lock.
-using Statements = QHash<QString, std::shared_ptr<QSqlQuery>>;
-QHash<QString, Statements>& statements()
+KeptStatements& statements()
 {
-    static QHash<QString, Statements> prepared;
+    static KeptStatements prepared(mostStatements);
     return prepared;
 }
 
@@ -83,10 +82,9 @@ QString keyOf(const QString& location)
 
 void drop(const QString& name)
 {
-    Statements prepared;
+    KeptStatements::Statements prepared = statements().take(name);
     {
         const QMutexLocker locker(&keepingLock);
-        prepared = statements().take(name);
         checkedAt().remove(name);
         roads().remove(name);
     }
@@ -180,12 +178,8 @@ QString ServerConnections::take(const QString& location)
 
 void ServerConnections::giveBack(const QString& name, const QString& location)
 {
-    {
-        // What a statement read is let go; the statement stays prepared.
-        const QMutexLocker locker(&keepingLock);
-        for (const std::shared_ptr<QSqlQuery>& statement : std::as_const(statements()[name]))
-            statement->finish();
-    }
+    // What a statement read is let go; the statement stays prepared.
+    statements().finishAll(name);
     bool ready = true;
     {
         const QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -216,31 +210,12 @@ void ServerConnections::giveBack(const QString& name, const QString& location)
 bool ServerConnections::prepare(
     const QString& name, std::shared_ptr<QSqlQuery>& query, const QString& statement)
 {
-    {
-        const QMutexLocker locker(&keepingLock);
-        Statements& mine = statements()[name];
-        // Held by no one but the keeping: not being read by a recordset.
-        if (const auto found = mine.constFind(statement);
-            found != mine.cend() && found->use_count() == 1) {
-            query = *found;
-            return true;
-        }
-        if (mine.size() >= mostStatements)
-            mine.clear();
-    }
     // Its rows come whole, not one at a time (the driver's forward-only
     // reading), so the connection is idle again as soon as it has run and
     // is given back without a word to the server. The program reads a page
     // of rows at a time.
-    query = std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false));
-    if (!query->prepare(statement))
-        return false;
-    // A second one of a text in use at once is not kept: the first stays.
-    const QMutexLocker locker(&keepingLock);
-    Statements& mine = statements()[name];
-    if (!mine.contains(statement))
-        mine.insert(statement, query);
-    return true;
+    return statements().prepare(name, statement, query,
+        [&name] { return std::make_shared<QSqlQuery>(QSqlDatabase::database(name, false)); });
 }
 
 QString ServerConnections::road(const QString& name)
