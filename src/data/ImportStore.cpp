@@ -3,8 +3,6 @@
 
 #include "data/Database.h"
 
-#include <QSqlError>
-
 namespace {
 
 // The first row of select, if it can be read.
@@ -74,76 +72,41 @@ std::optional<ImportStore::Earlier> ImportStore::newestIncomeIn(
 
 ImportStore::Writer::Writer(Database& database)
     : m_database(database)
-    , m_insert(database.connection())
-    , m_rule(database.connection())
-    , m_id(database.connection())
 {
-}
-
-Result ImportStore::Writer::failed(const QSqlQuery& query) const
-{
-    return m_database.failure(query.lastError());
 }
 
 Result ImportStore::Writer::begin()
 {
     if (const Result told = m_database.setRoad(ChangeTrail::Road::Import); told.isError())
         return told;
-    if (const Result begun = m_database.beginExclusiveWrite(); begun.isError())
-        return begun;
-    for (auto [query, statement] :
-        {std::pair{&m_insert,
-             "INSERT INTO \"Income\" (\"Transaction\", \"Desc\", \"TranAmt\", \"TranDate\", "
-             "\"IncomeTran\", \"ExpenseTran\", \"Tax\", \"Exempt\", \"Reason\") VALUES (?, ?, ?, "
-             "?, ?, ?, ?, ?, ?) RETURNING \"ID\""},
-            std::pair{&m_rule,
-                "INSERT INTO \"ImportRules\" (\"Pattern\", \"IncomeRule\", \"Category\") VALUES "
-                "(?, ?, ?) ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
-                "\"Category\" = excluded.\"Category\""},
-            std::pair{&m_id,
-                "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING"}}) {
-        if (!query->prepare(QString::fromLatin1(statement))) {
-            const Result cause = failed(*query);
-            rollback();
-            return cause;
-        }
-    }
-    return Result::success();
+    return m_database.beginExclusiveWrite();
 }
 
 Result ImportStore::Writer::rememberId(const QString& bankId, bool& isNew)
 {
-    m_id.addBindValue(bankId);
-    if (!m_id.exec())
-        return failed(m_id);
-    isNew = m_id.numRowsAffected() != 0;
+    int added = 0;
+    if (const Result kept = m_database.execute(
+            QStringLiteral(
+                "INSERT INTO \"ImportedIds\" (\"BankId\") VALUES (?) ON CONFLICT DO NOTHING"),
+            {bankId}, &added);
+        kept.isError())
+        return kept;
+    isNew = added != 0;
     return Result::success();
 }
 
-Result ImportStore::Writer::insert(const NewRow& row, qint64& id)
+Result ImportStore::Writer::insert(const TransactionStore::NewRow& row, qint64& id)
 {
-    m_insert.addBindValue(row.category);
-    m_insert.addBindValue(row.description.isEmpty() ? QStringLiteral("") : row.description);
-    m_insert.addBindValue(row.amount);
-    m_insert.addBindValue(row.date.toString(Qt::ISODate));
-    m_insert.addBindValue(row.income ? -1 : 0);
-    m_insert.addBindValue(row.income ? 0 : -1);
-    m_insert.addBindValue(row.taxed ? -1 : 0);
-    m_insert.addBindValue(row.exempt ? -1 : 0);
-    m_insert.addBindValue(row.reason);
-    if (!m_insert.exec() || !m_insert.next())
-        return failed(m_insert);
-    id = m_insert.value(0).toLongLong();
-    m_insert.finish();
-    return Result::success();
+    return TransactionStore::insert(m_database, row, &id);
 }
 
 Result ImportStore::Writer::learn(const QString& pattern, bool income, const QString& category)
 {
-    m_rule.addBindValue(pattern);
-    m_rule.addBindValue(income ? -1 : 0);
-    m_rule.addBindValue(category);
-    return m_rule.exec() ? Result::success() : failed(m_rule);
+    return m_database.execute(
+        QStringLiteral("INSERT INTO \"ImportRules\" (\"Pattern\", \"IncomeRule\", \"Category\") "
+                       "VALUES (?, ?, ?) ON CONFLICT (\"Pattern\", \"IncomeRule\") DO UPDATE SET "
+                       "\"Category\" = excluded.\"Category\""),
+        {pattern, income ? -1 : 0, category});
 }
 
 Result ImportStore::Writer::commit()

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "common/Result.h"
+#include "data/TransactionStore.h"
 
 #include <QDate>
 #include <QList>
 #include <QSet>
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
@@ -51,18 +51,6 @@ std::optional<Earlier> newestWithDescription(
 // The newest income of the category; nothing when there is none.
 std::optional<Earlier> newestIncomeIn(Database& database, const QString& category);
 
-// A transaction an import adds, as the main window records it.
-struct NewRow {
-    QString category;
-    QString description;
-    double amount = 0;
-    QDate date;
-    bool income = false;
-    bool taxed = false;
-    bool exempt = false;
-    QVariant reason; // null for an expense
-};
-
 // The writes that store one statement, in one transaction that no other
 // program's import runs beside. Each failure comes back in the book's words.
 class Writer final {
@@ -74,19 +62,15 @@ public:
     // Keeps a bank's id; isNew is false when it was kept already (by another
     // program since the statement was read).
     Result rememberId(const QString& bankId, bool& isNew);
-    Result insert(const NewRow& row, qint64& id);
+    // Adds the transaction as the main window records it.
+    Result insert(const TransactionStore::NewRow& row, qint64& id);
     // The category chosen for a payee, by its words.
     Result learn(const QString& pattern, bool income, const QString& category);
     Result commit();
     void rollback();
 
 private:
-    Result failed(const QSqlQuery& query) const;
-
     Database& m_database;
-    QSqlQuery m_insert;
-    QSqlQuery m_rule;
-    QSqlQuery m_id;
 };
 
 } // namespace ImportStore

@@ -6,6 +6,13 @@
 
 Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored)
 {
+    return database.change(
+        ChangeTrail::Road::Recording, [&] { return insert(database, row, nullptr, stored); });
+}
+
+Result TransactionStore::insert(
+    Database& database, const NewRow& row, qint64* id, IncomeRows::StoredRow* stored)
+{
     QStringList fields;
     QVariantList values;
     const auto set = [&](const char* field, const QVariant& value) {
@@ -41,23 +48,27 @@ Result TransactionStore::add(Database& database, const NewRow& row, IncomeRows::
     if (!row.key.isEmpty())
         set("EntryKey", row.key);
     bool added = false;
-    const auto keep = [stored, &added](const Database::Row& row) {
+    const auto keep = [id, stored, &added](const Database::Row& row) {
         added = true;
+        if (id)
+            *id = row.value(QStringLiteral("ID")).toLongLong();
         if (stored)
             *stored = IncomeRows::storedRow(row.record());
     };
-    return database.change(ChangeTrail::Road::Recording, [&] {
-        const Result inserted = database.select(
-            QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2)%3 RETURNING *")
-                .arg(fields.join(QStringLiteral(", ")),
-                    QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
-                    row.key.isEmpty() ? QString()
-                                      : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING")),
-            values, keep);
-        if (inserted.isError() || added || row.key.isEmpty())
-            return inserted;
-        // Stored before under this key: that row it is.
-        return database.select(
-            QStringLiteral("SELECT * FROM \"Income\" WHERE \"EntryKey\" = ?"), {row.key}, keep);
-    });
+    // The whole row only where it is asked for: an import adds thousands.
+    const QString returned = stored ? QStringLiteral("*") : QStringLiteral("\"ID\"");
+    const Result inserted = database.select(
+        QStringLiteral("INSERT INTO \"Income\" (%1) VALUES (%2)%3 RETURNING %4")
+            .arg(fields.join(QStringLiteral(", ")),
+                QStringList(fields.size(), QStringLiteral("?")).join(QStringLiteral(", ")),
+                row.key.isEmpty() ? QString()
+                                  : QStringLiteral(" ON CONFLICT (\"EntryKey\") DO NOTHING"),
+                returned),
+        values, keep);
+    if (inserted.isError() || added || row.key.isEmpty())
+        return inserted;
+    // Stored before under this key: that row it is.
+    return database.select(
+        QStringLiteral("SELECT %1 FROM \"Income\" WHERE \"EntryKey\" = ?").arg(returned), {row.key},
+        keep);
 }

@@ -39,4 +39,10 @@ struct NewRow {
 // failed to open gives its own error.
 Result add(Database& database, const NewRow& row, IncomeRows::StoredRow* stored = nullptr);
 
+// The one insert into Income of every road: adds the row inside the write
+// under way (the caller's road and transaction), and gives its id when id
+// is set, the row as stored when stored is.
+Result insert(Database& database, const NewRow& row, qint64* id = nullptr,
+    IncomeRows::StoredRow* stored = nullptr);
+
 } // namespace TransactionStore

@@ -320,11 +320,17 @@ Result ImportBook::store(
         }
         const bool taxed = income && salesTax && line.tax == Recording::TaxStatus::Taxed;
         const bool exempt = income && salesTax && line.tax == Recording::TaxStatus::Exempt;
-        const ImportStore::NewRow row{line.category, line.description, line.line.amount,
-            line.line.date, income, taxed, exempt,
-            !income      ? QVariant()
-                : exempt ? QVariant(line.reason)
-                         : QVariant(Recording::taxableSales())};
+        TransactionStore::NewRow row;
+        row.kind = income ? TransactionStore::NewRow::Kind::Income
+                          : TransactionStore::NewRow::Kind::Expense;
+        row.category = line.category;
+        // A line without words is stored with an empty description, not none.
+        row.description = line.description.isEmpty() ? QStringLiteral("") : line.description;
+        row.amount = line.line.amount;
+        row.date = line.line.date;
+        row.taxed = taxed;
+        row.exempt = exempt;
+        row.reason = exempt ? QVariant(line.reason) : QVariant(Recording::taxableSales());
         qint64 id = 0;
         if (const Result inserted = writer.insert(row, id); inserted.isError())
             return failed(inserted, &line);

@@ -155,7 +155,8 @@ void ChangeTrailTest::aClosedDateRefusesEveryRoad_data()
         ImportStore::Writer writer(db);
         if (const Result begun = writer.begin(); begun.isError())
             return begun;
-        ImportStore::NewRow row;
+        TransactionStore::NewRow row;
+        row.kind = TransactionStore::NewRow::Kind::Expense;
         row.category = QStringLiteral("Postage");
         row.amount = -3;
         row.date = QDate(2026, 2, 1);
@@ -297,7 +298,8 @@ void ChangeTrailTest::everyRoadLeavesItsLine()
              ImportStore::Writer writer(db);
              if (const Result begun = writer.begin(); begun.isError())
                  return begun;
-             ImportStore::NewRow row;
+             TransactionStore::NewRow row;
+             row.kind = TransactionStore::NewRow::Kind::Expense;
              row.category = QStringLiteral("Postage");
              row.description = QStringLiteral("From the bank");
              row.amount = -3;
