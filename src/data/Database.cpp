@@ -211,6 +211,9 @@ Result Database::commit()
 
 void Database::rollback()
 {
+    // A rollback that fails leaves nothing to undo: the engine ended the
+    // transaction already (or the connection is gone, and with it the
+    // transaction).
     if (m_open)
         static_cast<void>(execute(QStringLiteral("ROLLBACK")));
     m_inTransaction = false;

@@ -208,7 +208,9 @@ BookCopy::FoundCopy BookCopy::describe(const QString& book)
     int transactions = 0;
     if (!Book(book)
              .read([&](Database& database) {
-                 // A copy made before books had a closing date has none.
+                 // A copy made before books had a closing date has none, and
+                 // one made before books had an id of their own none either:
+                 // both are left unknown, and the copy is still listed.
                  static_cast<void>(ClosingStore::closedThrough(database, found.closedThrough));
                  BookIdentity::Identity identity;
                  static_cast<void>(BookIdentity::read(database, identity));

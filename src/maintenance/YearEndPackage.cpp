@@ -329,10 +329,16 @@ Result YearEndPackage::make(const Services& services, int year, const QString& p
     }
     OptionsRecord options;
     std::optional<QDate> closed;
-    static_cast<void>(Book(book).read([&](Database& database) {
-        static_cast<void>(OptionsRecord::read(database, options));
-        return ClosingStore::closedThrough(database, closed);
-    }));
+    // The package's own copy says which reports it holds and how far it is
+    // closed: one that cannot be read makes no package.
+    if (const Result read = Book(book).read([&](Database& database) {
+            if (const Result readOptions = OptionsRecord::read(database, options);
+                readOptions.isError())
+                return readOptions;
+            return ClosingStore::closedThrough(database, closed);
+        });
+        read.isError())
+        return read;
     const QList<Report> reports = reportsOf(year, options);
     total = int(reports.size()) + 5;
     for (const Report& report : reports) {
