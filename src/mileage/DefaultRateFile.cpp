@@ -68,23 +68,26 @@ QByteArray DefaultRateFile::line(const QString& rate)
     return field.toLocal8Bit() + QByteArrayLiteral("\r\n");
 }
 
-bool DefaultRateFile::write(const QString& folder, const QString& rate)
+Result DefaultRateFile::write(const QString& folder, const QString& rate)
 {
     // Written whole or not at all: an old rate is never left half replaced.
     QSaveFile file(path(folder));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return Result::failure(file.errorString());
     file.write(line(rate));
     // The line waits in a buffer: a full disk refuses it here, and commit
     // alone would not tell and put an empty file in the old one's place.
     if (!file.flush()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
         file.commit();
-        return false;
+        return Result::failure(reason);
     }
     if (!file.commit())
-        return false;
-    // The new name must reach the disk too, or a power cut brings the old rate back.
+        return Result::failure(file.errorString());
+    // The new name must reach the disk too, or a power cut brings the old
+    // rate back; where the folder cannot be synced, the rate is written all
+    // the same.
     syncFolder(folder);
-    return true;
+    return Result::success();
 }

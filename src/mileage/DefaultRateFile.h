@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/Result.h"
+
 #include <QString>
 
 class QLocale;
@@ -14,8 +16,9 @@ QString path(const QString& folder);
 // The first seven characters of the first line, trimmed; empty without a file.
 QString read(const QString& folder);
 
-// Writes the rate as the file's one line. False when it could not be written.
-bool write(const QString& folder, const QString& rate);
+// Writes the rate as the file's one line; the failure says why it could not
+// be written.
+Result write(const QString& folder, const QString& rate);
 
 // The file keeps a rate with a decimal point, whatever the region, so that
 // it reads the same under every region: a rate shown in a region that

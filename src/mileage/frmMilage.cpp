@@ -104,10 +104,12 @@ void frmMilage::buildControls()
         watched->installEventFilter(this);
     connect(cmdDef, &QPushButton::clicked, this, [this] {
         // The button says nothing whatever happens; the log does.
-        if (!DefaultRateFile::write(m_services.booksFolder(),
-                DefaultRateFile::kept(txtRate->text(), m_services.regional->locale())))
+        if (const Result written = DefaultRateFile::write(m_services.booksFolder(),
+                DefaultRateFile::kept(txtRate->text(), m_services.regional->locale()));
+            written.isError())
             qCWarning(logMileage) << "the default rate was not written to"
-                                  << DefaultRateFile::path(m_services.booksFolder());
+                                  << DefaultRateFile::path(m_services.booksFolder()) << ":"
+                                  << written.description;
     });
 }
 

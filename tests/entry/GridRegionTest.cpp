@@ -328,7 +328,7 @@ void GridRegionTest::theMileageRateFollowsTheRegionsDecimalMark()
 {
     TestEnvironment env;
     env.regional = Regional{QLocale(QStringLiteral("de_DE"))};
-    QVERIFY(DefaultRateFile::write(env.folder(), QStringLiteral("0.70")));
+    QVERIFY_DONE(DefaultRateFile::write(env.folder(), QStringLiteral("0.70")));
     frmMilage window(env.services);
     QCOMPARE(window.txtRate->text(), QStringLiteral("0,70"));
     window.txtRate->setText(QStringLiteral("0,655"));

@@ -117,7 +117,7 @@ void ClosingWindowsTest::recordingInAClosedPeriodSaysSoAndKeepsTheEntry()
 void ClosingWindowsTest::theMileageWindowSaysSoToo()
 {
     TestEnvironment env;
-    QVERIFY(DefaultRateFile::write(env.folder(), "0.5"));
+    QVERIFY_DONE(DefaultRateFile::write(env.folder(), "0.5"));
     closeThrough(env, QDate(2026, 3, 31));
     frmMilage window(env.services);
     window.show();

@@ -87,7 +87,8 @@ void MileageEntryTest::rateFileHoldsSevenCharactersAndCrLf()
     QFETCH(QString, rate);
     QFETCH(QByteArray, bytes);
     QTemporaryDir folder;
-    QVERIFY(DefaultRateFile::write(folder.path(), rate));
+    const Result written = DefaultRateFile::write(folder.path(), rate);
+    QVERIFY2(!written.isError(), qPrintable(written.description));
     QFile file(folder.filePath("mildef.txt"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), bytes);

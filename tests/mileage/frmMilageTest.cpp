@@ -32,7 +32,7 @@ struct MileageFixture {
     QString prompt() const { return window.sbrMiles->panelText("msg"); }
 
     TestEnvironment env;
-    bool rateWritten = DefaultRateFile::write(env.folder(), "0.5");
+    bool rateWritten = !DefaultRateFile::write(env.folder(), "0.5").isError();
     frmMilage window{env.services};
 };
 
@@ -215,7 +215,8 @@ void frmMilageTest::anUnstorableEntryIsReportedAndKept()
 void frmMilageTest::theMainWindowTotalsIncludeTheMileage()
 {
     MainWindowFixture f;
-    DefaultRateFile::write(f.env.folder(), "0.485");
+    const Result written = DefaultRateFile::write(f.env.folder(), "0.485");
+    QVERIFY2(!written.isError(), qPrintable(written.description));
     f.env.opener.whileOpen = [](QDialog& window) {
         auto& mileage = static_cast<frmMilage&>(window);
         mileage.txtMiles->setText("120");

@@ -178,7 +178,7 @@ void recordFromTheMainWindow()
 void recordFromTheMileageWindow()
 {
     TestEnvironment env;
-    need(DefaultRateFile::write(env.folder(), "0.5"), "the rate file");
+    need(!DefaultRateFile::write(env.folder(), "0.5").isError(), "the rate file");
     frmMilage window{env.services};
     window.show();
     QApplication::setActiveWindow(&window);
@@ -381,13 +381,13 @@ void upgradeAnOlderBook()
 void writeTheRateFile()
 {
     TestEnvironment env;
-    need(DefaultRateFile::write(env.folder(), "0.5"), "the rate file");
+    need(!DefaultRateFile::write(env.folder(), "0.5").isError(), "the rate file");
     const QString file = DefaultRateFile::path(env.folder());
     sayBook(env);
     say("file " + file + " " + sha256OfFile(file) + " " + sha256Of(DefaultRateFile::line("0.62")));
     arm(env);
     // The window's button says nothing either way; the log does.
-    if (DefaultRateFile::write(env.folder(), "0.62"))
+    if (!DefaultRateFile::write(env.folder(), "0.62").isError())
         say("done");
     finish(env);
 }
