@@ -330,7 +330,8 @@ Result ImportBook::store(
         row.date = line.line.date;
         row.taxed = taxed;
         row.exempt = exempt;
-        row.reason = exempt ? QVariant(line.reason) : QVariant(Recording::taxableSales());
+        if (income)
+            row.reason = exempt ? QVariant(line.reason) : QVariant(Recording::taxableSales());
         qint64 id = 0;
         if (const Result inserted = writer.insert(row, id); inserted.isError())
             return failed(inserted, &line);

@@ -51,8 +51,7 @@ frmBookLocation::frmBookLocation(Services& services, QWidget* parent)
 
     const QString file
         = QDir::toNativeSeparators(services.booksFolder() + QStringLiteral("/Quillmark.mdb"));
-    optFile = new QRadioButton(
-        tr("The book &file on this computer: %1").arg(QDir::toNativeSeparators(file)), this);
+    optFile = new QRadioButton(tr("The book &file on this computer: %1").arg(file), this);
     optFile->setObjectName(QStringLiteral("optFile"));
     optServer = new QRadioButton(
         tr("A book on a &PostgreSQL server, shared by several workstations:"), this);
